@@ -1,0 +1,21 @@
+# Compile options shared by every target of the project.
+#
+# Floating point: each operation must be rounded to double in the written
+# order, so contraction into fused multiply-adds is off and fast-math is never
+# used; the solver's results are compared bit for bit.
+
+if(SOLVANCE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(solvance_set_options target)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    -ffp-contract=off)
+  if(SOLVANCE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
