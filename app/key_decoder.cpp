@@ -1,0 +1,175 @@
+#include "app/key_decoder.h"
+
+#include "app/windows1252.h"
+
+namespace solvance {
+namespace {
+
+constexpr char32_t escapeCharacter = 0x1B;
+
+constexpr char32_t control(char letter) { return static_cast<char32_t>(letter - 'A' + 1); }
+
+bool isLineBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
+
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+KeyPress insertion(char32_t codePoint) {
+  return {EditAction::insert, cellForCodePoint(codePoint)};
+}
+
+// Control characters of a typed line, in the readline tradition where it has one.
+EditAction controlAction(char32_t c) {
+  switch (c) {
+    case U'\n':
+    case U'\r':
+      return EditAction::enter;
+    case 0x08:
+    case 0x7F:
+      return EditAction::backspace;
+    case control('A'):
+      return EditAction::home;
+    case control('E'):
+      return EditAction::end;
+    case control('B'):
+      return EditAction::left;
+    case control('F'):
+      return EditAction::right;
+    case control('D'):
+      return EditAction::deleteOrEndOfInput;
+    case control('U'):
+      return EditAction::killToStart;
+    case control('K'):
+      return EditAction::killToEnd;
+    default:
+      return EditAction::none;
+  }
+}
+
+EditAction namedAction(NamedKey key) {
+  switch (key) {
+    case NamedKey::up:
+      return EditAction::older;
+    case NamedKey::down:
+      return EditAction::newer;
+    case NamedKey::left:
+      return EditAction::left;
+    case NamedKey::right:
+      return EditAction::right;
+    case NamedKey::home:
+      return EditAction::home;
+    case NamedKey::end:
+      return EditAction::end;
+    case NamedKey::backspace:
+      return EditAction::backspace;
+    case NamedKey::deleteChar:
+      return EditAction::deleteForward;
+    case NamedKey::enter:
+      return EditAction::enter;
+    case NamedKey::f1:
+      return EditAction::showAbout;
+    case NamedKey::f2:
+      return EditAction::toggleStatusLine;
+    case NamedKey::pasteBegin:
+    case NamedKey::pasteEnd:
+    case NamedKey::other:
+      break;
+  }
+  return EditAction::none;
+}
+
+}  // namespace
+
+bool KeyDecoder::swallowedBySequence(char32_t c) {
+  switch (escape_) {
+    case Escape::none:
+      return false;
+    case Escape::afterEscape:
+      if (c == U'[') {
+        escape_ = Escape::controlSequenceStart;
+      } else if (c == U'O') {
+        escape_ = Escape::singleShift;
+      } else if (c != escapeCharacter) {
+        // ESC and one character: an Alt chord, which the line has no use for.
+        escape_ = Escape::none;
+      }
+      return true;
+    case Escape::controlSequenceStart:
+      if (c == U'[') {
+        // The Linux console's function keys, ESC [ [ A to ESC [ [ E.
+        escape_ = Escape::singleShift;
+        return true;
+      }
+      escape_ = Escape::controlSequence;
+      [[fallthrough]];
+    case Escape::controlSequence:
+      if (c >= 0x20 && c <= 0x3F) {
+        return true;  // parameter and intermediate bytes
+      }
+      escape_ = Escape::none;
+      // A final byte ends the sequence; anything else means it was cut short,
+      // and the character is taken on its own.
+      return c >= 0x40 && c <= 0x7E;
+    case Escape::singleShift:
+      escape_ = Escape::none;
+      return !isControl(c);
+  }
+  return false;
+}
+
+KeyPress KeyDecoder::character(char32_t c) {
+  if (swallowedBySequence(c)) {
+    return {};
+  }
+  if (c == escapeCharacter) {
+    escape_ = Escape::afterEscape;
+    return {};
+  }
+  switch (paste_) {
+    case Paste::droppingRest:
+      return {};
+    case Paste::taking:
+      if (isLineBreak(c)) {
+        paste_ = Paste::droppingRest;
+        return {};
+      }
+      return isControl(c) ? KeyPress{} : insertion(c);
+    case Paste::none:
+      break;
+  }
+  if (c < 0x20 || c == 0x7F) {
+    return {controlAction(c), 0};
+  }
+  if (isControl(c)) {
+    return {};
+  }
+  return insertion(c);
+}
+
+KeyPress KeyDecoder::key(NamedKey key) {
+  // A named key always arrives whole, so whatever sequence was open is over.
+  escape_ = Escape::none;
+  if (key == NamedKey::pasteBegin) {
+    paste_ = Paste::taking;
+    return {};
+  }
+  if (key == NamedKey::pasteEnd) {
+    paste_ = Paste::none;
+    return {};
+  }
+  if (paste_ != Paste::none) {
+    if (key == NamedKey::enter) {
+      paste_ = Paste::droppingRest;
+    }
+    return {};
+  }
+  return {namedAction(key), 0};
+}
+
+void KeyDecoder::quiet() {
+  escape_ = Escape::none;
+  // A terminal sends a paste in one burst; one that stays silent before the
+  // paste's end marker is not going to send it.
+  paste_ = Paste::none;
+}
+
+}  // namespace solvance

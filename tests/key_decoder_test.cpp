@@ -1,0 +1,124 @@
+#include "app/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/key_script.h"
+
+namespace solvance {
+namespace {
+
+using namespace keys;
+using S = std::u32string;
+
+// The cells a script inserts, with every other action shown as one letter, so
+// a whole stream of keys reads as one string.
+std::string summary(std::u32string_view script) {
+  std::string text;
+  for (const KeyPress& press : decode(script)) {
+    switch (press.action) {
+      case EditAction::insert:
+        text.push_back(press.cell);
+        break;
+      case EditAction::enter:
+        text += "<enter>";
+        break;
+      case EditAction::older:
+        text += "<up>";
+        break;
+      case EditAction::showAbout:
+        text += "<about>";
+        break;
+      case EditAction::toggleStatusLine:
+        text += "<status>";
+        break;
+      default:
+        text += "<other>";
+        break;
+    }
+  }
+  return text;
+}
+
+struct StreamCase {
+  const char* name;
+  std::u32string script;
+  std::string expected;
+};
+
+TEST(KeyDecoder, SwallowsEscapeSequencesTheTerminalDidNotName) {
+  const StreamCase cases[] = {
+      {"cursor key in normal mode", U"1\x1b[A2", "12"},
+      {"cursor key in application mode", U"1\x1bOA2", "12"},
+      {"modified key with parameters", U"1\x1b[1;5D2", "12"},
+      {"function key with a tilde", U"1\x1b[15~2", "12"},
+      {"linux console function key", U"1\x1b[[A2", "12"},
+      {"Alt chord", U"1\x1bx2", "12"},
+      {"double escape", U"1\x1b\x1b[B2", "12"},
+      {"sequence cut short by a control character", U"1\x1b[1\n", "1<enter>"},
+      {"lone escape then a pause", S(U"1\x1b") + pause + U"2", "12"},
+      {"named key ends an open sequence", S(U"1\x1b") + up + U"2", "1<up>2"},
+  };
+  for (const StreamCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(summary(c.script), c.expected);
+  }
+}
+
+TEST(KeyDecoder, TakesAPasteUpToItsFirstLineBreak) {
+  const StreamCase cases[] = {
+      {"one line", S(1, pasteBegin) + U"12,6" + pasteEnd, "12,6"},
+      {"several lines: only the first", S(1, pasteBegin) + U"3\n4\n5\n" + pasteEnd, "3"},
+      {"carriage returns too", S(1, pasteBegin) + U"3\r\n4" + pasteEnd, "3"},
+      {"Enter as a named key inside", S(1, pasteBegin) + U"3" + enter + U"4" + pasteEnd, "3"},
+      {"tabs and controls are dropped", S(1, pasteBegin) + U"1\t2\x04\x7f" + pasteEnd, "12"},
+      {"named keys inside do nothing", S(1, pasteBegin) + U"1" + up + f1 + pasteEnd, "1"},
+      {"typing resumes after the end", S(1, pasteBegin) + U"1\n2" + pasteEnd + U"3\n", "13<enter>"},
+      {"a paste without its end stops at a pause", S(1, pasteBegin) + U"1\n2" + pause + U"3\n",
+       "13<enter>"},
+      {"escape sequences inside are swallowed", S(1, pasteBegin) + U"1\x1b[31m2" + pasteEnd, "12"},
+  };
+  for (const StreamCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(summary(c.script), c.expected);
+  }
+}
+
+TEST(KeyDecoder, MapsNamedKeys) {
+  struct NamedCase {
+    NamedKey key;
+    EditAction action;
+  };
+  const NamedCase cases[] = {
+      {NamedKey::up, EditAction::older},          {NamedKey::down, EditAction::newer},
+      {NamedKey::left, EditAction::left},         {NamedKey::right, EditAction::right},
+      {NamedKey::home, EditAction::home},         {NamedKey::end, EditAction::end},
+      {NamedKey::backspace, EditAction::backspace}, {NamedKey::deleteChar, EditAction::deleteForward},
+      {NamedKey::enter, EditAction::enter},       {NamedKey::f1, EditAction::showAbout},
+      {NamedKey::f2, EditAction::toggleStatusLine}, {NamedKey::other, EditAction::none},
+  };
+  for (const NamedCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    KeyDecoder decoder;
+    EXPECT_EQ(decoder.key(c.key), (KeyPress{c.action, 0}));
+  }
+}
+
+TEST(KeyDecoder, ReportsAnOpenSequenceAndPaste) {
+  KeyDecoder decoder;
+  decoder.character(0x1B);
+  EXPECT_TRUE(decoder.midSequence());
+  decoder.character(U'[');
+  EXPECT_TRUE(decoder.midSequence());
+  decoder.character(U'Z');
+  EXPECT_FALSE(decoder.midSequence());
+  decoder.key(NamedKey::pasteBegin);
+  EXPECT_TRUE(decoder.inPaste());
+  decoder.quiet();
+  EXPECT_FALSE(decoder.inPaste());
+}
+
+}  // namespace
+}  // namespace solvance
