@@ -111,8 +111,8 @@ std::string formatFixed(double value, int width, int decimals) {
   char* last =
       std::to_chars(first, buffer + room, magnitude, std::chars_format::fixed, precision).ptr;
   if (tie) {
-    --last;                          // the exact 5
-    if (decimals == 0) --last;       // and the point that came with it
+    --last;                     // the exact 5
+    if (decimals == 0) --last;  // and the point that came with it
     first = incrementDecimal(first, last);
   }
 
