@@ -30,7 +30,9 @@ void solveAmbiguous(SolverState& state, TextWindow& window, int oppositeSide, in
   }
   elements[thirdAngle] = firstThirdAngle;
   // Kept as this sum compared with pi rather than simplified to given < y:
-  // the two forms round differently near the edge.
+  // the two differ under rounding. With two equal sides y often comes back
+  // equal to the given angle and the sum still rounds below pi; the flat
+  // second triangle is then refused after the first has been printed.
   if ((pi - y) + given < pi) {
     state.status.secondSolution = true;
   }
