@@ -45,17 +45,21 @@ TextPosition TextGrid::getTextPosition() const {
 }
 
 void TextGrid::writeText(std::string_view text) {
-  for (const char character : text) {
+  while (!text.empty()) {
     if (pendingWrap_) {
       lineEnd();
     }
-    cell(cursor_.row, cursor_.column) = character;
-    if (cursor_.column < region_.right) {
-      ++cursor_.column;
-    } else {
+    const auto room = static_cast<std::size_t>(region_.right - cursor_.column + 1);
+    const std::size_t count = std::min(text.size(), room);
+    std::copy_n(text.data(), count, &cell(cursor_.row, cursor_.column));
+    text.remove_prefix(count);
+    if (count == room) {
       // Like a terminal, the wrap waits for the next character, so a line
       // exactly as wide as the region followed by a line end leaves no empty row.
+      cursor_.column = region_.right;
       pendingWrap_ = true;
+    } else {
+      cursor_.column += static_cast<int>(count);
     }
   }
 }

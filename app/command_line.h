@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace solvance {
+
+/// What the command line asks the program to do.
+struct CommandLineRequest {
+  enum class Action { runDialogue, showHelp, showVersion, refuse };
+  Action action = Action::runDialogue;
+  /// For refuse: the one-line error, naming --help.
+  std::string error;
+};
+
+/// Reads the arguments after the program name. Only --help and --version
+/// are known, each alone; anything else is refused.
+CommandLineRequest readCommandLine(const std::vector<std::string>& arguments);
+
+/// The text of --help, ending with a line end.
+std::string usageText();
+
+/// The text of --version, ending with a line end.
+std::string versionText();
+
+/// Exit status for a refused command line, as usual for usage errors.
+inline constexpr int usageErrorStatus = 2;
+
+}  // namespace solvance

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/solver_state.h"
+#include "app/text_window.h"
+
+namespace solvance {
+
+/// Prints the solved triangle in `state.elements` from the window's current
+/// position: three side lines (whole feet and inches, decimal feet), three
+/// angle lines (whole degrees and minutes, decimal degrees, radians), each
+/// ended, then the area text (whole square feet and square inches, decimal
+/// square feet) with its line left open. Reads nothing else but
+/// `state.degreesPerRadian`; does no screen set-up of its own.
+void reportTriangle(const SolverState& state, TextWindow& window);
+
+}  // namespace solvance

@@ -1,0 +1,225 @@
+#include "tests/e2e/tmux_session.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace solvance::e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Runs a program without a shell and returns what it printed on stdout.
+/// The output goes through a file, not a pipe: the tmux server that the first
+/// command starts keeps the client's stdout open for as long as it lives.
+std::string runAndCapture(const std::vector<std::string>& argv, const std::string& outputFile) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<char*> args;
+  for (const std::string& arg : argv) {
+    args.push_back(const_cast<char*>(arg.c_str()));
+  }
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) {
+    throw std::runtime_error("cannot start " + argv[0]);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::ifstream in(outputFile, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string withoutTrailingNewline(std::string text) {
+  while (!text.empty() && text.back() == '\n') {
+    text.pop_back();
+  }
+  return text;
+}
+
+std::string shellQuoted(const std::string& word) {
+  std::string quoted = "'";
+  for (const char c : word) {
+    quoted += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
+}  // namespace
+
+TmuxSession::TmuxSession(std::vector<std::string> argv, Options options) {
+  std::string folderTemplate = (std::filesystem::temp_directory_path() / "solvance-e2e-XXXXXX").string();
+  if (mkdtemp(folderTemplate.data()) == nullptr) {
+    throw std::runtime_error("mkdtemp failed");
+  }
+  folder_ = folderTemplate;
+  socket_ = (folder_ / "socket").string();
+  {
+    std::ofstream config(folder_ / "tmux.conf");
+    config << "set -g status off\n"
+           << "set -g default-terminal tmux-256color\n";
+  }
+
+  // The pane runs a small shell that records the terminal modes before and
+  // after the program and the program's exit status, then keeps the pane
+  // open: tmux can lose the last output of a pane whose process ends at once.
+  // The program runs in the foreground, as a user would start it.
+  std::string environment = "env";
+  for (const std::string& name : options.unset) {
+    environment += " -u " + name;
+  }
+  environment += " TERM=" + shellQuoted(options.term);
+  if (!options.environment.contains("LANG")) {
+    environment += " LANG=C.UTF-8";
+  }
+  for (const auto& [name, value] : options.environment) {
+    environment += " " + name + "=" + shellQuoted(value);
+  }
+  std::string program;
+  for (const std::string& arg : argv) {
+    program += " " + shellQuoted(arg);
+  }
+  const std::string folder = shellQuoted(folder_.string());
+  const std::string script = "stty -g > " + folder + "/stty-before; " + environment + program +
+                             "; echo $? > " + folder + "/status.new; stty -g > " + folder + "/stty-after; mv " +
+                             folder + "/status.new " + folder + "/status; exec sleep 600";
+  tmux({"-f", (folder_ / "tmux.conf").string(), "new-session", "-d", "-s", "e2e", "-x",
+        std::to_string(options.columns), "-y", std::to_string(options.rows), "sh", "-c", script});
+}
+
+TmuxSession::~TmuxSession() {
+  try {
+    tmux({"kill-server"});
+  } catch (...) {
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string TmuxSession::tmux(std::vector<std::string> arguments) const {
+  arguments.insert(arguments.begin(), {"tmux", "-S", socket_});
+  return runAndCapture(arguments, (folder_ / "tmux-output").string());
+}
+
+std::string TmuxSession::format(const std::string& name) const {
+  return withoutTrailingNewline(tmux({"display-message", "-p", "-t", "e2e", name}));
+}
+
+std::string TmuxSession::recorded(const std::string& file) const {
+  std::ifstream in(folder_ / file);
+  std::string text;
+  std::getline(in, text);
+  return text;
+}
+
+void TmuxSession::pressKeys(const std::vector<std::string>& keys) {
+  std::vector<std::string> arguments = {"send-keys", "-t", "e2e"};
+  arguments.insert(arguments.end(), keys.begin(), keys.end());
+  tmux(arguments);
+}
+
+void TmuxSession::type(std::string_view text) {
+  if (!text.empty()) {
+    tmux({"send-keys", "-t", "e2e", "-l", std::string(text)});
+  }
+}
+
+void TmuxSession::typeLine(std::string_view text) {
+  type(text);
+  pressKeys({"Enter"});
+}
+
+std::string TmuxSession::screen() const {
+  return tmux({"capture-pane", "-p", "-t", "e2e"});
+}
+
+std::string TmuxSession::row(int row) const {
+  const std::string text = screen();
+  std::size_t start = 0;
+  for (int r = 1; r < row; ++r) {
+    start = text.find('\n', start);
+    if (start == std::string::npos) {
+      return {};
+    }
+    ++start;
+  }
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+std::string TmuxSession::screenWithAttributes() const {
+  return tmux({"capture-pane", "-p", "-e", "-t", "e2e"});
+}
+
+std::string TmuxSession::title() const { return format("#{pane_title}"); }
+
+std::pair<int, int> TmuxSession::cursor() const {
+  return {std::stoi(format("#{cursor_y}")) + 1, std::stoi(format("#{cursor_x}")) + 1};
+}
+
+bool TmuxSession::waitForText(std::string_view text, std::chrono::milliseconds deadline) const {
+  const auto end = Clock::now() + deadline;
+  while (Clock::now() < end) {
+    if (screen().find(text) != std::string::npos) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+void TmuxSession::waitUntilQuiet(std::chrono::milliseconds quiet) const {
+  std::string last = screenWithAttributes() + format("#{cursor_x},#{cursor_y}");
+  auto stableSince = Clock::now();
+  const auto end = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() - stableSince < quiet && Clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::string now = screenWithAttributes() + format("#{cursor_x},#{cursor_y}");
+    if (now != last) {
+      last = std::move(now);
+      stableSince = Clock::now();
+    }
+  }
+}
+
+std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds deadline) const {
+  const auto end = Clock::now() + deadline;
+  while (Clock::now() < end) {
+    const std::string status = recorded("status");
+    if (!status.empty()) {
+      return std::stoi(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return std::nullopt;
+}
+
+void TmuxSession::resize(int columns, int rows) {
+  tmux({"resize-window", "-t", "e2e", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+void TmuxSession::signalProgram(int signal) const {
+  // The pane's process is the recording shell; the program is its only child.
+  const std::string shell = format("#{pane_pid}");
+  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+  pid_t child = 0;
+  if (children >> child && child > 0) {
+    kill(child, signal);
+  }
+}
+
+}  // namespace solvance::e2e

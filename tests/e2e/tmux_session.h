@@ -1,0 +1,81 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace solvance::e2e {
+
+/// One program running in a real terminal emulator: a private tmux server
+/// with a single pane, driven with key presses and read back as screen text.
+/// Every session has its own socket and folder, so sessions never meet.
+class TmuxSession {
+ public:
+  struct Options {
+    int columns = 80;
+    int rows = 30;
+    std::string term = "xterm-256color";
+    /// Extra environment for the program; LANG is C.UTF-8 unless set here.
+    std::map<std::string, std::string> environment;
+    /// Environment variables the program must not see.
+    std::vector<std::string> unset = {"COLORTERM", "NO_COLOR", "LC_ALL"};
+  };
+
+  /// Starts `argv` in the pane. The pane stays after the program ends, so
+  /// its exit status and last screen can still be read.
+  TmuxSession(std::vector<std::string> argv, Options options);
+  explicit TmuxSession(std::vector<std::string> argv) : TmuxSession(std::move(argv), Options{}) {}
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  /// Named keys as tmux spells them: "Enter", "BSpace", "Up", "F1", "C-c"...
+  void pressKeys(const std::vector<std::string>& keys);
+  /// Types `text` literally (UTF-8), character by character.
+  void type(std::string_view text);
+  /// Types `text` and presses Enter.
+  void typeLine(std::string_view text);
+
+  /// The screen as text, one line per row, trailing blanks removed.
+  std::string screen() const;
+  /// Row `row` (counted from 1) of the screen.
+  std::string row(int row) const;
+  /// The screen with its colours and attributes as SGR escape sequences.
+  std::string screenWithAttributes() const;
+  /// The title the program set for its terminal.
+  std::string title() const;
+  /// Where the terminal's cursor stands, counted from 1.
+  std::pair<int, int> cursor() const;
+
+  /// Waits until `text` shows somewhere on the screen; false at the deadline.
+  bool waitForText(std::string_view text,
+                   std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
+  /// Waits until the screen has not changed for `quiet`.
+  void waitUntilQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(150)) const;
+  /// Waits for the program to end and returns its exit status.
+  std::optional<int> waitForExit(std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
+
+  /// Resizes the terminal; the program gets SIGWINCH.
+  void resize(int columns, int rows);
+  /// Sends `signal` to the program itself.
+  void signalProgram(int signal) const;
+  /// The terminal modes (`stty -g`) just before the program started and
+  /// just after it ended; empty until then.
+  std::string terminalModesBefore() const { return recorded("stty-before"); }
+  std::string terminalModesAfter() const { return recorded("stty-after"); }
+
+ private:
+  std::string tmux(std::vector<std::string> arguments) const;
+  std::string format(const std::string& name) const;
+  std::string recorded(const std::string& file) const;
+
+  std::filesystem::path folder_;
+  std::string socket_;
+};
+
+}  // namespace solvance::e2e
