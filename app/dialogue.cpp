@@ -52,21 +52,25 @@ constexpr std::array<Prompt, 3> anglePrompts = {{
     {angleBAC, "  Angle BAC (degrees , minutes) = "},
 }};
 
+// Divisions, not multiplications by a reciprocal: the stored values must be
+// bit for bit the ones these expressions give.
+double sideInFeet(const EnteredPair& pair) { return pair.first + pair.second / inchesPerFoot; }
+
+double angleInRadians(const EnteredPair& pair) {
+  return (pair.first * minutesPerDegree + pair.second) / minutesPerRadian;
+}
+
+using Conversion = double (*)(const EnteredPair&);
+
 // Writes the prompt, reads the pair, and stores its conversion. Returns
-// whether the value counts as given: exactly when it is not 0.0.
-template <typename Convert>
-bool askFor(const Prompt& prompt, Convert convert, SolverState& state, TextWindow& window) {
+// whether the value counts as given: exactly when it is not 0.0, with no
+// tolerance.
+bool askFor(const Prompt& prompt, Conversion convert, SolverState& state, TextWindow& window) {
   window.writeText(prompt.text);
   readValuePair(state, window);
   const double value = convert(state.enteredPair);
   state.elements[prompt.position] = value;
   return value != 0.0;
-}
-
-double sideInFeet(const EnteredPair& pair) { return pair.first + pair.second / inchesPerFoot; }
-
-double angleInRadians(const EnteredPair& pair) {
-  return (pair.first * minutesPerDegree + pair.second) / minutesPerRadian;
 }
 
 void showMessage(std::string_view text, TextWindow& window) {
