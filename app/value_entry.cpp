@@ -16,8 +16,9 @@ constexpr int minorDigitLimit = 4;
 constexpr std::string_view formatLine =
     " Format = NNN[.][NN][[,nn][.][nn]] - [..] terms and decimal point(s) optional.";
 constexpr std::string_view reEnterText = " Re-enter or enter X to exit.";
-// Seventeen, not twenty: of a longer unusable line the cells behind the
-// seventeenth stay on the screen, as users of the dialogue know it.
+// Seventeen, not twenty, on purpose: the refused line is blanked as far as
+// the dialogue has always blanked it, so of a longer line the cells behind
+// the seventeenth stay on the screen.
 constexpr std::string_view eraseBlanks = "                 ";
 static_assert(formatLine.size() == 78 && reEnterText.size() == 29 && eraseBlanks.size() == 17);
 
