@@ -67,14 +67,27 @@ void appendUtf8(std::string& out, char32_t codePoint) {
 std::string cellsToUtf8(std::string_view cells) {
   std::string out;
   out.reserve(cells.size() + 8);
-  for (const char cell : cells) {
-    if (byteOf(cell) < 0x80) {
-      out.push_back(isControlCell(cell) ? '?' : cell);
-    } else {
-      appendUtf8(out, isControlCell(cell) ? U'?' : codePointOfCell(cell));
-    }
-  }
+  appendCellsAsUtf8(out, cells);
   return out;
+}
+
+void appendCellsAsUtf8(std::string& out, std::string_view cells) {
+  // Printable ASCII, nearly all the program writes, is copied in runs.
+  std::size_t runStart = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const unsigned char byte = byteOf(cells[i]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      continue;
+    }
+    out.append(cells.data() + runStart, i - runStart);
+    if (isControlCell(cells[i])) {
+      out.push_back('?');
+    } else {
+      appendUtf8(out, codePointOfCell(cells[i]));
+    }
+    runStart = i + 1;
+  }
+  out.append(cells.data() + runStart, cells.size() - runStart);
 }
 
 std::string utf8ToCells(std::string_view utf8) {

@@ -33,6 +33,9 @@ void appendUtf8(std::string& out, char32_t codePoint);
 /// nothing typed can reach a terminal as a raw control sequence.
 std::string cellsToUtf8(std::string_view cells);
 
+/// Appends what cellsToUtf8 gives, without a string of its own in between.
+void appendCellsAsUtf8(std::string& out, std::string_view cells);
+
 /// Decodes UTF-8 into cells. Each byte of an invalid or truncated sequence
 /// becomes unrepresentableCell, as does every character outside Windows-1252;
 /// control characters are kept as they are (value entry refuses them).

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace solvance {
 namespace {
@@ -66,6 +67,66 @@ char* incrementDecimal(char* first, char* last) {
   return first;
 }
 
+/// 10^k for k = 0..19, every one exact in 64 bits.
+constexpr std::array<std::uint64_t, 20> powersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+/// `magnitude` (finite, not negative) times 10^decimals, rounded to a whole
+/// number with exact ties away from zero, computed exactly in integers: the
+/// double is m * 2^e, so the product is (m * 10^decimals) * 2^e, whose bits
+/// below the binary point decide the rounding on their own. Empty when the
+/// result would not fit in 64 bits; the caller then takes the general path.
+std::optional<std::uint64_t> scaledAndRounded(double magnitude, int decimals) {
+  if (decimals >= static_cast<int>(powersOfTen.size())) return std::nullopt;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biasedExponent = static_cast<int>(bits >> 52);
+  std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = -1074;
+  if (biasedExponent != 0) {
+    significand |= std::uint64_t{1} << 52;
+    exponent = biasedExponent - 1075;
+  }
+  __extension__ using Wide = unsigned __int128;
+  // Below 2^53 * 10^19 < 2^117: no overflow.
+  const Wide product = Wide{significand} * powersOfTen[static_cast<std::size_t>(decimals)];
+  Wide rounded = 0;
+  if (exponent >= 0) {
+    if (exponent >= 64 || (product >> (64 - exponent)) != 0) return std::nullopt;
+    rounded = product << exponent;
+  } else if (-exponent < 128) {
+    const int shift = -exponent;
+    const Wide half = Wide{1} << (shift - 1);
+    rounded = (product >> shift) + ((product & ((half << 1) - 1)) >= half ? 1 : 0);
+  }
+  // Otherwise the product lies below half of 2^-exponent and rounds to zero.
+  if (rounded >> 64 != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(rounded);
+}
+
+/// q = `scaled` / 10^decimals as text: integer digits ("0" below one), then
+/// the point and the decimals when there are any. Returns the end.
+char* writeScaled(char* out, std::uint64_t scaled, int decimals) {
+  const std::uint64_t unit = powersOfTen[static_cast<std::size_t>(decimals)];
+  out = std::to_chars(out, out + 20, scaled / unit).ptr;
+  if (decimals > 0) {
+    *out++ = '.';
+    std::uint64_t fraction = scaled % unit;
+    for (int place = decimals - 1; place >= 0; --place) {
+      out[place] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    out += decimals;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string formatInteger(std::int32_t value, int width) {
@@ -94,26 +155,31 @@ std::string formatFixed(double value, int width, int decimals) {
     return asterisks(width);
   }
 
-  // to_chars gives the exact binary value correctly rounded, but breaks exact
-  // ties toward even. For a tie, ask for one digit more: that expansion is
-  // exact and ends in the 5, which is then dropped and rounded away from zero.
-  const bool tie = isExactTie(magnitude, decimals);
-  const int precision = tie ? decimals + 1 : decimals;
-  const std::size_t room = integerDigitsRoom + static_cast<std::size_t>(precision);
   std::array<char, 512> stackBuffer;
   std::string heapBuffer;
-  char* buffer = stackBuffer.data();
-  if (room > stackBuffer.size()) {
-    heapBuffer.resize(room);
-    buffer = heapBuffer.data();
-  }
-  char* first = buffer + 1;  // buffer[0] takes a carry digit
-  char* last =
-      std::to_chars(first, buffer + room, magnitude, std::chars_format::fixed, precision).ptr;
-  if (tie) {
-    --last;                     // the exact 5
-    if (decimals == 0) --last;  // and the point that came with it
-    first = incrementDecimal(first, last);
+  char* first = stackBuffer.data() + 1;  // the byte before takes a carry digit
+  char* last = nullptr;
+  if (const std::optional<std::uint64_t> scaled = scaledAndRounded(magnitude, decimals)) {
+    last = writeScaled(first, *scaled, decimals);
+  } else {
+    // to_chars gives the exact binary value correctly rounded, but breaks exact
+    // ties toward even. For a tie, ask for one digit more: that expansion is
+    // exact and ends in the 5, which is then dropped and rounded away from zero.
+    const bool tie = isExactTie(magnitude, decimals);
+    const int precision = tie ? decimals + 1 : decimals;
+    const std::size_t room = integerDigitsRoom + static_cast<std::size_t>(precision);
+    char* buffer = stackBuffer.data();
+    if (room > stackBuffer.size()) {
+      heapBuffer.resize(room);
+      buffer = heapBuffer.data();
+    }
+    first = buffer + 1;
+    last = std::to_chars(first, buffer + room, magnitude, std::chars_format::fixed, precision).ptr;
+    if (tie) {
+      --last;                     // the exact 5
+      if (decimals == 0) --last;  // and the point that came with it
+      first = incrementDecimal(first, last);
+    }
   }
 
   // [first, last) is now q: integer digits, then (for decimals > 0) the point

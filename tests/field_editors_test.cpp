@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -215,6 +217,74 @@ TEST(FormatText, RightAlignsOrCutsToTheWidth) {
   }
   EXPECT_EQ(formatText("ACB"), "ACB");
   EXPECT_EQ(formatText(""), "");
+}
+
+}  // namespace
+}  // namespace solvance
+
+namespace solvance {
+namespace {
+
+/// An independent reference for the digits of a fixed-point field: the exact
+/// decimal expansion of the double (to_chars with more decimals than any
+/// double has), rounded by hand, ties away from zero.
+std::string referenceDigits(double value, int decimals) {
+  std::string exact(1500, '\0');
+  const char* end = std::to_chars(exact.data(), exact.data() + exact.size(), std::fabs(value),
+                                  std::chars_format::fixed, 1100)
+                        .ptr;
+  exact.resize(static_cast<std::size_t>(end - exact.data()));
+  const std::size_t point = exact.find('.');
+  std::string kept = exact.substr(0, point + 1 + static_cast<std::size_t>(decimals));
+  if (decimals == 0) kept.pop_back();  // no decimals: the point comes back below
+  // An exact tail of one half or more starts with a 5 or above.
+  if (exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+    std::size_t i = kept.size();
+    while (i-- > 0) {
+      if (kept[i] == '.') continue;
+      if (kept[i] != '9') {
+        ++kept[i];
+        break;
+      }
+      kept[i] = '0';
+      if (i == 0) kept.insert(kept.begin(), '1');
+    }
+  }
+  if (decimals == 0) kept += '.';
+  const bool zero = kept.find_first_not_of("0.") == std::string::npos;
+  return (std::signbit(value) && !zero ? "-" : "") + kept;
+}
+
+TEST(FormatFixed, AgreesWithTheExactDecimalExpansionOnManyValues) {
+  std::mt19937_64 random(20261215);
+  std::uniform_int_distribution<int> decimalsOf(0, 10);
+  std::uniform_int_distribution<int> exponentOf(-60, 55);
+  std::uniform_int_distribution<std::uint64_t> bitsOf;
+  for (int i = 0; i < 40000; ++i) {
+    const int decimals = decimalsOf(random);
+    double value = 0.0;
+    switch (i % 3) {
+      case 0:  // any significand at a wide range of magnitudes
+        value = std::ldexp(1.0 + static_cast<double>(bitsOf(random) >> 12) * 0x1p-52,
+                           exponentOf(random));
+        break;
+      case 1: {  // an exact tie at these decimals, or its neighbours
+        const double tie = (2.0 * static_cast<double>(bitsOf(random) % 2000000) + 1.0) /
+                           (2.0 * std::pow(10.0, decimals));
+        value = i % 2 ? tie : std::nextafter(tie, i % 5 ? 0.0 : 1e300);
+        break;
+      }
+      default:  // a few units of the last place around a whole number
+        value = std::nextafter(static_cast<double>(bitsOf(random) % 100000),
+                               i % 2 ? 0.0 : 1e300);
+        break;
+    }
+    if (i % 4 == 0) value = -value;
+    const std::string field = formatFixed(value, 40, decimals);
+    const std::string digits = field.substr(field.find_first_not_of(' '));
+    ASSERT_EQ(digits, referenceDigits(value, decimals))
+        << std::hexfloat << value << std::defaultfloat << " d=" << decimals;
+  }
 }
 
 }  // namespace

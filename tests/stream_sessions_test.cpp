@@ -1,0 +1,53 @@
+// Golden sessions: each folder under tests/sessions holds the `input` typed
+// into Solvance on a plain stream and the `expected` transcript, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "app/stream_window.h"
+
+namespace solvance {
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << "cannot open " << path;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(StreamSessions, TranscriptsMatchTheGoldenFiles) {
+  const std::filesystem::path root = std::filesystem::path(SOLVANCE_TEST_DATA_DIR) / "sessions";
+  std::vector<std::filesystem::path> sessions;
+  for (const auto& entry : std::filesystem::directory_iterator(root)) {
+    if (entry.is_directory()) {
+      sessions.push_back(entry.path());
+    }
+  }
+  std::sort(sessions.begin(), sessions.end());
+  ASSERT_FALSE(sessions.empty()) << "no sessions under " << root;
+
+  for (const std::filesystem::path& session : sessions) {
+    SCOPED_TRACE(session.filename().string());
+    std::istringstream in(readFile(session / "input"));
+    std::ostringstream out;
+    int status = -1;
+    {
+      StreamWindow window(in, out);
+      status = runSession(window);
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out.str(), readFile(session / "expected"));
+  }
+}
+
+}  // namespace
+}  // namespace solvance
