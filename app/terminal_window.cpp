@@ -242,8 +242,8 @@ bool terminalHungUp() {
 
 // What one wait for input brought.
 struct Input {
-  enum class Kind { character, key, resize, quiet } kind = Kind::quiet;
-  char32_t character = 0;
+  enum class Kind { byte, key, resize, quiet } kind = Kind::quiet;
+  unsigned char byte = 0;
   NamedKey key = NamedKey::other;
 };
 
@@ -513,44 +513,47 @@ struct TerminalWindow::State {
     return code == pasteEndCode ? NamedKey::pasteEnd : NamedKey::other;
   }
 
+  // Waits for one byte, key, resize or pause. Bytes rather than wide
+  // characters: ncurses would drop the keys typed right after a byte of invalid
+  // UTF-8 along with it, the decoder does not.
   Input nextInput() {
     endIfSignalled();
-    wtimeout(stdscr, decoder.midSequence() ? sequenceTimeoutMilliseconds
-                                           : readTimeoutMilliseconds);
-    wint_t code = 0;
-    const int result = wget_wch(stdscr, &code);
+    wtimeout(stdscr, decoder.midSequence() || decoder.midCharacter()
+                         ? sequenceTimeoutMilliseconds
+                         : readTimeoutMilliseconds);
+    const int code = wgetch(stdscr);
     endIfSignalled();
-    if (result == ERR) {
+    if (code == ERR) {
       if (terminalHungUp()) {
         throw ProgramEnd{signalStatusBase + SIGHUP};
       }
       return {};
     }
-    if (result == KEY_CODE_YES) {
-      if (code == KEY_RESIZE) {
-        return {Input::Kind::resize};
-      }
-      return {Input::Kind::key, 0, namedKey(static_cast<int>(code))};
+    if (code == KEY_RESIZE) {
+      return {Input::Kind::resize};
     }
-    return {Input::Kind::character, static_cast<char32_t>(code)};
+    if (code >= KEY_MIN) {
+      return {Input::Kind::key, 0, namedKey(code)};
+    }
+    return {Input::Kind::byte, static_cast<unsigned char>(code)};
   }
 
-  // The input decoded, or nothing for a resize or a pause.
-  std::optional<KeyPress> nextKeyPress() {
+  // The key presses one input decodes to; none for a resize or a pause.
+  std::vector<KeyPress> nextKeyPresses() {
     const Input input = nextInput();
     switch (input.kind) {
       case Input::Kind::resize:
         redrawAll = true;
-        return std::nullopt;
+        return {};
       case Input::Kind::quiet:
         decoder.quiet();
-        return std::nullopt;
+        return {};
       case Input::Kind::key:
-        return decoder.key(input.key);
-      case Input::Kind::character:
+        return {decoder.key(input.key)};
+      case Input::Kind::byte:
         break;
     }
-    return decoder.character(input.character);
+    return decoder.byte(input.byte);
   }
 
   // --- the About box -----------------------------------------------------------
@@ -619,16 +622,17 @@ struct TerminalWindow::State {
       if (input.kind == Input::Kind::key) {
         decoder.key(input.key);
       } else {
-        decoder.character(input.character);
+        decoder.byte(input.byte);
       }
       break;
     }
     aboutShown = false;
     // The grid below the box is unchanged; touching it repaints what the box covered.
     touchwin(stdscr);
-    // A paste that closed the box is taken whole, not typed into the line.
-    while (decoder.inPaste()) {
-      static_cast<void>(nextKeyPress());
+    // The key that closed the box is taken whole: the rest of its character,
+    // or of a paste, is not typed into the line.
+    while (decoder.inPaste() || decoder.midCharacter()) {
+      static_cast<void>(nextKeyPresses());
     }
   }
 };
@@ -763,26 +767,23 @@ std::string TerminalWindow::readLine() {
     }
   } guard{s};
 
-  for (;;) {
+  for (bool done = false; !done;) {
     s.present();
-    const std::optional<KeyPress> press = s.nextKeyPress();
-    if (!press || s.layout().tooNarrow) {
-      continue;  // typing waits until the grid can be seen
-    }
-    if (press->action == EditAction::showAbout) {
-      s.showAbout();
-      continue;
-    }
-    if (press->action == EditAction::toggleStatusLine) {
-      s.statusLineShown = !s.statusLineShown;
-      continue;
-    }
-    const EditOutcome outcome = editor.apply(*press);
-    if (outcome == EditOutcome::endOfInput) {
-      throw ProgramEnd{0};
-    }
-    if (outcome == EditOutcome::submitted) {
-      break;
+    for (const KeyPress& press : s.nextKeyPresses()) {
+      if (done || s.layout().tooNarrow) {
+        break;  // typing waits until the grid can be seen
+      }
+      if (press.action == EditAction::showAbout) {
+        s.showAbout();
+      } else if (press.action == EditAction::toggleStatusLine) {
+        s.statusLineShown = !s.statusLineShown;
+      } else {
+        const EditOutcome outcome = editor.apply(press);
+        if (outcome == EditOutcome::endOfInput) {
+          throw ProgramEnd{0};
+        }
+        done = outcome == EditOutcome::submitted;
+      }
     }
   }
   std::string line = editor.text();

@@ -106,6 +106,53 @@ TEST(KeyDecoder, MapsNamedKeys) {
   }
 }
 
+// The cells a byte stream inserts, other actions as '|'.
+std::string bytesTyped(std::string_view bytes) {
+  KeyDecoder decoder;
+  std::string text;
+  for (const char b : bytes) {
+    for (const KeyPress& press : decoder.byte(static_cast<unsigned char>(b))) {
+      text.push_back(press.action == EditAction::insert ? press.cell : '|');
+    }
+  }
+  return text;
+}
+
+TEST(KeyDecoder, DecodesUtf8BytesWithoutLosingTheKeysAfterABadOne) {
+  const struct {
+    const char* name;
+    std::string_view bytes;
+    std::string_view cells;
+  } cases[] = {
+      {"ASCII", "12,6", "12,6"},
+      {"degree mark", "30\xc2\xba", "30\xba"},
+      {"euro sign, three bytes", "\xe2\x82\xac", "\x80"},
+      {"outside the code page, four bytes", "\xf0\x9f\x98\x80" "1", "?1"},
+      {"a Latin-1 byte alone", "3\xba" "4", "3?4"},
+      {"a character broken off by a digit", "3\xc2" "4", "3?4"},
+      {"a three-byte character broken off after two", "\xe2\x82" "5", "?5"},
+      {"a stray continuation byte", "\x80" "5", "?5"},
+      {"an overlong form", "\xc0\xaf" "5", "??5"},
+      {"an overlong three-byte form", "\xe0\x80\xaf", "?"},
+      {"a surrogate", "\xed\xa0\x80", "?"},
+      {"beyond Unicode", "\xf4\x90\x80\x80", "?"},
+      {"Enter after a broken character", "\xc3\n", "?|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(bytesTyped(c.bytes), c.cells);
+  }
+}
+
+TEST(KeyDecoder, DropsAnUnfinishedCharacterAtAPause) {
+  KeyDecoder decoder;
+  decoder.byte(0xC2);
+  EXPECT_TRUE(decoder.midCharacter());
+  decoder.quiet();
+  EXPECT_FALSE(decoder.midCharacter());
+  EXPECT_EQ(decoder.byte('7'), (std::vector<KeyPress>{{EditAction::insert, '7'}}));
+}
+
 TEST(KeyDecoder, ReportsAnOpenSequenceAndPaste) {
   KeyDecoder decoder;
   decoder.character(0x1B);

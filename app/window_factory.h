@@ -1,0 +1,21 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "app/text_window.h"
+
+namespace solvance {
+
+/// True when the dialogue may take over the terminal: standard input and
+/// output are both terminals and TERM names one, other than "dumb" (which
+/// means a terminal without cursor addressing).
+bool wantsTerminalWindow(bool inputIsTerminal, bool outputIsTerminal, const char* term);
+
+/// The window for this run: the terminal window when it is wanted and the
+/// terminal can be driven, otherwise plain lines on `in` and `out`, which
+/// must outlive the window.
+std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out);
+
+}  // namespace solvance
