@@ -7,7 +7,6 @@
 #define NCURSES_NOMACROS  // keep curses' function-like macros off std::string::clear() and kin
 #include <curses.h>
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <termios.h>
