@@ -36,9 +36,8 @@ namespace solvance {
 namespace {
 
 // How long one wait for a key lasts. The wait must end now and then: a signal
-// or a hung-up terminal is noticed between waits, and ncurses drops a stray
-// byte of invalid UTF-8 only when a wait times out (a blocking read would keep
-// swallowing the keystrokes after it).
+// or a hung-up terminal is noticed between waits, and a pause is what ends an
+// unfinished character, escape sequence or paste.
 constexpr int readTimeoutMilliseconds = 100;
 // After an ESC the rest of an unrecognised sequence is already buffered.
 constexpr int sequenceTimeoutMilliseconds = 30;
