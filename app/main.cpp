@@ -1,11 +1,32 @@
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/session.h"
 #include "app/window_factory.h"
 
-int main() {
+int main(int argc, char** argv) {
+  using Action = solvance::CommandLineRequest::Action;
+  const solvance::CommandLineRequest request =
+      solvance::readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  switch (request.action) {
+    case Action::showHelp:
+      std::cout << solvance::usageText() << std::flush;
+      return std::cout ? 0 : 1;
+    case Action::showVersion:
+      std::cout << solvance::versionText() << std::flush;
+      return std::cout ? 0 : 1;
+    case Action::refuse:
+      std::cerr << request.error;
+      return solvance::usageErrorStatus;
+    case Action::runDialogue:
+      break;
+  }
+
   std::ios::sync_with_stdio(false);
   try {
     const std::unique_ptr<solvance::TextWindow> window = solvance::makeWindow(std::cin, std::cout);
