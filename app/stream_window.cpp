@@ -12,7 +12,8 @@ constexpr std::size_t pendingLimit = 64 * 1024;
 
 }  // namespace
 
-StreamWindow::StreamWindow(std::istream& in, std::ostream& out) : in_(in), out_(out) {
+StreamWindow::StreamWindow(std::istream& in, std::ostream& out, InputEcho echo)
+    : in_(in), out_(out), echo_(echo) {
   pending_.reserve(pendingLimit + 1024);
 }
 
@@ -56,7 +57,7 @@ void StreamWindow::writeLine(std::string_view text) {
 
 std::string StreamWindow::readLine() {
   // Input already buffered cannot block: the prompt can wait for a full block.
-  if (in_.rdbuf()->in_avail() <= 0) {
+  if (echo_ == InputEcho::byTerminal || in_.rdbuf()->in_avail() <= 0) {
     flushBeforeRead();
   }
   if (!std::getline(in_, rawLine_)) {
@@ -68,8 +69,14 @@ std::string StreamWindow::readLine() {
   }
   std::string cells = utf8ToCells(rawLine_);
   grid_.writeLine(cells);
-  appendCells(cells);
-  endLine();
+  if (echo_ == InputEcho::byTerminal) {
+    // The terminal has shown the line and its Enter already.
+    pending_.resize(lineStart_);
+    lineShown_ = false;
+  } else {
+    appendCells(cells);
+    endLine();
+  }
   return cells;
 }
 
@@ -108,7 +115,7 @@ void StreamWindow::breakLine() {
 }
 
 void StreamWindow::flushBeforeRead() {
-  const std::size_t shown = visibleEnd();
+  const std::size_t shown = echo_ == InputEcho::byTerminal ? pending_.size() : visibleEnd();
   lineShown_ = lineShown_ || shown > lineStart_;
   out_.write(pending_.data(), static_cast<std::streamsize>(shown));
   pending_.erase(0, shown);

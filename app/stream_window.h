@@ -19,7 +19,13 @@ namespace solvance {
 /// exactly as the in-memory window would. Both streams must outlive the window.
 class StreamWindow final : public TextWindow {
  public:
-  StreamWindow(std::istream& in, std::ostream& out);
+  /// Who shows the lines read. A terminal without cursor addressing (TERM
+  /// dumb or unknown) echoes what is typed itself, as it is typed, so there
+  /// the window must neither echo the line again nor hold back the blank
+  /// after a prompt, which the user types behind.
+  enum class InputEcho { byWindow, byTerminal };
+
+  StreamWindow(std::istream& in, std::ostream& out, InputEcho echo = InputEcho::byWindow);
   /// Writes out whatever the transcript still holds.
   ~StreamWindow() override;
   StreamWindow(const StreamWindow&) = delete;
@@ -56,6 +62,7 @@ class StreamWindow final : public TextWindow {
 
   std::istream& in_;
   std::ostream& out_;
+  InputEcho echo_;
   TextGrid grid_;
   /// Output not yet given to out_: whole lines, then the part of the current
   /// line that has not been written yet.

@@ -19,14 +19,19 @@ bool wantsTerminalWindow(bool inputIsTerminal, bool outputIsTerminal, const char
 }
 
 std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out) {
-  if (wantsTerminalWindow(isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1,
-                          std::getenv("TERM"))) {
+  const bool inputIsTerminal = isatty(STDIN_FILENO) == 1;
+  const bool outputIsTerminal = isatty(STDOUT_FILENO) == 1;
+  if (wantsTerminalWindow(inputIsTerminal, outputIsTerminal, std::getenv("TERM"))) {
     // Still no window when TERM names a terminal the system does not know.
     if (std::unique_ptr<TerminalWindow> window = TerminalWindow::open()) {
       return window;
     }
   }
-  return std::make_unique<StreamWindow>(in, out);
+  // On a terminal that cannot be driven, typing is echoed by the terminal
+  // itself; into a file or pipe, the transcript must carry the answers.
+  const bool terminalEchoes = inputIsTerminal && outputIsTerminal;
+  return std::make_unique<StreamWindow>(
+      in, out, terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
 }
 
 }  // namespace solvance

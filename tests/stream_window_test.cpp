@@ -166,6 +166,30 @@ TEST(StreamWindow, ShowsThePromptBeforeWaitingForInput) {
             "\n  Side AB (feet, inches) = 3\n  Side AC (feet, inches) =\n  Side BC (feet, inches) =\n");
 }
 
+// On a terminal that cannot be driven (TERM dumb), the terminal echoes what
+// is typed: the window shows the prompt with its blank and no second echo.
+TEST(StreamWindow, LeavesTheEchoToATerminalThatEchoesItself) {
+  std::ostringstream out;
+  WatchingInput input("3\nabc\n", out);
+  std::istream in(&input);
+  StreamWindow window(in, out, StreamWindow::InputEcho::byTerminal);
+  window.writeText("  Side AB (feet, inches) = ");
+  EXPECT_EQ(window.readLine(), "3");
+  EXPECT_EQ(window.getTextPosition(), (TextPosition{2, 1}));
+  window.writeText("  Side AC (feet, inches) = ");
+  EXPECT_EQ(window.readLine(), "abc");
+  window.setTextPosition({1, 1});
+  window.writeLine(" Format");
+  window.writeText(" Re-enter");
+  EXPECT_THROW(window.readLine(), ProgramEnd);
+  EXPECT_EQ(input.seen, (std::vector<std::string>{
+                            "  Side AB (feet, inches) = ",
+                            "  Side AB (feet, inches) =   Side AC (feet, inches) = ",
+                            "  Side AB (feet, inches) =   Side AC (feet, inches) =  Format\n Re-enter",
+                        }));
+  EXPECT_EQ(out.str(), input.seen.back() + "\n");
+}
+
 TEST(StreamWindow, ReadsVeryLongLinesWhole) {
   const std::string longLine(100000, '7');
   std::istringstream in(longLine + "\n1\n");
