@@ -3,7 +3,8 @@
 //   process_timer run INPUT OUTPUT COMMAND [ARGUMENT...]
 //     Runs COMMAND with standard input from the file INPUT and standard output
 //     to the file OUTPUT (which may be /dev/null) and prints
-//     "<wall seconds> <peak resident KiB>" on one line.
+//     "<wall seconds> <peak resident KiB> <CPU seconds, user and system>" on
+//     one line.
 //
 //   process_timer first-output TEXT COMMAND [ARGUMENT...]
 //     Runs COMMAND with both standard streams on pipes, and prints the wall
@@ -32,6 +33,10 @@
 #include <string_view>
 
 namespace {
+
+double secondsOf(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
 
 double secondsNow() {
   timespec now{};
@@ -74,7 +79,8 @@ int run(const char* inputPath, const char* outputPath, char** command) {
   const bool clean = exitedCleanly(child, &usage);
   const double seconds = secondsNow() - start;
 
-  std::printf("%.6f %ld\n", seconds, usage.ru_maxrss);
+  const double cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+  std::printf("%.6f %ld %.6f\n", seconds, usage.ru_maxrss, cpuSeconds);
   return clean ? 0 : 1;
 }
 
