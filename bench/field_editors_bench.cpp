@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 
 #include "report/field_editors.h"
 
@@ -22,6 +23,20 @@ void FormatFixedReportField(benchmark::State& state) {
   }
 }
 BENCHMARK(FormatFixedReportField);
+
+// The form the report uses: the field appended to a line that is reused.
+void AppendFixedToReusedLine(benchmark::State& state) {
+  std::size_t i = 0;
+  std::string line;
+  line.reserve(80);
+  for (auto _ : state) {
+    line.clear();
+    appendFixed(line, values[i++ % values.size()], 11, 4);
+    benchmark::DoNotOptimize(line.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(AppendFixedToReusedLine);
 
 void ToCharsSameValue(benchmark::State& state) {
   std::size_t i = 0;

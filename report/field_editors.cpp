@@ -12,14 +12,15 @@
 namespace solvance {
 namespace {
 
-std::string asterisks(int width) { return std::string(static_cast<std::size_t>(width), '*'); }
+std::size_t columnsOf(int width) { return static_cast<std::size_t>(width); }
+
+void appendAsterisks(std::string& out, int width) { out.append(columnsOf(width), '*'); }
 
 /// The words for NaN and the infinities stand at the left of the field.
-std::string wordField(std::string_view word, int width) {
-  if (static_cast<int>(word.size()) > width) return asterisks(width);
-  std::string field(word);
-  field.resize(static_cast<std::size_t>(width), ' ');
-  return field;
+void appendWordField(std::string& out, std::string_view word, int width) {
+  if (static_cast<int>(word.size()) > width) return appendAsterisks(out, width);
+  out.append(word);
+  out.append(columnsOf(width) - word.size(), ' ');
 }
 
 /// Whether `magnitude` (finite, not negative) lies exactly halfway between two
@@ -129,30 +130,29 @@ char* writeScaled(char* out, std::uint64_t scaled, int decimals) {
 
 }  // namespace
 
-std::string formatInteger(std::int32_t value, int width) {
-  if (width <= 0) return {};
+void appendInteger(std::string& out, std::int32_t value, int width) {
+  if (width <= 0) return;
   std::array<char, 11> text;  // "-2147483648"
   const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
   const auto length = static_cast<int>(end - text.data());
-  if (length > width) return asterisks(width);
-  std::string field(static_cast<std::size_t>(width - length), ' ');
-  field.append(text.data(), static_cast<std::size_t>(length));
-  return field;
+  if (length > width) return appendAsterisks(out, width);
+  out.append(columnsOf(width - length), ' ');
+  out.append(text.data(), static_cast<std::size_t>(length));
 }
 
-std::string formatFixed(double value, int width, int decimals) {
-  if (width <= 0) return {};
+void appendFixed(std::string& out, double value, int width, int decimals) {
+  if (width <= 0) return;
   decimals = std::max(decimals, 0);
-  if (std::isnan(value)) return wordField(" NaN", width);
-  if (std::isinf(value)) return wordField(value < 0 ? " -Infinity" : " Infinity", width);
+  if (std::isnan(value)) return appendWordField(out, " NaN", width);
+  if (std::isinf(value)) return appendWordField(out, value < 0 ? " -Infinity" : " Infinity", width);
   // The point and the decimals alone need decimals + 1 columns.
-  if (decimals >= width) return asterisks(width);
+  if (decimals >= width) return appendAsterisks(out, width);
   const double magnitude = std::fabs(value);
   // Integer digits that cannot fit even before rounding: no need to convert.
   const int integerRoom = width - decimals - 1;
   if (integerRoom < static_cast<int>(exactPowersOfTen.size()) &&
       magnitude >= exactPowersOfTen[static_cast<std::size_t>(integerRoom)]) {
-    return asterisks(width);
+    return appendAsterisks(out, width);
   }
 
   std::array<char, 512> stackBuffer;
@@ -195,29 +195,50 @@ std::string formatFixed(double value, int width, int decimals) {
 
   const int integerDigits = belowOne ? 0 : static_cast<int>(integerText.size());
   const int needed = integerDigits + 1 + decimals + (minus ? 1 : 0);
-  if (needed > width) return asterisks(width);
+  if (needed > width) return appendAsterisks(out, width);
   // A "0" before the point only where there is a spare column: it never overflows.
   const bool leadingZero = belowOne && needed < width;
 
-  std::string field(static_cast<std::size_t>(width), ' ');
-  char* out = field.data() + width;
-  out = std::copy_backward(fractionText.begin(), fractionText.end(), out);
-  *--out = '.';
+  // Filled from the right end of the field, blanks remaining on the left.
+  const std::size_t fieldStart = out.size();
+  out.resize(fieldStart + columnsOf(width), ' ');
+  char* next = out.data() + fieldStart + width;
+  next = std::copy_backward(fractionText.begin(), fractionText.end(), next);
+  *--next = '.';
   if (leadingZero) {
-    *--out = '0';
+    *--next = '0';
   } else if (!belowOne) {
-    out = std::copy_backward(integerText.begin(), integerText.end(), out);
+    next = std::copy_backward(integerText.begin(), integerText.end(), next);
   }
-  if (minus) *--out = '-';
+  if (minus) *--next = '-';
+}
+
+void appendText(std::string& out, std::string_view text, int width) {
+  if (width <= 0) return;
+  const std::size_t columns = columnsOf(width);
+  if (text.size() < columns) {
+    out.append(columns - text.size(), ' ');
+    out.append(text);
+  } else {
+    out.append(text.substr(0, columns));
+  }
+}
+
+std::string formatInteger(std::int32_t value, int width) {
+  std::string field;
+  appendInteger(field, value, width);
+  return field;
+}
+
+std::string formatFixed(double value, int width, int decimals) {
+  std::string field;
+  appendFixed(field, value, width, decimals);
   return field;
 }
 
 std::string formatText(std::string_view text, int width) {
-  if (width <= 0) return {};
-  const auto columns = static_cast<std::size_t>(width);
-  if (text.size() >= columns) return std::string(text.substr(0, columns));
-  std::string field(columns - text.size(), ' ');
-  field.append(text);
+  std::string field;
+  appendText(field, text, width);
   return field;
 }
 

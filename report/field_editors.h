@@ -36,4 +36,16 @@ std::string formatText(std::string_view text, int width);
 /// `text` itself: a field exactly as wide as the text.
 std::string formatText(std::string_view text);
 
+// The same fields appended to `out`, for composing a line without a string
+// per field: the report writes thousands of lines a second.
+
+/// Appends what formatInteger gives.
+void appendInteger(std::string& out, std::int32_t value, int width);
+
+/// Appends what formatFixed gives.
+void appendFixed(std::string& out, double value, int width, int decimals);
+
+/// Appends what formatText gives.
+void appendText(std::string& out, std::string_view text, int width);
+
 }  // namespace solvance

@@ -1,7 +1,6 @@
 #include "report/report_triangle.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +27,7 @@ constexpr double inchesPerFoot = 12.0;
 constexpr double minutesPerDegree = 60.0;
 constexpr double squareInchesPerSquareFoot = 144.0;
 
-/// The area line is composed blank-padded to this width.
+/// The area text is cut to this width.
 constexpr std::size_t areaLineWidth = 80;
 /// The column (from 1) of the point that ends the whole square feet; it is
 /// taken out so that they read as an integer.
@@ -45,82 +44,85 @@ std::int32_t truncateToInt32(double value) {
   return static_cast<std::int32_t>(value);
 }
 
-std::string sideLine(const ElementValues& elements, int position) {
+// Each compose function replaces the contents of `line` with one line of the
+// report; the caller reuses the one buffer for every line.
+
+void composeSideLine(std::string& line, const ElementValues& elements, int position) {
   const double side = elements[position];
   const std::int32_t feet = truncateToInt32(side + wholePartNudge);
   // No carry: inches that round to 12.00 stay beside the lower whole foot.
   const double inches = (side - static_cast<double>(feet)) * inchesPerFoot;
-  std::string line = " Side ";
-  line += formatText(sideLabels.substr(static_cast<std::size_t>(position - sideAB) * 2, 2), 2);
+  line = " Side ";
+  appendText(line, sideLabels.substr(static_cast<std::size_t>(position - sideAB) * 2, 2), 2);
   line += " =";
-  line += formatInteger(feet, 8);
+  appendInteger(line, feet, 8);
   line += "', ";
-  line += formatFixed(inches, 6, 2);
+  appendFixed(line, inches, 6, 2);
   line += "\" ";
-  line += formatFixed(side, 11, 4);
-  return line;
+  appendFixed(line, side, 11, 4);
 }
 
-std::string angleLine(const ElementValues& elements, double degreesPerRadian, int position) {
+void composeAngleLine(std::string& line, const ElementValues& elements, double degreesPerRadian,
+                      int position) {
   const double radians = elements[position];
   const double degreesDecimal = degreesPerRadian * radians;
   const std::int32_t degrees = truncateToInt32(degreesDecimal + wholePartNudge);
   // No carry: minutes that round to 60.00 stay beside the lower whole degree.
   const double minutes = (degreesDecimal - static_cast<double>(degrees)) * minutesPerDegree;
-  std::string line = " Angle ";
-  line += formatText(angleLabels.substr(static_cast<std::size_t>(position - angleACB) * 3, 3), 3);
+  line = " Angle ";
+  appendText(line, angleLabels.substr(static_cast<std::size_t>(position - angleACB) * 3, 3), 3);
   line += " =  ";
-  line += formatInteger(degrees, 4);
+  appendInteger(line, degrees, 4);
   line += degreeMark;
   line += ", ";
-  line += formatFixed(minutes, 6, 2);
+  appendFixed(line, minutes, 6, 2);
   line += "'  ";
-  line += formatFixed(degreesDecimal, 10, 4);
+  appendFixed(line, degreesDecimal, 10, 4);
   line += "      ";
-  line += formatFixed(radians, 10, 7);
+  appendFixed(line, radians, 10, 7);
   line += " radians";
-  return line;
 }
 
-void writeAreaText(const ElementValues& elements, TextWindow& window) {
+void composeAreaText(std::string& line, const ElementValues& elements) {
   const double product = elements[sideAC] * elements[sideAB];
   const double area = std::sin(elements[angleBAC]) * product * 0.5;
   // Held in a double: the whole square feet have no 32-bit limit.
   const double whole = std::trunc(area + wholePartNudge);
   const double squareInches = (area - whole) * squareInchesPerSquareFoot;
 
-  std::string composed = " Area =";
-  composed += formatFixed(whole, 12, 0);
-  composed += " sq ft, ";
-  composed += formatFixed(squareInches, 6, 2);
-  composed += " sq in";
-  composed += formatFixed(area, 15, 4);
+  line = " Area =";
+  appendFixed(line, whole, 12, 0);
+  line += " sq ft, ";
+  appendFixed(line, squareInches, 6, 2);
+  line += " sq in";
+  appendFixed(line, area, 15, 4);
 
-  std::array<char, areaLineWidth> buffer;
-  buffer.fill(' ');
-  std::copy_n(composed.begin(), std::min(composed.size(), buffer.size()), buffer.begin());
-  const auto lastText = std::find_if(buffer.rbegin(), buffer.rend(), [](char c) { return c != ' '; });
-  const auto length = static_cast<std::size_t>(buffer.rend() - lastText);
+  // The text is cut to the line's width and written without trailing blanks.
+  line.resize(std::min(line.size(), areaLineWidth));
+  line.resize(line.find_last_not_of(' ') + 1);  // npos + 1 is 0: all blanks
   // Taking out the point shifts the rest left and leaves one blank at the end.
   // Without text beyond that column there is nothing to shift.
-  if (length >= areaPointColumn) {
-    std::copy(buffer.begin() + areaPointColumn, buffer.begin() + length,
-              buffer.begin() + (areaPointColumn - 1));
-    buffer[length - 1] = ' ';
+  if (line.size() >= areaPointColumn) {
+    line.erase(areaPointColumn - 1, 1);
+    line.push_back(' ');
   }
-  window.writeText(std::string_view(buffer.data(), length));
 }
 
 }  // namespace
 
 void reportTriangle(const SolverState& state, TextWindow& window) {
+  std::string line;
+  line.reserve(areaLineWidth);  // room for the longest line: one allocation per report
   for (int position = sideAB; position <= sideBC; ++position) {
-    window.writeLine(sideLine(state.elements, position));
+    composeSideLine(line, state.elements, position);
+    window.writeLine(line);
   }
   for (int position = angleACB; position <= angleBAC; ++position) {
-    window.writeLine(angleLine(state.elements, state.degreesPerRadian, position));
+    composeAngleLine(line, state.elements, state.degreesPerRadian, position);
+    window.writeLine(line);
   }
-  writeAreaText(state.elements, window);
+  composeAreaText(line, state.elements);
+  window.writeText(line);
 }
 
 }  // namespace solvance

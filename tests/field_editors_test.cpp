@@ -219,6 +219,51 @@ TEST(FormatText, RightAlignsOrCutsToTheWidth) {
   EXPECT_EQ(formatText(""), "");
 }
 
+// The append forms write behind text already in the string, on every path:
+// digits, asterisks, words and empty fields.
+constexpr std::string_view lineSoFar = " Side AB =";
+
+TEST(AppendInteger, AddsTheFieldBehindWhatIsThere) {
+  const IntegerCase cases[] = {{-5, 4, "  -5"}, {123456789, 8, "********"}, {7, 0, ""}};
+  for (const IntegerCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << " w=" << c.width);
+    std::string line(lineSoFar);
+    appendInteger(line, c.value, c.width);
+    EXPECT_EQ(line, std::string(lineSoFar) + std::string(c.expected));
+  }
+}
+
+TEST(AppendFixed, AddsTheFieldBehindWhatIsThere) {
+  const FixedCase cases[] = {
+      {-0.5, 4, 2, "-.50"},
+      {0.125, 6, 2, "  0.13"},
+      {6.0, 12, 0, "          6."},
+      {1e300, 8, 2, "********"},
+      {nan, 6, 2, " NaN  "},
+      {-infinity, 4, 2, "****"},
+      {5e-324, 8, 30, "********"},
+      {1.0, 0, 2, ""},
+  };
+  for (const FixedCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << " w=" << c.width << " d=" << c.decimals);
+    std::string line(lineSoFar);
+    appendFixed(line, c.value, c.width, c.decimals);
+    EXPECT_EQ(line, std::string(lineSoFar) + std::string(c.expected));
+  }
+  // Beyond the integer fast path: the digits come from to_chars.
+  std::string line(lineSoFar);
+  appendFixed(line, 0.5, 24, 22);
+  EXPECT_EQ(line, std::string(lineSoFar) + "0.5000000000000000000000");
+}
+
+TEST(AppendText, AddsTheFieldBehindWhatIsThere) {
+  std::string line(lineSoFar);
+  appendText(line, "A", 3);
+  appendText(line, "ABCD", 2);
+  appendText(line, "AB", 0);
+  EXPECT_EQ(line, std::string(lineSoFar) + "  AAB");
+}
+
 }  // namespace
 }  // namespace solvance
 
