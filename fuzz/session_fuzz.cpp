@@ -24,6 +24,10 @@ namespace {
 // without a read means a loop that nothing typed can end.
 constexpr int operationsWithoutReadLimit = 1000;
 
+// Reading all 4000 cells after every line would cost more than the session;
+// every 16th line and the end of the session are checked instead.
+constexpr std::size_t linesBetweenCellChecks = 16;
+
 // Forwards every operation to a TextGrid and checks, after each one, that the
 // position lies inside the current region and the region inside the grid.
 class CheckedWindow final : public TextWindow {
@@ -57,10 +61,11 @@ class CheckedWindow final : public TextWindow {
   }
   std::string readLine() override {
     operationsWithoutRead_ = 0;
-    std::string line = grid_.readLine();  // throws ProgramEnd when the script is spent
+    if (grid_.linesLeft() == 0) checkCells();  // the session ends in the read below
+    std::string line = grid_.readLine();
     for (const char c : line) typed_.set(static_cast<unsigned char>(c));
     checkAfterOperation();
-    checkCells();
+    if (++linesRead_ % linesBetweenCellChecks == 0) checkCells();
     return line;
   }
   [[noreturn]] void endProgram() override {
@@ -101,6 +106,7 @@ class CheckedWindow final : public TextWindow {
 
   TextGrid grid_;
   int operationsWithoutRead_ = 0;
+  std::size_t linesRead_ = 0;
   std::bitset<256> typed_;
 };
 
