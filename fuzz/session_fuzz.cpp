@@ -1,0 +1,172 @@
+// Any bytes, split into lines, as the keyboard script of a whole session, run
+// twice: on the in-memory window, wrapped in a decorator that checks the
+// window's invariants after every operation, and on the plain-stream window,
+// whose transcript is checked afterwards. Both must end with status 0.
+
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/session.h"
+#include "app/stream_window.h"
+#include "app/text_grid.h"
+#include "app/windows1252.h"
+#include "fuzz/fuzz_check.h"
+
+namespace solvance::fuzz {
+namespace {
+
+// A pass writes a few dozen times between two reads; far more than that
+// without a read means a loop that nothing typed can end.
+constexpr int operationsWithoutReadLimit = 1000;
+
+// Reading all 4000 cells after every line would cost more than the session;
+// every 16th line and the end of the session are checked instead.
+constexpr std::size_t linesBetweenCellChecks = 16;
+
+// Forwards every operation to a TextGrid and checks, after each one, that the
+// position lies inside the current region and the region inside the grid.
+class CheckedWindow final : public TextWindow {
+ public:
+  explicit CheckedWindow(std::vector<std::string> script) : grid_(std::move(script)) {}
+
+  void configure(const WindowSettings& settings) override {
+    grid_.configure(settings);
+    checkAfterOperation();
+  }
+  void clearScreen() override {
+    grid_.clearScreen();
+    checkAfterOperation();
+  }
+  void setTextRegion(TextRegion region) override {
+    grid_.setTextRegion(region);
+    checkAfterOperation();
+  }
+  void setTextPosition(TextPosition position) override {
+    grid_.setTextPosition(position);
+    checkAfterOperation();
+  }
+  TextPosition getTextPosition() const override { return grid_.getTextPosition(); }
+  void writeText(std::string_view text) override {
+    grid_.writeText(text);
+    checkAfterOperation();
+  }
+  void writeLine(std::string_view text) override {
+    grid_.writeLine(text);
+    checkAfterOperation();
+  }
+  std::string readLine() override {
+    operationsWithoutRead_ = 0;
+    if (grid_.linesLeft() == 0) checkCells();  // the session ends in the read below
+    std::string line = grid_.readLine();
+    for (const char c : line) typed_.set(static_cast<unsigned char>(c));
+    checkAfterOperation();
+    if (++linesRead_ % linesBetweenCellChecks == 0) checkCells();
+    return line;
+  }
+  [[noreturn]] void endProgram() override {
+    checkCells();
+    grid_.endProgram();
+  }
+
+  void checkCells() const {
+    for (int row = 1; row <= TextGrid::rowCount; ++row) {
+      const std::string_view cells = grid_.row(row);
+      check(cells.size() == TextGrid::columnCount, "every row has 80 cells");
+      for (const char cell : cells) {
+        // The program's own texts are printable; a control cell can only
+        // have been typed, and is then shown as '?'.
+        check(!isControlCell(cell) || typed_.test(static_cast<unsigned char>(cell)),
+              "a control cell on the grid was typed");
+      }
+    }
+  }
+
+ private:
+  void checkAfterOperation() {
+    check(++operationsWithoutRead_ <= operationsWithoutReadLimit, "every pass reads");
+    const TextRegion region = grid_.region();
+    check(1 <= region.top && region.top <= region.bottom && region.bottom <= TextGrid::rowCount,
+          "the region's rows lie inside the grid");
+    check(1 <= region.left && region.left <= region.right && region.right <= TextGrid::columnCount,
+          "the region's columns lie inside the grid");
+    const TextPosition cursor = grid_.cursor();
+    check(region.top <= cursor.row && cursor.row <= region.bottom, "the row lies inside the region");
+    check(region.left <= cursor.column && cursor.column <= region.right,
+          "the column lies inside the region");
+    const TextPosition position = grid_.getTextPosition();
+    check(position.row == cursor.row - region.top + 1 &&
+              position.column == cursor.column - region.left + 1,
+          "the position is relative to the region");
+  }
+
+  TextGrid grid_;
+  int operationsWithoutRead_ = 0;
+  std::size_t linesRead_ = 0;
+  std::bitset<256> typed_;
+};
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    lines.emplace_back(bytes.substr(0, end));
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+  }
+  return lines;
+}
+
+// The stream rules: UTF-8, no control byte but the line end, no trailing
+// blank on any line, and every line ended.
+void checkTranscript(std::string_view transcript) {
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < transcript.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(transcript[i]);
+    if (byte == '\n') {
+      check(i == lineStart || transcript[i - 1] != ' ', "no line ends in a blank");
+      lineStart = i + 1;
+      continue;
+    }
+    check(byte >= 0x20 && byte != 0x7F, "no control byte but the line end");
+    if (byte < 0x80) continue;
+    // Only what cellsToUtf8 writes: two- and three-byte sequences, never a C1 control.
+    const std::size_t length = byte >= 0xE0 ? 3 : 2;
+    check(byte >= 0xC2 && byte <= 0xEF && i + length <= transcript.size(), "a valid UTF-8 lead byte");
+    char32_t codePoint = byte & (length == 2 ? 0x1F : 0x0F);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(transcript[i + k]);
+      check((next & 0xC0) == 0x80, "a UTF-8 continuation byte");
+      codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    check(codePoint >= (length == 2 ? 0xA0u : 0x800u), "no C1 control and no overlong form");
+    i += length - 1;
+  }
+  check(lineStart == transcript.size(), "the transcript ends with a line end");
+}
+
+}  // namespace
+}  // namespace solvance::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace solvance;
+  using namespace solvance::fuzz;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  CheckedWindow window(splitLines(bytes));
+  check(runSession(window) == 0, "the in-memory session ends with status 0");
+
+  std::istringstream in{std::string(bytes)};
+  std::ostringstream out;
+  int status = -1;
+  {
+    StreamWindow stream(in, out);
+    status = runSession(stream);
+  }
+  check(status == 0, "the stream session ends with status 0");
+  checkTranscript(out.str());
+  return 0;
+}
