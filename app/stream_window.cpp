@@ -1,5 +1,9 @@
 #include "app/stream_window.h"
 
+#include <cerrno>
+#include <utility>
+#include <system_error>
+
 #include "app/program_end.h"
 #include "app/windows1252.h"
 
@@ -11,6 +15,28 @@ namespace {
 constexpr std::size_t pendingLimit = 64 * 1024;
 
 }  // namespace
+
+void StreamWindow::hand(std::string_view text) {
+  errno = 0;
+  out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  throwIfUnwritten();
+}
+
+void StreamWindow::handAndFlush(std::string_view text) {
+  errno = 0;
+  out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out_.flush();
+  throwIfUnwritten();
+}
+
+void StreamWindow::throwIfUnwritten() const {
+  // A transcript that cannot be written (a full disk, a closed descriptor) is
+  // a failure, not a quiet success: the session ends and main says so.
+  if (!out_) {
+    const int cause = errno != 0 ? errno : EIO;
+    throw std::system_error(cause, std::generic_category(), "cannot write the transcript");
+  }
+}
 
 StreamWindow::StreamWindow(std::istream& in, std::ostream& out, InputEcho echo)
     : in_(in), out_(out), echo_(echo) {
@@ -100,7 +126,7 @@ void StreamWindow::endLine() {
   lineStart_ = pending_.size();
   lineShown_ = false;
   if (pending_.size() >= pendingLimit) {
-    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    hand(pending_);
     pending_.clear();
     lineStart_ = 0;
   }
@@ -117,18 +143,16 @@ void StreamWindow::breakLine() {
 void StreamWindow::flushBeforeRead() {
   const std::size_t shown = echo_ == InputEcho::byTerminal ? pending_.size() : visibleEnd();
   lineShown_ = lineShown_ || shown > lineStart_;
-  out_.write(pending_.data(), static_cast<std::streamsize>(shown));
+  handAndFlush(std::string_view(pending_).substr(0, shown));
   pending_.erase(0, shown);
   lineStart_ = 0;
-  out_.flush();
 }
 
 void StreamWindow::finish() {
   breakLine();
-  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-  pending_.clear();
+  const std::string unwritten = std::exchange(pending_, {});
   lineStart_ = 0;
-  out_.flush();
+  handAndFlush(unwritten);
 }
 
 }  // namespace solvance

@@ -59,6 +59,10 @@ class StreamWindow final : public TextWindow {
   void flushBeforeRead();
   /// Ends a current line that shows anything and writes everything out.
   void finish();
+  /// Give `text` to out_ (and flush it); a failed write throws std::system_error.
+  void hand(std::string_view text);
+  void handAndFlush(std::string_view text);
+  void throwIfUnwritten() const;
 
   std::istream& in_;
   std::ostream& out_;

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -475,6 +476,26 @@ TEST(StreamProgram, InputArrivingSlowlyGivesTheSameTranscript) {
   EXPECT_TRUE(run.exited);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, threeSidesTranscript());
+}
+
+}  // namespace
+}  // namespace solvance
+
+namespace solvance {
+namespace {
+
+// Output that cannot be written is a failure, said on standard error, not a
+// transcript lost without a word.
+TEST(StreamProgram, SaysSoWhenTheTranscriptCannotBeWritten) {
+  const std::filesystem::path errors =
+      std::filesystem::temp_directory_path() / ("solvance-errors-" + std::to_string(getpid()));
+  const std::string command = "printf '3\\n4\\n5\\nx\\n' | '" + std::string(SOLVANCE_EXECUTABLE) +
+                              "' > /dev/full 2> '" + errors.string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(readFile(errors), "solvance: cannot write the transcript: No space left on device\n");
+  std::filesystem::remove(errors);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -188,6 +191,30 @@ TEST(StreamWindow, LeavesTheEchoToATerminalThatEchoesItself) {
                             "  Side AB (feet, inches) =   Side AC (feet, inches) =  Format\n Re-enter",
                         }));
   EXPECT_EQ(out.str(), input.seen.back() + "\n");
+}
+
+// An output that refuses every byte, as a full disk does.
+class FullOutput : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override {
+    errno = ENOSPC;
+    return traits_type::eof();
+  }
+};
+
+TEST(StreamWindow, ReportsATranscriptThatCannotBeWritten) {
+  FullOutput full;
+  std::ostream out(&full);
+  std::istringstream in("");
+  StreamWindow window(in, out);
+  window.writeText("  Side AB (feet, inches) = ");
+  try {
+    window.readLine();
+    FAIL() << "the end of a lost transcript must not pass for a success";
+  } catch (const std::system_error& error) {
+    EXPECT_EQ(error.code(), std::errc::no_space_on_device);
+    EXPECT_STREQ(error.what(), "cannot write the transcript: No space left on device");
+  }
 }
 
 TEST(StreamWindow, ReadsVeryLongLinesWhole) {
