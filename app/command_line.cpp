@@ -42,8 +42,9 @@ When standard input or output is not a terminal, Solvance reads one value
 per line and writes a plain transcript, for example:
         printf '3\n4\n5\nx\n' | solvance
 
-Exit status: 0 when ended with X or at the end of input, 2 for a wrong
-argument, 128 plus the signal number when interrupted.
+Exit status: 0 when ended with X or at the end of input, 1 when the
+output cannot be written, 2 for a wrong argument, 128 plus the signal
+number when interrupted.
 )";
 }
 
