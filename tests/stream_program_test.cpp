@@ -28,6 +28,7 @@
 
 #include "app/session.h"
 #include "app/stream_window.h"
+#include "tests/golden_files.h"
 
 extern char** environ;
 
@@ -255,14 +256,6 @@ std::size_t countOf(std::string_view text, std::string_view part) {
   return count;
 }
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  EXPECT_TRUE(file) << "cannot open " << path;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 /// The transcript of the in-process session on `input`: what the built
 /// program must write for the same bytes.
 std::string inProcessTranscript(const std::string& input) {
@@ -285,7 +278,7 @@ constexpr std::string_view areaOf345 = " Area =          6 sq ft,   0.00 sq in  
 std::string str(std::string_view text) { return std::string(text); }
 
 std::string threeSidesTranscript() {
-  return readFile(std::filesystem::path(SOLVANCE_TEST_DATA_DIR) / "sessions/three_sides/expected");
+  return readFile(goldenSessions() / "three_sides/expected");
 }
 
 struct TranscriptCase {
@@ -322,7 +315,7 @@ TEST(StreamProgram, EndsWithStatusZeroWhereverTheInputEnds) {
            str(heading) + "  Side AB (feet, inches) =\n"},
       {"in a last line without a line end", "3\n4\n5\nx", threeSidesTranscript()},
       {"with a number in a last line without a line end", "3\n4\n5",
-       readFile(std::filesystem::path(SOLVANCE_TEST_DATA_DIR) / "sessions/end_of_input/expected")},
+       readFile(goldenSessions() / "end_of_input/expected")},
   };
   for (const TranscriptCase& c : cases) {
     SCOPED_TRACE(c.name);

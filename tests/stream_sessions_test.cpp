@@ -12,20 +12,13 @@
 
 #include "app/session.h"
 #include "app/stream_window.h"
+#include "tests/golden_files.h"
 
 namespace solvance {
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  EXPECT_TRUE(file) << "cannot open " << path;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 TEST(StreamSessions, TranscriptsMatchTheGoldenFiles) {
-  const std::filesystem::path root = std::filesystem::path(SOLVANCE_TEST_DATA_DIR) / "sessions";
+  const std::filesystem::path root = goldenSessions();
   std::vector<std::filesystem::path> sessions;
   for (const auto& entry : std::filesystem::directory_iterator(root)) {
     if (entry.is_directory()) {
