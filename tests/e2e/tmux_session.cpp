@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -62,7 +63,8 @@ std::string shellQuoted(const std::string& word) {
 
 }  // namespace
 
-TmuxSession::TmuxSession(std::vector<std::string> argv, Options options) {
+TmuxSession::TmuxSession(std::vector<std::string> argv, Options options)
+    : titleBefore_(options.titleBefore) {
   std::string folderTemplate = (std::filesystem::temp_directory_path() / "solvance-e2e-XXXXXX").string();
   if (mkdtemp(folderTemplate.data()) == nullptr) {
     throw std::runtime_error("mkdtemp failed");
@@ -75,16 +77,23 @@ TmuxSession::TmuxSession(std::vector<std::string> argv, Options options) {
            << "set -g default-terminal tmux-256color\n";
   }
 
-  // The pane runs a small shell that records the terminal modes before and
-  // after the program and the program's exit status, then keeps the pane
-  // open: tmux can lose the last output of a pane whose process ends at once.
+  // The pane runs a small shell that sets a known title, records the terminal
+  // modes before and after the program and the program's exit status, then
+  // keeps the pane open: tmux can lose the last output of a pane whose process
+  // ends at once.
   // The program runs in the foreground, as a user would start it.
   std::string environment = "env";
   for (const std::string& name : options.unset) {
     environment += " -u " + name;
   }
-  environment += " TERM=" + shellQuoted(options.term);
-  if (!options.environment.contains("LANG")) {
+  if (options.term) {
+    environment += " TERM=" + shellQuoted(*options.term);
+  } else {
+    environment += " -u TERM";
+  }
+  const bool langUnset =
+      std::find(options.unset.begin(), options.unset.end(), "LANG") != options.unset.end();
+  if (!options.environment.contains("LANG") && !langUnset) {
     environment += " LANG=C.UTF-8";
   }
   for (const auto& [name, value] : options.environment) {
@@ -95,7 +104,8 @@ TmuxSession::TmuxSession(std::vector<std::string> argv, Options options) {
     program += " " + shellQuoted(arg);
   }
   const std::string folder = shellQuoted(folder_.string());
-  const std::string script = "stty -g > " + folder + "/stty-before; " + environment + program +
+  const std::string script = "printf '\\033]2;%s\\007' " + shellQuoted(options.titleBefore) +
+                             "; stty -g > " + folder + "/stty-before; " + environment + program +
                              "; echo $? > " + folder + "/status.new; stty -g > " + folder + "/stty-after; mv " +
                              folder + "/status.new " + folder + "/status; exec sleep 600";
   tmux({"-f", (folder_ / "tmux.conf").string(), "new-session", "-d", "-s", "e2e", "-x",
@@ -116,8 +126,8 @@ std::string TmuxSession::tmux(std::vector<std::string> arguments) const {
   return runAndCapture(arguments, (folder_ / "tmux-output").string());
 }
 
-std::string TmuxSession::format(const std::string& name) const {
-  return withoutTrailingNewline(tmux({"display-message", "-p", "-t", "e2e", name}));
+std::string TmuxSession::paneFormat(const std::string& format) const {
+  return withoutTrailingNewline(tmux({"display-message", "-p", "-t", "e2e", format}));
 }
 
 std::string TmuxSession::recorded(const std::string& file) const {
@@ -144,6 +154,11 @@ void TmuxSession::typeLine(std::string_view text) {
   pressKeys({"Enter"});
 }
 
+void TmuxSession::paste(const std::string& text) {
+  tmux({"set-buffer", "-b", "e2e", "--", text});
+  tmux({"paste-buffer", "-p", "-d", "-b", "e2e", "-t", "e2e"});
+}
+
 std::string TmuxSession::screen() const {
   return tmux({"capture-pane", "-p", "-t", "e2e"});
 }
@@ -165,30 +180,40 @@ std::string TmuxSession::screenWithAttributes() const {
   return tmux({"capture-pane", "-p", "-e", "-t", "e2e"});
 }
 
-std::string TmuxSession::title() const { return format("#{pane_title}"); }
+std::string TmuxSession::title() const { return paneFormat("#{pane_title}"); }
 
 std::pair<int, int> TmuxSession::cursor() const {
-  return {std::stoi(format("#{cursor_y}")) + 1, std::stoi(format("#{cursor_x}")) + 1};
+  // One query for both, so that the two always come from the same moment.
+  const std::string both = paneFormat("#{cursor_y} #{cursor_x}");
+  const std::size_t blank = both.find(' ');
+  return {std::stoi(both.substr(0, blank)) + 1, std::stoi(both.substr(blank + 1)) + 1};
 }
 
-bool TmuxSession::waitForText(std::string_view text, std::chrono::milliseconds deadline) const {
+bool TmuxSession::waitUntil(const std::function<bool()>& condition,
+                            std::chrono::milliseconds deadline) const {
   const auto end = Clock::now() + deadline;
-  while (Clock::now() < end) {
-    if (screen().find(text) != std::string::npos) {
+  for (;;) {
+    if (condition()) {
       return true;
+    }
+    if (Clock::now() >= end) {
+      return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return false;
+}
+
+bool TmuxSession::waitForText(std::string_view text, std::chrono::milliseconds deadline) const {
+  return waitUntil([&] { return screen().find(text) != std::string::npos; }, deadline);
 }
 
 void TmuxSession::waitUntilQuiet(std::chrono::milliseconds quiet) const {
-  std::string last = screenWithAttributes() + format("#{cursor_x},#{cursor_y}");
+  std::string last = screenWithAttributes() + paneFormat("#{cursor_x},#{cursor_y}");
   auto stableSince = Clock::now();
   const auto end = Clock::now() + std::chrono::seconds(10);
   while (Clock::now() - stableSince < quiet && Clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    std::string now = screenWithAttributes() + format("#{cursor_x},#{cursor_y}");
+    std::string now = screenWithAttributes() + paneFormat("#{cursor_x},#{cursor_y}");
     if (now != last) {
       last = std::move(now);
       stableSince = Clock::now();
@@ -214,7 +239,7 @@ void TmuxSession::resize(int columns, int rows) {
 
 void TmuxSession::signalProgram(int signal) const {
   // The pane's process is the recording shell; the program is its only child.
-  const std::string shell = format("#{pane_pid}");
+  const std::string shell = paneFormat("#{pane_pid}");
   std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
   pid_t child = 0;
   if (children >> child && child > 0) {
