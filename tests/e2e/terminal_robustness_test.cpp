@@ -74,6 +74,31 @@ TEST(TerminalEnd, GivesTheTerminalBackWhateverEndsTheProgram) {
   }
 }
 
+// A closed terminal window: the program gets SIGHUP, or, when it ignores
+// SIGHUP (nohup), finds its input hung up; either way it ends instead of
+// waiting, or spinning, on a terminal that is gone.
+TEST(TerminalHangUp, EndsWhenTheTerminalGoesAway) {
+  struct HangUp {
+    const char* name;
+    std::vector<std::string> argv;
+  };
+  const HangUp hangUps[] = {
+      {"SIGHUP", {SOLVANCE_EXECUTABLE}},
+      {"SIGHUP ignored", {"sh", "-c", std::string("trap '' HUP; exec ") + SOLVANCE_EXECUTABLE}},
+  };
+  for (const HangUp& hangUp : hangUps) {
+    SCOPED_TRACE(hangUp.name);
+    TmuxSession session(hangUp.argv, TmuxSession::Options{});
+    ASSERT_TRUE(waitUntilReady(session));
+    const pid_t program = session.programId();
+    ASSERT_GT(program, 0);
+    session.type("12");
+    ASSERT_TRUE(waitForView(session, expectedView({}, "12")));
+    session.hangUp();
+    EXPECT_TRUE(session.waitUntil([&] { return processEnded(program); }));
+  }
+}
+
 TEST(TerminalResize, ShowsANoticeWhileTooNarrowAndCarriesOnAfterwards) {
   TmuxSession session({SOLVANCE_EXECUTABLE});
   ASSERT_TRUE(waitUntilReady(session));

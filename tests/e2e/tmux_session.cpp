@@ -122,7 +122,9 @@ TmuxSession::TmuxSession(std::vector<std::string> argv, Options options)
 
 TmuxSession::~TmuxSession() {
   try {
-    tmux({"kill-server"});
+    if (!hungUp_) {
+      tmux({"kill-server"});
+    }
   } catch (...) {
   }
   std::error_code ignored;
@@ -245,14 +247,35 @@ void TmuxSession::resize(int columns, int rows) {
   tmux({"resize-window", "-t", "e2e", "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }
 
-void TmuxSession::signalProgram(int signal) const {
+pid_t TmuxSession::programId() const {
   // The pane's process is the recording shell; the program is its only child.
   const std::string shell = paneFormat("#{pane_pid}");
   std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
   pid_t child = 0;
-  if (children >> child && child > 0) {
-    kill(child, signal);
+  return children >> child ? child : 0;
+}
+
+void TmuxSession::signalProgram(int signal) const {
+  if (const pid_t program = programId(); program > 0) {
+    kill(program, signal);
   }
+}
+
+void TmuxSession::hangUp() {
+  tmux({"kill-server"});
+  hungUp_ = true;
+}
+
+bool processEnded(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) {
+    return true;
+  }
+  // "pid (name) state ...": a zombie has ended, only nobody has reaped it yet.
+  const std::size_t close = line.rfind(')');
+  return close == std::string::npos || close + 2 >= line.size() || line[close + 2] == 'Z' ||
+         line[close + 2] == 'X';
 }
 
 }  // namespace solvance::e2e

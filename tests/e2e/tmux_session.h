@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -78,8 +80,13 @@ class TmuxSession {
 
   /// Resizes the terminal; the program gets SIGWINCH.
   void resize(int columns, int rows);
+  /// The program's process id, or 0 when it is not running.
+  pid_t programId() const;
   /// Sends `signal` to the program itself.
   void signalProgram(int signal) const;
+  /// Closes the terminal under the program, as closing its window would: the
+  /// tmux server ends, and with it the session; nothing can be read after.
+  void hangUp();
   /// The terminal modes (`stty -g`) just before the program started and
   /// just after it ended; empty until then.
   std::string terminalModesBefore() const { return recorded("stty-before"); }
@@ -94,6 +101,10 @@ class TmuxSession {
   std::filesystem::path folder_;
   std::string socket_;
   std::string titleBefore_;
+  bool hungUp_ = false;
 };
+
+/// True once `process` has ended (also when nobody has reaped it yet).
+bool processEnded(pid_t process);
 
 }  // namespace solvance::e2e
