@@ -99,6 +99,31 @@ TEST(TerminalHangUp, EndsWhenTheTerminalGoesAway) {
   }
 }
 
+// Ctrl-Z: the terminal library leaves the screen (which gives the title back),
+// stops the program and draws it all again when the program continues. Started
+// without job control, as here, by `xterm -e` or by `tmux new-session`, the
+// program's process group is orphaned and the system refuses the stop: the
+// library draws again at once, and no SIGCONT follows. The caption must come
+// back as the title either way.
+TEST(TerminalSuspend, PutsTheCaptionBackAfterCtrlZ) {
+  TmuxSession session({SOLVANCE_EXECUTABLE});
+  ASSERT_TRUE(waitUntilReady(session));
+  session.type("12");
+  ASSERT_TRUE(waitForView(session, expectedView({}, "12")));
+  session.pressKeys({"C-z"});
+  // The screen flickers out and back; once it has settled, the stop is over.
+  session.waitUntilQuiet(std::chrono::milliseconds(300));
+  ASSERT_TRUE(waitForView(session, expectedView({}, "12")));
+  EXPECT_TRUE(session.waitUntil([&] { return session.title() == caption; }))
+      << "title \"" << session.title() << "\"";
+  EXPECT_EQ(session.paneFormat("#{alternate_on}#{keypad_cursor_flag}"), "11");
+  // Still typing on the same line, and still ending cleanly.
+  session.typeLine("3");
+  ASSERT_TRUE(waitForView(session, expectedView({"123"})));
+  session.typeLine("x");
+  EXPECT_TRUE(endsRestoringTheTerminal(session, 0));
+}
+
 TEST(TerminalResize, ShowsANoticeWhileTooNarrowAndCarriesOnAfterwards) {
   TmuxSession session({SOLVANCE_EXECUTABLE});
   ASSERT_TRUE(waitUntilReady(session));
