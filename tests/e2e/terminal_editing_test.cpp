@@ -88,6 +88,40 @@ TEST(TerminalLineEditing, BringsBackEarlierLines) {
   ASSERT_TRUE(waitForView(session, expectedView({"3", "4", "5"})));
 }
 
+TEST(TerminalLineEditing, StopsTypingAtTheRightEdge) {
+  TmuxSession session({SOLVANCE_EXECUTABLE});
+  ASSERT_TRUE(waitUntilReady(session));
+  // From column 28 to the grid's last column: 53 cells.
+  const std::string full(53, '1');
+  session.type(full + "2345678");
+  GridView typed = expectedView({}, full);
+  typed.cursor = {21, 80};  // the terminal has no column beyond the last
+  ASSERT_TRUE(waitForView(session, typed));
+  session.pressKeys({"Enter"});  // far too many digits
+  ASSERT_TRUE(waitForView(session, expectedView({full})));
+  session.typeLine("3");
+  ASSERT_TRUE(waitForView(session, expectedView({full, "3"})));
+}
+
+// Characters are cells of the window's code page; what it cannot hold shows
+// as one '?' cell, and a broken UTF-8 byte costs one cell, not the keys after it.
+TEST(TerminalLineEditing, TypesCharactersAsCellsOfTheCodePage) {
+  TmuxSession session({SOLVANCE_EXECUTABLE});
+  ASSERT_TRUE(waitUntilReady(session));
+  session.type("\xC2\xBA");  // º, which the code page holds
+  ASSERT_TRUE(waitForView(session, expectedView({}, "\xBA")));
+  session.type("\xE6\xBC\xA2");  // a character it does not hold
+  ASSERT_TRUE(waitForView(session, expectedView({}, "\xBA?")));
+  session.sendBytes("\xBA");  // a Latin-1 byte, no UTF-8
+  session.type("12");
+  ASSERT_TRUE(waitForView(session, expectedView({}, "\xBA??12")));
+  session.pressKeys({"Enter"});  // refused: no number
+  ASSERT_TRUE(waitForView(session, expectedView({"\xBA??12"})));
+  EXPECT_EQ(session.row(2), " Re-enter or enter X to exit.");
+  session.typeLine("12");
+  ASSERT_TRUE(waitForView(session, expectedView({"\xBA??12", "12"})));
+}
+
 TEST(TerminalAboutBox, ShowsTheAboutTextUntilAKeyThatGoesNoFurther) {
   TmuxSession session({SOLVANCE_EXECUTABLE});
   ASSERT_TRUE(waitUntilReady(session));

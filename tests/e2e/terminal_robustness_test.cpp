@@ -247,7 +247,13 @@ TEST(TerminalKeys, IgnoresKeysTheLineHasNoUseFor) {
     session.pressKeys({"BSpace"});
     ASSERT_TRUE(waitForView(session, expectedView({}, "12")));
   }
-  session.pressKeys({"Enter"});
+  // Control characters as bytes: C0 ones the line has no use for (not those
+  // the terminal itself acts on: Ctrl-C, -Z, -\\, -S, -Q, -V), and C1 ones as
+  // UTF-8 characters.
+  session.sendBytes(std::string("\x00\x0b\x0e\x0f\x10\x14\x18\x19\x1d\x1e\x1f", 11) +
+                    "\xc2\x85\xc2\x9b\xc2\x9f" + "0");
+  ASSERT_TRUE(waitForView(session, expectedView({}, "120")));
+  session.pressKeys({"BSpace", "Enter"});
   session.typeLine("16");
   session.typeLine("20");
   ASSERT_TRUE(waitForView(session, expectedView({"12", "16", "20"})));

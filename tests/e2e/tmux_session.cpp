@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -157,6 +158,16 @@ void TmuxSession::type(std::string_view text) {
   if (!text.empty()) {
     tmux({"send-keys", "-t", "e2e", "-l", std::string(text)});
   }
+}
+
+void TmuxSession::sendBytes(std::string_view bytes) {
+  std::vector<std::string> arguments = {"send-keys", "-t", "e2e", "-H"};
+  for (const char byte : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(byte));
+    arguments.emplace_back(hex);
+  }
+  tmux(arguments);
 }
 
 void TmuxSession::typeLine(std::string_view text) {

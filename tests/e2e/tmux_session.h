@@ -46,6 +46,8 @@ class TmuxSession {
   void pressKeys(const std::vector<std::string>& keys);
   /// Types `text` literally (UTF-8), character by character.
   void type(std::string_view text);
+  /// Sends `bytes` to the program as they are, valid UTF-8 or not.
+  void sendBytes(std::string_view bytes);
   /// Types `text` and presses Enter.
   void typeLine(std::string_view text);
   /// Pastes `text` as the terminal pastes a selection: bracketed when the
