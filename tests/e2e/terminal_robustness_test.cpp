@@ -74,9 +74,9 @@ TEST(TerminalEnd, GivesTheTerminalBackWhateverEndsTheProgram) {
   }
 }
 
-// A closed terminal window: the program gets SIGHUP, or, when it ignores
-// SIGHUP (nohup), finds its input hung up; either way it ends instead of
-// waiting, or spinning, on a terminal that is gone.
+// A closed terminal window: the program finds its input hung up, whether or
+// not it ignores SIGHUP (nohup), and ends with the status of a hang-up instead
+// of waiting, or spinning, on a terminal that is gone.
 TEST(TerminalHangUp, EndsWhenTheTerminalGoesAway) {
   struct HangUp {
     const char* name;
@@ -95,7 +95,8 @@ TEST(TerminalHangUp, EndsWhenTheTerminalGoesAway) {
     session.type("12");
     ASSERT_TRUE(waitForView(session, expectedView({}, "12")));
     session.hangUp();
-    EXPECT_TRUE(session.waitUntil([&] { return processEnded(program); }));
+    EXPECT_EQ(session.waitForExit(), 128 + SIGHUP) << describeProcess(program);
+    EXPECT_TRUE(processEnded(program)) << describeProcess(program);
   }
 }
 
@@ -284,12 +285,12 @@ TEST(TerminalFallback, RunsAsPlainLinesWithoutAUsableTerm) {
     TmuxSession::Options options;
     options.term = unusable.term;
     TmuxSession session({SOLVANCE_EXECUTABLE}, options);
-    for (const auto& [prompt, answer] : exchanges) {
+    for (const auto& exchange : exchanges) {
       // Typed only once asked: the terminal would echo an answer typed ahead
       // before the prompt it belongs to.
-      ASSERT_TRUE(session.waitUntil([&] { return lastShownRow(session.screen()) == prompt; }))
+      ASSERT_TRUE(session.waitUntil([&] { return lastShownRow(session.screen()) == exchange.first; }))
           << session.screen();
-      session.typeLine(answer);
+      session.typeLine(exchange.second);
     }
     EXPECT_EQ(session.waitForExit(), 0);
     EXPECT_EQ(withoutTrailingLineBreaks(session.screen()),

@@ -80,15 +80,19 @@ TmuxSession::TmuxSession(std::vector<std::string> argv, Options options)
 
   // The pane runs a small shell that sets a known title, records the terminal
   // modes before and after the program and the program's exit status, then
-  // keeps the pane open: tmux can lose the last output of a pane whose process
-  // ends at once. Ctrl-C reaches the shell too, as the program's process group
-  // shares it: a trap (not an ignored signal, which the program would inherit)
-  // keeps the shell alive to record the status. A program that dies of a
-  // crash signal leaves no core file behind, and the shell's own notice of
-  // that death ("Aborted") goes nowhere: the screen shows only the program.
-  // The subshell execs the program, so it is still the shell's only child; a
-  // redirection on a plain command would still be in force for the notice.
-  // The program runs in the foreground, as a user would start it.
+  // keeps the pane open while its terminal lasts: tmux can lose the last output
+  // of a pane whose process ends at once.
+  // - The program runs in the foreground, as a user would start it; the
+  //   subshell execs it, so it is the shell's only child.
+  // - Ctrl-C and Ctrl-\ reach the shell too, as they reach the program's whole
+  //   process group, and a closed terminal hangs the shell up: traps (not
+  //   ignored signals, which the program would inherit) keep the shell alive
+  //   to record the status, and keep the program's process group from being
+  //   orphaned under it.
+  // - A program that dies of a crash signal leaves no core file behind, and the
+  //   shell's own notice of that death ("Aborted") goes nowhere: the screen
+  //   shows only the program. (A redirection on a plain command would still
+  //   be in force for the notice, hence the subshell.)
   std::string environment = "env";
   for (const std::string& name : options.unset) {
     environment += " -u " + name;
@@ -111,12 +115,12 @@ TmuxSession::TmuxSession(std::vector<std::string> argv, Options options)
     program += " " + shellQuoted(arg);
   }
   const std::string folder = shellQuoted(folder_.string());
-  const std::string script = "trap : INT QUIT; ulimit -c 0; printf '\\033]2;%s\\007' " +
+  const std::string script = "trap : INT QUIT HUP; ulimit -c 0; printf '\\033]2;%s\\007' " +
                              shellQuoted(options.titleBefore) + "; stty -g > " + folder +
                              "/stty-before; exec 3>&2 2>/dev/null; (" + environment + program +
                              " 2>&3 3>&-); echo $? > " + folder + "/status.new; stty -g > " + folder +
                              "/stty-after; mv " + folder + "/status.new " + folder +
-                             "/status; exec sleep 600";
+                             "/status; [ -t 0 ] && exec sleep 600";
   tmux({"-f", (folder_ / "tmux.conf").string(), "new-session", "-d", "-s", "e2e", "-x",
         std::to_string(options.columns), "-y", std::to_string(options.rows), "sh", "-c", script});
 }
@@ -287,6 +291,17 @@ bool processEnded(pid_t process) {
   const std::size_t close = line.rfind(')');
   return close == std::string::npos || close + 2 >= line.size() || line[close + 2] == 'Z' ||
          line[close + 2] == 'X';
+}
+
+std::string describeProcess(pid_t process) {
+  const std::string folder = "/proc/" + std::to_string(process);
+  std::string description;
+  for (const char* file : {"stat", "wchan", "stack"}) {
+    std::ifstream in(folder + "/" + file);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    description += std::string(file) + ": " + text + "\n";
+  }
+  return description;
 }
 
 }  // namespace solvance::e2e

@@ -108,5 +108,8 @@ class TmuxSession {
 
 /// True once `process` has ended (also when nobody has reaped it yet).
 bool processEnded(pid_t process);
+/// What the system says of `process`, for a failure message: its state and
+/// the kernel function it waits in.
+std::string describeProcess(pid_t process);
 
 }  // namespace solvance::e2e
