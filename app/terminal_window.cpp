@@ -28,6 +28,7 @@
 #include "app/line_editor.h"
 #include "app/program_end.h"
 #include "app/terminal_title.h"
+#include "app/terminal_window_description.h"
 #include "app/text_grid.h"
 #include "app/view_layout.h"
 #include "app/windows1252.h"
@@ -678,8 +679,11 @@ std::unique_ptr<TerminalWindow> TerminalWindow::open() {
   const bool haveModes = tcgetattr(STDOUT_FILENO, &modesAtStart) == 0;
   state->signals.rememberOriginals();
 
-  // newterm, unlike initscr, reports failure instead of ending the program.
-  state->screen = newterm(nullptr, stdout, stdin);
+  // newterm, unlike initscr, reports failure instead of ending the program,
+  // but keeps memory for good when it fails: an unknown TERM is found out first.
+  if (terminalDescriptionFound()) {
+    state->screen = newterm(nullptr, stdout, stdin);
+  }
   if (state->screen != nullptr) {
     set_term(state->screen);
   }
