@@ -83,7 +83,7 @@ TEST(TerminalHangUp, EndsWhenTheTerminalGoesAway) {
     std::vector<std::string> argv;
   };
   const HangUp hangUps[] = {
-      {"SIGHUP", {SOLVANCE_EXECUTABLE}},
+      {"SIGHUP left as it is", {SOLVANCE_EXECUTABLE}},
       {"SIGHUP ignored", {"sh", "-c", std::string("trap '' HUP; exec ") + SOLVANCE_EXECUTABLE}},
   };
   for (const HangUp& hangUp : hangUps) {

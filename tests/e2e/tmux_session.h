@@ -22,7 +22,7 @@ class TmuxSession {
   struct Options {
     int columns = 80;
     int rows = 30;
-    /// TERM for the program; none at all when empty.
+    /// TERM for the program; without a value, the program gets no TERM at all.
     std::optional<std::string> term = "xterm-256color";
     /// Extra environment for the program; LANG is C.UTF-8 unless set here
     /// or named in `unset`.
@@ -87,7 +87,8 @@ class TmuxSession {
   /// Sends `signal` to the program itself.
   void signalProgram(int signal) const;
   /// Closes the terminal under the program, as closing its window would: the
-  /// tmux server ends, and with it the session; nothing can be read after.
+  /// tmux server ends, and with it the session; only the exit status can be
+  /// read after.
   void hangUp();
   /// The terminal modes (`stty -g`) just before the program started and
   /// just after it ended; empty until then.
