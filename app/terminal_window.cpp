@@ -28,6 +28,7 @@
 #include "app/line_editor.h"
 #include "app/program_end.h"
 #include "app/terminal_title.h"
+#include "app/terminal_window_description.h"
 #include "app/text_grid.h"
 #include "app/view_layout.h"
 #include "app/windows1252.h"
@@ -53,6 +54,18 @@ volatile std::sig_atomic_t resumedAfterStop = 0;
 
 extern "C" void recordEndSignal(int signalNumber) { pendingEndSignal = signalNumber; }
 extern "C" void recordResume(int) { resumedAfterStop = 1; }
+
+// The library's own SIGTSTP handler leaves the screen, which gives the title
+// back, stops the process and draws everything again once it runs on. A
+// process group without job control (xterm -e, tmux new-session) is orphaned:
+// the system refuses its stop, the library draws again at once and no SIGCONT
+// ever comes. So the stop itself marks the title for sending again.
+struct sigaction libraryStopHandler {};
+
+extern "C" void recordStop(int signalNumber) {
+  resumedAfterStop = 1;
+  libraryStopHandler.sa_handler(signalNumber);
+}
 
 // The crash path: bytes that undo what the window did to the terminal and the
 // tty modes found at start, prepared while nothing is wrong, so that a fatal
@@ -117,6 +130,14 @@ class SignalHandlers {
       }
     }
     setHandler(SIGCONT, recordResume, SA_RESTART);
+    sigaction(SIGTSTP, nullptr, &libraryStopHandler);
+    wrapsStop_ = (libraryStopHandler.sa_flags & SA_SIGINFO) == 0 &&
+                 libraryStopHandler.sa_handler != SIG_DFL && libraryStopHandler.sa_handler != SIG_IGN;
+    if (wrapsStop_) {
+      struct sigaction action = libraryStopHandler;
+      action.sa_handler = recordStop;
+      sigaction(SIGTSTP, &action, nullptr);
+    }
     for (const int signalNumber : crashSignals) {
       setHandler(signalNumber, restoreAndDie, SA_NODEFER);
     }
@@ -131,6 +152,10 @@ class SignalHandlers {
       sigaction(endSignals[i], &originalEnd_[i], nullptr);
     }
     sigaction(SIGCONT, &originalResume_, nullptr);
+    if (wrapsStop_) {
+      sigaction(SIGTSTP, &libraryStopHandler, nullptr);
+      wrapsStop_ = false;
+    }
     for (std::size_t i = 0; i < crashSignals.size(); ++i) {
       sigaction(crashSignals[i], &handlersBeforeCrashPath[i], nullptr);
     }
@@ -138,6 +163,7 @@ class SignalHandlers {
 
  private:
   bool remembered_ = false;
+  bool wrapsStop_ = false;
   std::array<struct sigaction, endSignals.size()> originalEnd_{};
   struct sigaction originalResume_ {};
 };
@@ -653,8 +679,11 @@ std::unique_ptr<TerminalWindow> TerminalWindow::open() {
   const bool haveModes = tcgetattr(STDOUT_FILENO, &modesAtStart) == 0;
   state->signals.rememberOriginals();
 
-  // newterm, unlike initscr, reports failure instead of ending the program.
-  state->screen = newterm(nullptr, stdout, stdin);
+  // newterm, unlike initscr, reports failure instead of ending the program,
+  // but keeps memory for good when it fails: an unknown TERM is found out first.
+  if (terminalDescriptionFound()) {
+    state->screen = newterm(nullptr, stdout, stdin);
+  }
   if (state->screen != nullptr) {
     set_term(state->screen);
   }

@@ -1,0 +1,89 @@
+#include "tests/e2e/expected_view.h"
+
+#include "app/session.h"
+#include "app/text_grid.h"
+#include "app/windows1252.h"
+
+namespace solvance::e2e {
+
+GridView expectedView(const std::vector<std::string>& lines, const std::string& typing, int rows) {
+  // The in-memory window ends the program when its script runs out: right
+  // where the terminal window waits for the next line.
+  TextGrid grid(lines);
+  runSession(grid);
+  const TextPosition at = grid.cursor();
+  GridView view;
+  for (int row = 1; row <= rows; ++row) {
+    std::string cells(grid.row(row));
+    if (row == at.row) {
+      cells.replace(static_cast<std::size_t>(at.column - 1), typing.size(), typing);
+    }
+    cells.erase(cells.find_last_not_of(' ') + 1);
+    view.screen += cellsToUtf8(cells) + "\n";
+  }
+  view.cursor = {at.row, at.column + static_cast<int>(typing.size())};
+  return view;
+}
+
+testing::AssertionResult waitForView(const TmuxSession& session, const GridView& view) {
+  if (session.waitUntil([&] { return session.screen() == view.screen && session.cursor() == view.cursor; })) {
+    return testing::AssertionSuccess();
+  }
+  const auto [row, column] = session.cursor();
+  return testing::AssertionFailure() << "the terminal showed\n"
+                                     << session.screen() << "with the cursor at row " << row
+                                     << ", column " << column << "; expected\n"
+                                     << view.screen << "with the cursor at row " << view.cursor.first
+                                     << ", column " << view.cursor.second;
+}
+
+testing::AssertionResult waitUntilReady(const TmuxSession& session) {
+  if (!session.waitForText("  Side AB (feet, inches) =")) {
+    return testing::AssertionFailure() << "no first prompt; the terminal showed\n" << session.screen();
+  }
+  if (!session.waitUntil([&] { return session.title() == caption; })) {
+    return testing::AssertionFailure() << "the title stayed \"" << session.title() << "\"";
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult endsRestoringTheTerminal(const TmuxSession& session, int status) {
+  const std::optional<int> ended = session.waitForExit();
+  if (!ended) {
+    return testing::AssertionFailure() << "the program did not end; the terminal showed\n"
+                                       << session.screen();
+  }
+  testing::AssertionResult result = testing::AssertionSuccess();
+  const auto fail = [&result](const std::string& what) {
+    if (result) {
+      result = testing::AssertionFailure();
+    }
+    result << what << "\n";
+  };
+  if (*ended != status) {
+    fail("exit status " + std::to_string(*ended) + ", expected " + std::to_string(status));
+  }
+  if (session.terminalModesAfter() != session.terminalModesBefore()) {
+    fail("terminal modes " + session.terminalModesAfter() + ", before " + session.terminalModesBefore());
+  }
+  // The title and the screen come back as the pane's output is read: wait for them.
+  const std::string& titleBefore = session.titleBefore();
+  if (!session.waitUntil([&] { return session.title() == titleBefore; })) {
+    fail("title \"" + session.title() + "\", before \"" + titleBefore + "\"");
+  }
+  if (!session.waitUntil([&] { return session.paneFormat("#{alternate_on}") == "0"; })) {
+    fail("still on the alternate screen");
+  }
+  if (session.screen().find_first_not_of('\n') != std::string::npos) {
+    fail("the screen from before is not back:\n" + session.screen());
+  }
+  if (!session.cursorVisible()) {
+    fail("the cursor is hidden");
+  }
+  if (session.paneFormat("#{keypad_cursor_flag}#{keypad_flag}") != "00") {
+    fail("the keypad is left in application mode");
+  }
+  return result;
+}
+
+}  // namespace solvance::e2e
