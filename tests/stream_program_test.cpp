@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -287,6 +288,17 @@ struct TranscriptCase {
   std::string expected;
 };
 
+// Each input run through the program ends with status 0 and the transcript given.
+void expectTranscripts(std::span<const TranscriptCase> cases) {
+  for (const TranscriptCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = runProgram(c.input);
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, c.expected);
+  }
+}
+
 TEST(StreamProgram, EndsWithStatusZeroWhereverTheInputEnds) {
   const std::string report345 = [] {
     const std::string whole = threeSidesTranscript();
@@ -317,13 +329,7 @@ TEST(StreamProgram, EndsWithStatusZeroWhereverTheInputEnds) {
       {"with a number in a last line without a line end", "3\n4\n5",
        readFile(goldenSessions() / "end_of_input/expected")},
   };
-  for (const TranscriptCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ProgramRun run = runProgram(c.input);
-    EXPECT_TRUE(run.exited);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, c.expected);
-  }
+  expectTranscripts(cases);
 }
 
 TEST(StreamProgram, ShowsTypedControlsAndInvalidBytesAsQuestionMarks) {
@@ -342,13 +348,7 @@ TEST(StreamProgram, ShowsTypedControlsAndInvalidBytesAsQuestionMarks) {
       {"an escape sequence behind the X that ends", "x\x1b[31m\n",
        str(heading) + "  Side AB (feet, inches) = x?[31m\n"},
   };
-  for (const TranscriptCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ProgramRun run = runProgram(c.input);
-    EXPECT_TRUE(run.exited);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, c.expected);
-  }
+  expectTranscripts(cases);
 }
 
 TEST(StreamProgram, NoTypedByteReachesTheOutputRaw) {
