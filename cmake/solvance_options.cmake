@@ -30,3 +30,22 @@ function(solvance_set_options target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
+
+# Start-up time is dominated by the dynamic loader mapping and relocating the
+# C++ runtime and ncursesw; linked in, the program reaches its first prompt in
+# about half the time. The terminal descriptions are still read at run time.
+# Sanitizer and fuzz builds keep the shared runtime their tools expect.
+function(solvance_link_runtime_statically target)
+  if(NOT SOLVANCE_STATIC_RUNTIME OR SOLVANCE_SANITIZE OR SOLVANCE_FUZZ)
+    return()
+  endif()
+  find_library(SOLVANCE_NCURSESW_ARCHIVE libncursesw.a)
+  find_library(SOLVANCE_TINFO_ARCHIVE libtinfo.a)
+  if(NOT SOLVANCE_NCURSESW_ARCHIVE OR NOT SOLVANCE_TINFO_ARCHIVE)
+    message(STATUS "No static ncursesw: ${target} links it as a shared library")
+  else()
+    # Listed before the core's own shared ncursesw, so the linker takes these.
+    target_link_libraries(${target} PRIVATE ${SOLVANCE_NCURSESW_ARCHIVE} ${SOLVANCE_TINFO_ARCHIVE})
+  endif()
+  target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+endfunction()
