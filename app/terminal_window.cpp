@@ -1,6 +1,10 @@
-// The one file that speaks to ncursesw. Everything that can be decided without
-// a terminal (key decoding, line editing, colours, the view, the title text)
-// lives in curses-free units beside it and is tested there.
+// The terminal window itself: its state, its painting, its input loop and the
+// TextWindow operations, on ncursesw. Beside it, and curses-free in their
+// headers: the signal handlers and crash path (terminal_signals), the
+// description lookups (terminal_capabilities), the keys (terminal_keys) and the
+// About box (terminal_about_box). Everything that can be decided without a
+// terminal (key decoding, line editing, colours, the view, the title text)
+// lives in curses-free units and is tested there.
 
 #include "app/terminal_window.h"
 
@@ -9,7 +13,6 @@
 
 #include <langinfo.h>
 #include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +30,10 @@
 #include "app/key_decoder.h"
 #include "app/line_editor.h"
 #include "app/program_end.h"
+#include "app/terminal_about_box.h"
+#include "app/terminal_capabilities.h"
+#include "app/terminal_keys.h"
+#include "app/terminal_signals.h"
 #include "app/terminal_title.h"
 #include "app/terminal_window_description.h"
 #include "app/text_grid.h"
@@ -46,200 +53,7 @@ constexpr int escapeDelayMilliseconds = 25;
 
 constexpr int signalStatusBase = 128;
 
-// ---------------------------------------------------------------------------
-// Signals. The handlers only record; the input loop acts on what they recorded.
-
-volatile std::sig_atomic_t pendingEndSignal = 0;
-volatile std::sig_atomic_t resumedAfterStop = 0;
-
-extern "C" void recordEndSignal(int signalNumber) { pendingEndSignal = signalNumber; }
-extern "C" void recordResume(int) { resumedAfterStop = 1; }
-
-// The library's own SIGTSTP handler leaves the screen, which gives the title
-// back, stops the process and draws everything again once it runs on. A
-// process group without job control (xterm -e, tmux new-session) is orphaned:
-// the system refuses its stop, the library draws again at once and no SIGCONT
-// ever comes. So the stop itself marks the title for sending again.
-struct sigaction libraryStopHandler {};
-
-extern "C" void recordStop(int signalNumber) {
-  resumedAfterStop = 1;
-  libraryStopHandler.sa_handler(signalNumber);
-}
-
-// The crash path: bytes that undo what the window did to the terminal and the
-// tty modes found at start, prepared while nothing is wrong, so that a fatal
-// signal handler needs nothing but write, tcsetattr, sigaction and raise.
-constexpr std::array crashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-std::array<char, 512> crashRestore{};
-std::size_t crashRestoreLength = 0;
-termios modesAtStart{};
-std::array<struct sigaction, crashSignals.size()> handlersBeforeCrashPath{};
-volatile std::sig_atomic_t crashRestoreArmed = 0;
-
-extern "C" void restoreAndDie(int signalNumber) {
-  if (crashRestoreArmed != 0) {
-    crashRestoreArmed = 0;
-    const ssize_t written = write(STDOUT_FILENO, crashRestore.data(), crashRestoreLength);
-    static_cast<void>(written);
-    tcsetattr(STDOUT_FILENO, TCSANOW, &modesAtStart);
-  }
-  // Hand the signal on to whatever handled it before (the default action
-  // unless, say, a sanitizer had a handler), so the program still dies of it.
-  for (std::size_t i = 0; i < crashSignals.size(); ++i) {
-    if (crashSignals[i] == signalNumber) {
-      sigaction(signalNumber, &handlersBeforeCrashPath[i], nullptr);
-    }
-  }
-  raise(signalNumber);
-}
-
-constexpr std::array endSignals = {SIGINT, SIGTERM, SIGHUP};
-
-void setHandler(int signalNumber, void (*handler)(int), int flags) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  action.sa_flags = flags;
-  sigemptyset(&action.sa_mask);
-  sigaction(signalNumber, &action, nullptr);
-}
-
-// The window's signal handlers, with the ones found before it put back at the end.
-class SignalHandlers {
- public:
-  /// Remembers the handlers as they are, before ncurses installs its own for
-  /// SIGINT and SIGTERM, so that the end puts back the program's original ones.
-  void rememberOriginals() {
-    for (std::size_t i = 0; i < endSignals.size(); ++i) {
-      sigaction(endSignals[i], nullptr, &originalEnd_[i]);
-    }
-    sigaction(SIGCONT, nullptr, &originalResume_);
-    for (std::size_t i = 0; i < crashSignals.size(); ++i) {
-      sigaction(crashSignals[i], nullptr, &handlersBeforeCrashPath[i]);
-    }
-    remembered_ = true;
-  }
-
-  void install() {
-    for (std::size_t i = 0; i < endSignals.size(); ++i) {
-      // A signal ignored from the start (nohup, a background job) stays
-      // ignored; a hung-up terminal is still noticed by the input loop.
-      if (originalEnd_[i].sa_handler != SIG_IGN) {
-        // No SA_RESTART: a signal must cut the wait for a key short.
-        setHandler(endSignals[i], recordEndSignal, 0);
-      }
-    }
-    setHandler(SIGCONT, recordResume, SA_RESTART);
-    sigaction(SIGTSTP, nullptr, &libraryStopHandler);
-    wrapsStop_ = (libraryStopHandler.sa_flags & SA_SIGINFO) == 0 &&
-                 libraryStopHandler.sa_handler != SIG_DFL && libraryStopHandler.sa_handler != SIG_IGN;
-    if (wrapsStop_) {
-      struct sigaction action = libraryStopHandler;
-      action.sa_handler = recordStop;
-      sigaction(SIGTSTP, &action, nullptr);
-    }
-    for (const int signalNumber : crashSignals) {
-      setHandler(signalNumber, restoreAndDie, SA_NODEFER);
-    }
-  }
-
-  void restoreOriginals() {
-    if (!remembered_) {
-      return;
-    }
-    remembered_ = false;
-    for (std::size_t i = 0; i < endSignals.size(); ++i) {
-      sigaction(endSignals[i], &originalEnd_[i], nullptr);
-    }
-    sigaction(SIGCONT, &originalResume_, nullptr);
-    if (wrapsStop_) {
-      sigaction(SIGTSTP, &libraryStopHandler, nullptr);
-      wrapsStop_ = false;
-    }
-    for (std::size_t i = 0; i < crashSignals.size(); ++i) {
-      sigaction(crashSignals[i], &handlersBeforeCrashPath[i], nullptr);
-    }
-  }
-
- private:
-  bool remembered_ = false;
-  bool wrapsStop_ = false;
-  std::array<struct sigaction, endSignals.size()> originalEnd_{};
-  struct sigaction originalResume_ {};
-};
-
-// ---------------------------------------------------------------------------
-// Terminal description helpers.
-
-// A string capability of the terminal, or nullptr when it has none.
-const char* capability(const char* name) {
-  const char* value = tigetstr(name);
-  return value == nullptr || value == reinterpret_cast<const char*>(-1) ? nullptr : value;
-}
-
-std::string capabilityOr(const char* name, const char* fallback) {
-  const char* value = capability(name);
-  return value != nullptr ? value : fallback;
-}
-
-// A capability without its padding ("$<5>"), for writing without tputs.
-std::string withoutPadding(const char* value) {
-  std::string text;
-  for (const char* p = value; p != nullptr && *p != '\0'; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* close = std::strchr(p, '>');
-      if (close != nullptr) {
-        p = close;
-        continue;
-      }
-    }
-    text.push_back(*p);
-  }
-  return text;
-}
-
 bool codesetIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
-
-// Alternative sequences for the keys the line uses, as terminals send them
-// when TERM names a slightly different terminal; defined only where the
-// terminal description left them free.
-struct AlternateKey {
-  const char* sequence;
-  int code;
-};
-
-void defineAlternateKeys() {
-  const AlternateKey alternates[] = {
-      {"\x1b[A", KEY_UP},      {"\x1b[B", KEY_DOWN},    {"\x1b[C", KEY_RIGHT},
-      {"\x1b[D", KEY_LEFT},    {"\x1bOA", KEY_UP},      {"\x1bOB", KEY_DOWN},
-      {"\x1bOC", KEY_RIGHT},   {"\x1bOD", KEY_LEFT},    {"\x1b[H", KEY_HOME},
-      {"\x1b[F", KEY_END},     {"\x1bOH", KEY_HOME},    {"\x1bOF", KEY_END},
-      {"\x1b[1~", KEY_HOME},   {"\x1b[4~", KEY_END},    {"\x1b[7~", KEY_HOME},
-      {"\x1b[8~", KEY_END},    {"\x1b[3~", KEY_DC},     {"\x1bOP", KEY_F(1)},
-      {"\x1bOQ", KEY_F(2)},    {"\x1b[11~", KEY_F(1)},  {"\x1b[12~", KEY_F(2)},
-      {"\x1b[[A", KEY_F(1)},   {"\x1b[[B", KEY_F(2)},
-  };
-  for (const AlternateKey& key : alternates) {
-    if (key_defined(key.sequence) == 0) {
-      define_key(key.sequence, key.code);
-    }
-  }
-}
-
-// A key code above the library's own for a sequence, or the code the
-// terminal description already gives it.
-int keyCodeFor(const std::string& sequence, int& nextFree) {
-  const int existing = key_defined(sequence.c_str());
-  if (existing > 0) {
-    return existing;
-  }
-  while (keybound(nextFree, 0) != nullptr) {
-    ++nextFree;
-  }
-  const int code = nextFree++;
-  define_key(sequence.c_str(), code);
-  return code;
-}
 
 // One cell as the terminal shows it: never a raw control character, and only
 // ASCII when no UTF-8 locale could be had.
@@ -285,14 +99,13 @@ struct TerminalWindow::State {
   TextGrid grid;
   WindowSettings settings;
   short colourPair = 0;
-  attr_t gridAttributes = A_NORMAL;
+  bool boldText = false;
 
   TitleRoute titleRoute = TitleRoute::none;
   bool ownTitleStack = false;
   std::string pasteOn;
   std::string pasteOff;
-  int pasteBeginCode = 0;
-  int pasteEndCode = 0;
+  PasteKeyCodes pasteKeys;
 
   KeyDecoder decoder;
   std::vector<std::string> history;
@@ -364,9 +177,7 @@ struct TerminalWindow::State {
     for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
       bytes += withoutPadding(capability(name));
     }
-    crashRestoreLength = std::min(bytes.size(), crashRestore.size());
-    std::copy_n(bytes.data(), crashRestoreLength, crashRestore.data());
-    crashRestoreArmed = 1;
+    armCrashRestore(bytes);
   }
 
   // Gives the terminal back; safe to call more than once.
@@ -375,7 +186,7 @@ struct TerminalWindow::State {
       return;
     }
     restored = true;
-    crashRestoreArmed = 0;
+    disarmCrashRestore();
     if (started) {
       std::fputs(pasteOff.c_str(), stdout);
       if (ownTitleStack) {
@@ -454,7 +265,7 @@ struct TerminalWindow::State {
     shownRows.resize(static_cast<std::size_t>(std::max(LINES, 0)));
     for (int t = 0; t < LINES; ++t) {
       std::string content;
-      attr_t attributes = gridAttributes;
+      attr_t attributes = boldText ? A_BOLD : A_NORMAL;
       if (t < view.gridRowsShown) {
         content = "g" + rowCells(view.gridRowAt(t));
       } else if (t == view.statusRow) {
@@ -483,9 +294,8 @@ struct TerminalWindow::State {
   }
 
   void present() {
-    if (resumedAfterStop != 0) {
+    if (takeResumedAfterStop()) {
       // Back from Ctrl-Z: the library repaints, but the title went with the screen.
-      resumedAfterStop = 0;
       redrawAll = true;
       sendTitle();
     }
@@ -496,45 +306,9 @@ struct TerminalWindow::State {
   // --- input ------------------------------------------------------------------
 
   void endIfSignalled() {
-    if (const int signalNumber = pendingEndSignal; signalNumber != 0) {
-      pendingEndSignal = 0;
+    if (const int signalNumber = takePendingEndSignal(); signalNumber != 0) {
       throw ProgramEnd{signalStatusBase + signalNumber};
     }
-  }
-
-  NamedKey namedKey(int code) const {
-    switch (code) {
-      case KEY_UP:
-        return NamedKey::up;
-      case KEY_DOWN:
-        return NamedKey::down;
-      case KEY_LEFT:
-        return NamedKey::left;
-      case KEY_RIGHT:
-        return NamedKey::right;
-      case KEY_HOME:
-      case KEY_A1:
-        return NamedKey::home;
-      case KEY_END:
-      case KEY_C1:
-        return NamedKey::end;
-      case KEY_BACKSPACE:
-        return NamedKey::backspace;
-      case KEY_DC:
-        return NamedKey::deleteChar;
-      case KEY_ENTER:
-        return NamedKey::enter;
-      case KEY_F(1):
-        return NamedKey::f1;
-      case KEY_F(2):
-        return NamedKey::f2;
-      default:
-        break;
-    }
-    if (code == pasteBeginCode) {
-      return NamedKey::pasteBegin;
-    }
-    return code == pasteEndCode ? NamedKey::pasteEnd : NamedKey::other;
   }
 
   // Waits for one byte, key, resize or pause. Bytes rather than wide
@@ -557,7 +331,7 @@ struct TerminalWindow::State {
       return {Input::Kind::resize};
     }
     if (code >= KEY_MIN) {
-      return {Input::Kind::key, 0, namedKey(code)};
+      return {Input::Kind::key, 0, namedKey(code, pasteKeys)};
     }
     return {Input::Kind::byte, static_cast<unsigned char>(code)};
   }
@@ -582,56 +356,14 @@ struct TerminalWindow::State {
 
   // --- the About box -----------------------------------------------------------
 
-  std::vector<std::wstring> aboutLines() const {
-    std::vector<std::wstring> lines = {wideText(settings.aboutText, utf8), L""};
-    for (const wchar_t* help : {
-             L"Type a value after each prompt and press Enter;",
-             L"Enter alone leaves it unknown, X ends the program.",
-             L"Left, Right, Home, End, Backspace and Delete edit the line;",
-             L"Up and Down bring back lines typed before.",
-             L"F2 shows or hides the status line.",
-             L"",
-             L"Press any key to return.",
-         }) {
-      lines.emplace_back(help);
-    }
-    return lines;
-  }
-
-  void drawAboutBox(const std::vector<std::wstring>& lines) {
-    std::size_t widest = 0;
-    for (const std::wstring& line : lines) {
-      widest = std::max(widest, line.size());
-    }
-    const int areaWidth = std::min(COLS, TextGrid::columnCount);
-    const int width = std::min(areaWidth, static_cast<int>(widest) + 6);
-    const int height = std::min(LINES, static_cast<int>(lines.size()) + 4);
-    if (width < 3 || height < 3) {
-      return;
-    }
-    WINDOW* box = newwin(height, width, (LINES - height) / 2, (areaWidth - width) / 2);
-    if (box == nullptr) {
-      return;
-    }
-    cchar_t blank{};
-    setcchar(&blank, L" ", gridAttributes | A_REVERSE, colourPair, nullptr);
-    wbkgrnd(box, &blank);
-    box_set(box, nullptr, nullptr);
-    for (int i = 0; i < static_cast<int>(lines.size()) && i + 2 < height - 1; ++i) {
-      mvwaddnwstr(box, i + 2, 3, lines[static_cast<std::size_t>(i)].c_str(), width - 6);
-    }
-    wnoutrefresh(box);
-    delwin(box);
-  }
-
   // Shows the About box until a key is pressed; that key does nothing else.
   void showAbout() {
-    const std::vector<std::wstring> lines = aboutLines();
+    const std::vector<std::wstring> lines = aboutBoxLines(wideText(settings.aboutText, utf8));
     aboutShown = true;
     for (;;) {
       compose();
       if (!layout().tooNarrow) {
-        drawAboutBox(lines);
+        drawAboutBox(lines, boldText, colourPair);
       }
       doupdate();
       const Input input = nextInput();
@@ -676,7 +408,7 @@ std::unique_ptr<TerminalWindow> TerminalWindow::open() {
   auto state = std::make_unique<State>();
   state->utf8 = codesetIsUtf8();
   // ncurses sets the tty modes through standard output's descriptor.
-  const bool haveModes = tcgetattr(STDOUT_FILENO, &modesAtStart) == 0;
+  const bool haveModes = rememberModesAtStart();
   state->signals.rememberOriginals();
 
   // newterm, unlike initscr, reports failure instead of ending the program,
@@ -695,7 +427,7 @@ std::unique_ptr<TerminalWindow> TerminalWindow::open() {
       delscreen(state->screen);
       state->screen = nullptr;
       if (haveModes) {
-        tcsetattr(STDOUT_FILENO, TCSANOW, &modesAtStart);
+        restoreModesAtStart();
       }
     }
     state->signals.restoreOriginals();
@@ -719,9 +451,7 @@ std::unique_ptr<TerminalWindow> TerminalWindow::open() {
   defineAlternateKeys();
   state->pasteOn = capabilityOr("BE", "\x1b[?2004h");
   state->pasteOff = capabilityOr("BD", "\x1b[?2004l");
-  int nextFreeCode = KEY_MAX + 1;
-  state->pasteBeginCode = keyCodeFor(capabilityOr("PS", "\x1b[200~"), nextFreeCode);
-  state->pasteEndCode = keyCodeFor(capabilityOr("PE", "\x1b[201~"), nextFreeCode);
+  state->pasteKeys = definePasteKeys();
 
   state->titleRoute =
       chooseTitleRoute(capability("tsl") != nullptr && capability("fsl") != nullptr,
@@ -752,13 +482,13 @@ void TerminalWindow::configure(const WindowSettings& settings) {
                                     noColour != nullptr && noColour[0] != '\0'};
   const ColourChoice colours = chooseColours(terminal, settings.text, settings.background);
   s.colourPair = 0;
-  s.gridAttributes = A_NORMAL;
+  s.boldText = false;
   // The palette is only read: init_color would change the user's colours for
   // every program in the terminal, and a crash would leave them changed.
   if (colours.tier != ColourTier::none &&
       init_extended_pair(1, colours.text, colours.background) == OK) {
     s.colourPair = 1;
-    s.gridAttributes = colours.boldText ? A_BOLD : A_NORMAL;
+    s.boldText = colours.boldText;
   }
   s.redrawAll = true;
   s.sendTitle();
