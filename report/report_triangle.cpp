@@ -8,13 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/windows1252.h"
 #include "report/field_editors.h"
 
 namespace solvance {
 namespace {
-
-/// The degree mark, "º" in Windows-1252.
-constexpr char degreeMark = '\xBA';
 
 /// The labels as slices: two letters per side, three per angle.
 constexpr std::string_view sideLabels = "ABACBC";
