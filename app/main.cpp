@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/session.h"
+#include "app/dialogue/session.h"
 #include "app/window_factory.h"
 
 int main(int argc, char** argv) {

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/stream_window.h"
-#include "app/terminal_window.h"
+#include "app/stream/stream_window.h"
+#if SOLVANCE_WITH_TERMINAL
+#include "app/terminal/terminal_window.h"
+#endif
 
 namespace solvance {
 
@@ -21,12 +23,14 @@ bool wantsTerminalWindow(bool inputIsTerminal, bool outputIsTerminal, const char
 std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out) {
   const bool inputIsTerminal = isatty(STDIN_FILENO) == 1;
   const bool outputIsTerminal = isatty(STDOUT_FILENO) == 1;
+#if SOLVANCE_WITH_TERMINAL
   if (wantsTerminalWindow(inputIsTerminal, outputIsTerminal, std::getenv("TERM"))) {
     // Still no window when TERM names a terminal the system does not know.
     if (std::unique_ptr<TerminalWindow> window = TerminalWindow::open()) {
       return window;
     }
   }
+#endif
   // On a terminal that cannot be driven, typing is echoed by the terminal
   // itself; into a file or pipe, the transcript must carry the answers.
   const bool terminalEchoes = inputIsTerminal && outputIsTerminal;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <ostream>
 
-#include "app/text_window.h"
+#include "app/window/text_window.h"
 
 namespace solvance {
 

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/solver_state.h"
-#include "app/text_grid.h"
+#include "solver/solver_state.h"
+#include "app/window/text_grid.h"
 #include "report/report_triangle.h"
 #include "solver/case_selection.h"
 #include "solver/three_sides.h"

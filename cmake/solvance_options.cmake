@@ -33,19 +33,20 @@ endfunction()
 
 # Start-up time is dominated by the dynamic loader mapping and relocating the
 # C++ runtime and ncursesw; linked in, the program reaches its first prompt in
-# about half the time. The terminal descriptions are still read at run time.
-# Sanitizer and fuzz builds keep the shared runtime their tools expect.
-function(solvance_link_runtime_statically target)
-  if(NOT SOLVANCE_STATIC_RUNTIME OR SOLVANCE_SANITIZE OR SOLVANCE_FUZZ)
-    return()
-  endif()
-  find_library(SOLVANCE_NCURSESW_ARCHIVE libncursesw.a)
-  find_library(SOLVANCE_TINFO_ARCHIVE libtinfo.a)
-  if(NOT SOLVANCE_NCURSESW_ARCHIVE OR NOT SOLVANCE_TINFO_ARCHIVE)
-    message(STATUS "No static ncursesw: ${target} links it as a shared library")
+# about half the time (the terminal library links ncursesw in likewise, see
+# app/terminal/CMakeLists.txt). Sanitizer and fuzz builds keep the shared
+# runtime their tools expect.
+function(solvance_wants_static_runtime result)
+  if(SOLVANCE_STATIC_RUNTIME AND NOT SOLVANCE_SANITIZE AND NOT SOLVANCE_FUZZ)
+    set(${result} TRUE PARENT_SCOPE)
   else()
-    # Listed before the core's own shared ncursesw, so the linker takes these.
-    target_link_libraries(${target} PRIVATE ${SOLVANCE_NCURSESW_ARCHIVE} ${SOLVANCE_TINFO_ARCHIVE})
+    set(${result} FALSE PARENT_SCOPE)
   endif()
-  target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+endfunction()
+
+function(solvance_link_runtime_statically target)
+  solvance_wants_static_runtime(static)
+  if(static)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 endfunction()

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/key_decoder.h"
-#include "app/line_editor.h"
-#include "app/windows1252.h"
+#include "app/terminal/key_decoder.h"
+#include "app/window/line_editor.h"
+#include "app/window/windows1252.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
-#include "app/stream_window.h"
-#include "app/text_grid.h"
-#include "app/windows1252.h"
+#include "app/dialogue/session.h"
+#include "app/stream/stream_window.h"
+#include "app/window/text_grid.h"
+#include "app/window/windows1252.h"
 #include "fuzz/fuzz_check.h"
 
 namespace solvance::fuzz {

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_end.h"
-#include "app/solver_state.h"
-#include "app/text_grid.h"
-#include "app/value_entry.h"
+#include "app/window/program_end.h"
+#include "solver/solver_state.h"
+#include "app/window/text_grid.h"
+#include "app/dialogue/value_entry.h"
 #include "fuzz/fuzz_check.h"
 
 namespace solvance::fuzz {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/windows1252.h"
+#include "app/window/windows1252.h"
 #include "report/field_editors.h"
 
 namespace solvance {

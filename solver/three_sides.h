@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/solver_state.h"
+#include "solver/solver_state.h"
 
 namespace solvance {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/text_grid.h"
-#include "tests/printers.h"
-#include "tests/solver_values.h"
+#include "app/window/text_grid.h"
+#include "tests/support/printers.h"
+#include "tests/support/solver_values.h"
 
 namespace solvance {
 namespace {

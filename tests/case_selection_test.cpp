@@ -5,11 +5,11 @@
 #include <array>
 #include <string>
 
-#include "app/text_grid.h"
+#include "app/window/text_grid.h"
 #include "solver/ambiguous_case.h"
 #include "solver/three_sides.h"
-#include "tests/printers.h"
-#include "tests/solver_values.h"
+#include "tests/support/printers.h"
+#include "tests/support/solver_values.h"
 
 namespace solvance {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/dialogue.h"
+#include "app/dialogue/dialogue.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
-#include "app/text_grid.h"
-#include "app/windows1252.h"
+#include "app/dialogue/session.h"
+#include "app/window/text_grid.h"
+#include "app/window/windows1252.h"
 
 namespace solvance {
 namespace {

@@ -1,11 +1,11 @@
-#include "app/line_editor.h"
+#include "app/window/line_editor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/key_script.h"
+#include "tests/support/key_script.h"
 
 namespace solvance {
 namespace {

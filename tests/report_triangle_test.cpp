@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/solver_state.h"
-#include "app/text_grid.h"
-#include "tests/printers.h"
+#include "solver/solver_state.h"
+#include "app/window/text_grid.h"
+#include "tests/support/printers.h"
 
 namespace solvance {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/solver_state.h"
+#include "solver/solver_state.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "app/stream_window.h"
-#include "tests/golden_files.h"
+#include "app/dialogue/session.h"
+#include "app/stream/stream_window.h"
+#include "tests/support/golden_files.h"
 
 namespace solvance {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/stream_window.h"
+#include "app/stream/stream_window.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program_end.h"
-#include "app/text_grid.h"
-#include "tests/printers.h"
+#include "app/window/program_end.h"
+#include "app/window/text_grid.h"
+#include "tests/support/printers.h"
 
 namespace solvance {
 namespace {

@@ -1,11 +1,11 @@
-#include "app/text_grid.h"
+#include "app/window/text_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/program_end.h"
-#include "tests/printers.h"
+#include "app/window/program_end.h"
+#include "tests/support/printers.h"
 
 namespace solvance {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "tests/solver_values.h"
+#include "tests/support/solver_values.h"
 
 namespace solvance {
 namespace {

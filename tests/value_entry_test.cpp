@@ -1,4 +1,4 @@
-#include "app/value_entry.h"
+#include "app/dialogue/value_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/program_end.h"
-#include "app/solver_state.h"
-#include "app/text_grid.h"
-#include "tests/printers.h"
+#include "app/window/program_end.h"
+#include "solver/solver_state.h"
+#include "app/window/text_grid.h"
+#include "tests/support/printers.h"
 
 namespace solvance {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/view_layout.h"
+#include "app/window/view_layout.h"
 
 #include <gtest/gtest.h>
 

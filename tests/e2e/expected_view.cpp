@@ -1,8 +1,8 @@
 #include "tests/e2e/expected_view.h"
 
-#include "app/session.h"
-#include "app/text_grid.h"
-#include "app/windows1252.h"
+#include "app/dialogue/session.h"
+#include "app/window/text_grid.h"
+#include "app/window/windows1252.h"
 
 namespace solvance::e2e {
 

@@ -1,0 +1,167 @@
+#include "app/dialogue/dialogue.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "solver/solver_state.h"
+#include "app/dialogue/value_entry.h"
+#include "report/report_triangle.h"
+#include "solver/case_selection.h"
+#include "solver/three_sides.h"
+
+namespace solvance {
+namespace {
+
+constexpr std::string_view caption =
+    " Enter argument values (hit Enter if unknown, enter X to exit)";
+
+constexpr std::string_view heading =
+    " Triangle ABC has sides AB, AC, BC and angles ACB, ABC, BAC.";
+static_assert(heading.size() == 60);
+
+constexpr std::string_view noSideMessage = "  Specify at least one side!";
+constexpr std::string_view tooFewMessage = "  Insufficient number of arguments specified!";
+constexpr std::string_view noTriangleMessage = "  No triangle possible for these values!";
+constexpr std::string_view orLine = "    OR";
+
+constexpr TextRegion dialogueRegion{1, 1, 50, 80};
+constexpr TextRegion reportRegion{4, 1, 20, 80};
+constexpr TextPosition passStart{19, 1};
+constexpr std::size_t messageLength = 80;
+
+constexpr double inchesPerFoot = 12.0;
+constexpr double minutesPerDegree = 60.0;
+// 60 times degrees per radian, with the system's own pi.
+constexpr double minutesPerRadian = 3437.746770784943;
+
+struct Prompt {
+  int position;
+  std::string_view text;
+};
+
+constexpr std::array<Prompt, 3> sidePrompts = {{
+    {sideAB, "  Side AB (feet, inches) = "},
+    {sideAC, "  Side AC (feet, inches) = "},
+    {sideBC, "  Side BC (feet, inches) = "},
+}};
+
+constexpr std::array<Prompt, 3> anglePrompts = {{
+    {angleACB, "  Angle ACB (degrees , minutes) = "},
+    {angleABC, "  Angle ABC (degrees , minutes) = "},
+    {angleBAC, "  Angle BAC (degrees , minutes) = "},
+}};
+
+// Divisions, not multiplications by a reciprocal: the stored values must be
+// bit for bit the ones these expressions give.
+double sideInFeet(const EnteredPair& pair) { return pair.first + pair.second / inchesPerFoot; }
+
+double angleInRadians(const EnteredPair& pair) {
+  return (pair.first * minutesPerDegree + pair.second) / minutesPerRadian;
+}
+
+using Conversion = double (*)(const EnteredPair&);
+
+// Writes the prompt, reads the pair, and stores its conversion. Returns
+// whether the value counts as given: exactly when it is not 0.0, with no
+// tolerance.
+bool askFor(const Prompt& prompt, Conversion convert, SolverState& state, TextWindow& window) {
+  window.writeText(prompt.text);
+  readValuePair(state, window);
+  const double value = convert(state.enteredPair);
+  state.elements[prompt.position] = value;
+  return value != 0.0;
+}
+
+void showMessage(std::string_view text, TextWindow& window) {
+  std::string messageLine(text);
+  messageLine.resize(messageLength, ' ');
+  window.clearScreen();
+  window.setTextPosition({1, 1});
+  window.writeLine(messageLine);
+}
+
+void showOutcome(const SolverState& state, TextWindow& window) {
+  if (state.status.secondSolution) {
+    if (state.status.noSolution) {
+      // The first triangle is already on the screen; a second that fails
+      // the angle check is left unmentioned.
+      return;
+    }
+    window.writeLine("");  // ends the first report's area line
+    window.writeLine(orLine);
+    reportTriangle(state, window);
+  } else if (state.status.noSolution) {
+    showMessage(noTriangleMessage, window);
+  } else {
+    window.clearScreen();
+    window.setTextRegion(reportRegion);
+    reportTriangle(state, window);
+  }
+}
+
+void runPass(SolverState& state, TextWindow& window) {
+  window.setTextRegion(dialogueRegion);
+  window.setTextPosition(passStart);
+  state.status = {};
+  state.elements = {};
+  int given = 0;
+  window.writeLine("");
+  window.writeLine(heading);
+
+  for (const Prompt& prompt : sidePrompts) {
+    given += askFor(prompt, sideInFeet, state, window) ? 1 : 0;
+  }
+  if (given == 3) {
+    solveFromSides(state);
+  } else if (given == 0) {
+    showMessage(noSideMessage, window);
+    return;
+  } else {
+    for (const Prompt& prompt : anglePrompts) {
+      given += askFor(prompt, angleInRadians, state, window) ? 1 : 0;
+      if (given == 3) {
+        break;
+      }
+    }
+    if (given < 3) {
+      showMessage(tooFewMessage, window);
+      return;
+    }
+    solveByCase(state, window);
+  }
+  checkAngles(state);
+  showOutcome(state, window);
+}
+
+}  // namespace
+
+WindowSettings dialogueWindowSettings() {
+  WindowSettings settings;
+  settings.caption = caption;
+  settings.background = {0, 0, 252};
+  settings.text = {255, 255, 0};
+  settings.cursorVisible = true;
+  settings.pixelLeft = 200;
+  settings.pixelTop = 100;
+  settings.pixelWidth = 570;
+  settings.pixelHeight = 420;
+  settings.statusLineShown = false;
+  settings.statusWhileRunning = "Solvance";
+  settings.statusWhileAwaitingInput = caption;
+  settings.aboutText = "SOLVANCE V1.4";
+  settings.closeAtOnceOnEnd = true;
+  return settings;
+}
+
+void runDialogue(TextWindow& window) {
+  SolverState state;
+  window.configure(dialogueWindowSettings());
+  state.pi = systemPi;
+  state.degreesPerRadian = systemDegreesPerRadian;
+  for (;;) {
+    runPass(state, window);
+  }
+}
+
+}  // namespace solvance

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "solver/solver_state.h"
+#include "app/window/text_window.h"
+
+namespace solvance {
+
+/// The pair one typed line stands for, or nothing when the line is malformed.
+/// Only the first 20 cells count. The text before the first comma may hold at
+/// most 5 digits, the text after it at most 4; blanks and one point per part
+/// may stand anywhere, and blanks are dropped ("1 2" is 12). Does not look for
+/// the X that ends the program. Example: "12,6" gives {12.0, 6.0}.
+std::optional<EnteredPair> decodeEntryLine(std::string_view typedLine);
+
+/// Reads one value behind the prompt just written and leaves it in
+/// `state.enteredPair`. Ends the program through `window.endProgram()` when
+/// the line begins with X or x; shows the input format in rows 1 and 2 and
+/// reads again, from the same position, as often as a line is malformed.
+void readValuePair(SolverState& state, TextWindow& window);
+
+}  // namespace solvance

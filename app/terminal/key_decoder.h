@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "app/window/keys.h"
+
+namespace solvance {
+
+/// Turns the bytes, characters and named keys a terminal delivers into edit
+/// actions.
+///
+/// It keeps three pieces of state. Keyboard bytes are decoded from UTF-8 here:
+/// a byte that cannot start or continue a character becomes one
+/// unrepresentable cell, and the byte after it is decoded afresh, so a stray
+/// byte (from a Latin-1 terminal, say) never swallows the keys typed after it.
+/// Escape sequences the terminal library did not
+/// recognise arrive as an ESC followed by their characters; the decoder swallows
+/// them whole, so neither the ESC nor the "[1;9x" behind it reaches the line.
+/// Inside a bracketed paste, text is data: control characters are dropped and
+/// the first line break ends what is taken from the paste, so pasting several
+/// lines never submits anything and never runs the lines together.
+class KeyDecoder {
+ public:
+  /// One byte of keyboard input; gives nothing until a character is complete,
+  /// two presses when a broken character is followed by a good one.
+  std::vector<KeyPress> byte(unsigned char byte);
+  /// A character as typed or pasted (a Unicode code point).
+  KeyPress character(char32_t codePoint);
+  /// A key the terminal recognised by name.
+  KeyPress key(NamedKey key);
+  /// No input arrived for a while: any unfinished character, escape sequence
+  /// or paste is over (an unfinished character is dropped).
+  void quiet();
+  /// True while a character's UTF-8 bytes have begun and not ended.
+  bool midCharacter() const { return utf8Needed_ != 0; }
+  /// True while an escape sequence has begun and not ended; its remaining
+  /// characters, if any, follow at once.
+  bool midSequence() const { return escape_ != Escape::none; }
+  /// True between the start and the end of a bracketed paste.
+  bool inPaste() const { return paste_ != Paste::none; }
+
+ private:
+  enum class Escape { none, afterEscape, controlSequenceStart, controlSequence, singleShift };
+  enum class Paste { none, taking, droppingRest };
+
+  bool swallowedBySequence(char32_t codePoint);
+
+  Escape escape_ = Escape::none;
+  Paste paste_ = Paste::none;
+  int utf8Needed_ = 0;        ///< continuation bytes still to come
+  char32_t utf8Value_ = 0;    ///< the bits gathered so far
+  char32_t utf8Smallest_ = 0; ///< the smallest code point this length may encode
+
+};
+
+}  // namespace solvance

@@ -1,0 +1,65 @@
+#pragma once
+
+// The key vocabulary every interactive window shares: the keys it names, what
+// a key asks of the line being typed, and one decoded key press.
+
+namespace solvance {
+
+/// Keys that arrive by name rather than as characters. Each interactive
+/// window maps its platform's key codes onto these; everything it does not
+/// name arrives as `other`.
+enum class NamedKey {
+  up,
+  down,
+  left,
+  right,
+  home,
+  end,
+  backspace,
+  deleteChar,
+  enter,
+  f1,
+  f2,
+  pasteBegin,
+  pasteEnd,
+  other,
+};
+
+/// What one key asks of the line being typed.
+enum class EditAction {
+  none,                ///< nothing: the key is ignored
+  insert,              ///< put `KeyPress::cell` in at the cursor
+  enter,               ///< the line is done
+  backspace,           ///< remove the cell before the cursor
+  deleteForward,       ///< remove the cell at the cursor
+  deleteOrEndOfInput,  ///< Ctrl-D: end of input on an empty line, else deleteForward
+  left,
+  right,
+  home,
+  end,
+  older,               ///< recall the previous line of the history
+  newer,               ///< recall the next line of the history
+  killToStart,         ///< remove everything before the cursor
+  killToEnd,           ///< remove everything from the cursor on
+  showAbout,
+  toggleStatusLine,
+};
+
+/// One decoded key: the action and, for `insert`, the Windows-1252 cell.
+struct KeyPress {
+  EditAction action = EditAction::none;
+  char cell = 0;
+  bool operator==(const KeyPress&) const = default;
+};
+
+/// What a typed character asks of the line: the control characters of the
+/// readline tradition (Ctrl-A, Ctrl-E, Ctrl-B, Ctrl-F, Ctrl-D, Ctrl-U,
+/// Ctrl-K, Backspace, Enter) their action, other controls nothing, and every
+/// other character its Windows-1252 cell (the unrepresentable one outside the
+/// code page). keyForCharacter(U'\u00ba') == KeyPress{EditAction::insert, '\xBA'}.
+KeyPress keyForCharacter(char32_t codePoint);
+
+/// What a named key asks of the line; paste brackets and `other` ask nothing.
+KeyPress keyForName(NamedKey key);
+
+}  // namespace solvance
