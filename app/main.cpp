@@ -20,11 +20,8 @@ int main(int argc, char** argv) {
     case Action::showVersion:
       std::cout << solvance::versionText() << std::flush;
       return std::cout ? 0 : 1;
-    case Action::refuse:
-      std::cerr << request.error;
-      return solvance::usageErrorStatus;
-    case Action::runDialogue:
-      break;
+    case Action::refuse: std::cerr << request.error; return solvance::usageErrorStatus;
+    case Action::runDialogue: break;
   }
 
   std::ios::sync_with_stdio(false);

@@ -35,7 +35,8 @@ std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out) {
   // itself; into a file or pipe, the transcript must carry the answers.
   const bool terminalEchoes = inputIsTerminal && outputIsTerminal;
   return std::make_unique<StreamWindow>(
-      in, out, terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
+      in, out,
+      terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
 }
 
 }  // namespace solvance

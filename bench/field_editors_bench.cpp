@@ -12,7 +12,7 @@ namespace solvance {
 namespace {
 
 // Values of the kinds a report prints: sides, degrees, radians, minutes.
-constexpr std::array<double, 8> values = {3.0,        36.86989764584402, 0.6435011087932844,
+constexpr std::array<double, 8> values = {3.0,         36.86989764584402, 0.6435011087932844,
                                           52.19385875, 1234.5678,         0.125,
                                           59.996,      4.358898943540674};
 

@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "solver/solver_state.h"
 #include "app/window/text_grid.h"
 #include "report/report_triangle.h"
 #include "solver/case_selection.h"
+#include "solver/solver_state.h"
 #include "solver/three_sides.h"
 
 namespace solvance {

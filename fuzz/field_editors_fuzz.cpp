@@ -58,8 +58,9 @@ std::string subtract(const std::string& a, const std::string& b) {
 // |value| exactly, scaled by 10^exactDecimals.
 std::string exactScaled(double value) {
   static std::array<char, 1 + 309 + 1 + exactDecimals + 8> buffer;
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                          std::fabs(value), std::chars_format::fixed, exactDecimals);
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                    std::chars_format::fixed, exactDecimals);
   check(error == std::errc{}, "the exact expansion fits its buffer");
   std::string digits(buffer.data(), end);
   digits.erase(digits.find('.'), 1);
@@ -100,7 +101,9 @@ void checkFixed(double value, int width, int decimals) {
   const std::string field = formatFixed(value, width, decimals);
   check(field.size() == static_cast<std::size_t>(width), "formatFixed is exactly as wide as asked");
   if (!std::isfinite(value)) {
-    const std::string_view word = std::isnan(value) ? " NaN" : value < 0 ? " -Infinity" : " Infinity";
+    const std::string_view word = std::isnan(value) ? " NaN"
+                                  : value < 0       ? " -Infinity"
+                                                    : " Infinity";
     check(field.starts_with(word) || isAllOf(field, '*'), "a word or asterisks for no number");
     return;
   }
@@ -111,8 +114,8 @@ void checkFixed(double value, int width, int decimals) {
   const std::string_view full = trimmedLeft(wide);
   checkNumberShape(full, decimals);
   std::string compact(full);
-  if (const std::size_t zero = compact.find("0."); zero != std::string::npos &&
-                                                   (zero == 0 || compact[zero - 1] == '-')) {
+  if (const std::size_t zero = compact.find("0.");
+      zero != std::string::npos && (zero == 0 || compact[zero - 1] == '-')) {
     compact.erase(zero, 1);
   }
   const std::string_view shown = trimmedLeft(field);
@@ -128,10 +131,13 @@ void checkFixed(double value, int width, int decimals) {
   const bool minus = full.front() == '-';
   const std::string shownValue = shownScaled(full, decimals);
   const std::string exact = exactScaled(value);
-  check(!minus || (std::signbit(value) && !shownValue.empty()), "a minus sign only for a negative non-zero result");
-  check(minus || !std::signbit(value) || shownValue.empty(), "a negative result keeps its minus sign");
+  check(!minus || (std::signbit(value) && !shownValue.empty()),
+        "a minus sign only for a negative non-zero result");
+  check(minus || !std::signbit(value) || shownValue.empty(),
+        "a negative result keeps its minus sign");
   const int order = compareDigits(shownValue, exact);
-  const std::string distance = order >= 0 ? subtract(shownValue, exact) : subtract(exact, shownValue);
+  const std::string distance =
+      order >= 0 ? subtract(shownValue, exact) : subtract(exact, shownValue);
   std::string half = "5";
   half.append(static_cast<std::size_t>(exactDecimals - decimals - 1), '0');
   const int against = compareDigits(distance, half);
@@ -141,7 +147,8 @@ void checkFixed(double value, int width, int decimals) {
 
 void checkInteger(std::int32_t value, int width) {
   const std::string field = formatInteger(value, width);
-  check(field.size() == static_cast<std::size_t>(width), "formatInteger is exactly as wide as asked");
+  check(field.size() == static_cast<std::size_t>(width),
+        "formatInteger is exactly as wide as asked");
   const std::string text = std::to_string(value);
   if (text.size() > static_cast<std::size_t>(width)) {
     check(isAllOf(field, '*'), "asterisks when the integer cannot fit");

@@ -95,7 +95,8 @@ class CheckedWindow final : public TextWindow {
     check(1 <= region.left && region.left <= region.right && region.right <= TextGrid::columnCount,
           "the region's columns lie inside the grid");
     const TextPosition cursor = grid_.cursor();
-    check(region.top <= cursor.row && cursor.row <= region.bottom, "the row lies inside the region");
+    check(region.top <= cursor.row && cursor.row <= region.bottom,
+          "the row lies inside the region");
     check(region.left <= cursor.column && cursor.column <= region.right,
           "the column lies inside the region");
     const TextPosition position = grid_.getTextPosition();
@@ -135,7 +136,8 @@ void checkTranscript(std::string_view transcript) {
     if (byte < 0x80) continue;
     // Only what cellsToUtf8 writes: two- and three-byte sequences, never a C1 control.
     const std::size_t length = byte >= 0xE0 ? 3 : 2;
-    check(byte >= 0xC2 && byte <= 0xEF && i + length <= transcript.size(), "a valid UTF-8 lead byte");
+    check(byte >= 0xC2 && byte <= 0xEF && i + length <= transcript.size(),
+          "a valid UTF-8 lead byte");
     char32_t codePoint = byte & (length == 2 ? 0x1F : 0x0F);
     for (std::size_t k = 1; k < length; ++k) {
       const auto next = static_cast<unsigned char>(transcript[i + k]);

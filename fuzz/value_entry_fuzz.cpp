@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/window/program_end.h"
-#include "solver/solver_state.h"
-#include "app/window/text_grid.h"
 #include "app/dialogue/value_entry.h"
+#include "app/window/program_end.h"
+#include "app/window/text_grid.h"
 #include "fuzz/fuzz_check.h"
+#include "solver/solver_state.h"
 
 namespace solvance::fuzz {
 namespace {
@@ -70,7 +70,8 @@ bool holdsOnlyEntryCharacters(std::string_view line) {
 bool sameBits(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
 
 void checkAccepted(std::string_view line, const EnteredPair& pair) {
-  check(holdsOnlyEntryCharacters(line), "an accepted line holds only digits, blanks, points and one comma");
+  check(holdsOnlyEntryCharacters(line),
+        "an accepted line holds only digits, blanks, points and one comma");
   check(std::isfinite(pair.first) && std::isfinite(pair.second), "both numbers are finite");
   check(!std::signbit(pair.first) && !std::signbit(pair.second), "neither number is negative");
   check(pair.first <= 99999.0, "the first number has at most five digits");
@@ -106,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "readValuePair leaves the decoded pair");
   } catch (const ProgramEnd& end) {
     check(end.status == 0, "the program ends with status 0");
-    check(endsProgram || !pair.has_value(), "an accepted line that is no X does not end the program");
+    check(endsProgram || !pair.has_value(),
+          "an accepted line that is no X does not end the program");
     check(state.enteredPair.first == -1.0 && state.enteredPair.second == -1.0,
           "a refused line leaves the pair alone");
   }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "solver/solver_state.h"
 #include "app/window/text_window.h"
+#include "solver/solver_state.h"
 
 namespace solvance {
 

@@ -77,22 +77,40 @@ TEST(SolveAmbiguous, FindsNoneOneOrTwoTriangles) {
     bool secondSolution;
   };
   const AmbiguousCase cases[] = {
-      {"AB 5, AC 8, ACB 30: two", {5.0, 8.0, 0.0, enteredAngle(30), 0.0, 0.0},
-       {"5", "8", "3.92820323", "30", "126.8698976", "23.13010235"}, false, true},
+      {"AB 5, AC 8, ACB 30: two",
+       {5.0, 8.0, 0.0, enteredAngle(30), 0.0, 0.0},
+       {"5", "8", "3.92820323", "30", "126.8698976", "23.13010235"},
+       false,
+       true},
       // the side opposite the given angle is the longer one
-      {"AB 8, AC 5, ACB 30: one", {8.0, 5.0, 0.0, enteredAngle(30), 0.0, 0.0},
-       {"8", "5", "11.9294691", "30", "18.20995686", "131.7900431"}, false, false},
-      {"AB 10, AC 5, ACB 120: one", {10.0, 5.0, 0.0, enteredAngle(120), 0.0, 0.0},
-       {"10", "5", "6.513878189", "120", "25.65890627", "34.34109373"}, false, false},
+      {"AB 8, AC 5, ACB 30: one",
+       {8.0, 5.0, 0.0, enteredAngle(30), 0.0, 0.0},
+       {"8", "5", "11.9294691", "30", "18.20995686", "131.7900431"},
+       false,
+       false},
+      {"AB 10, AC 5, ACB 120: one",
+       {10.0, 5.0, 0.0, enteredAngle(120), 0.0, 0.0},
+       {"10", "5", "6.513878189", "120", "25.65890627", "34.34109373"},
+       false,
+       false},
       // the sine of ABC would be 1.3333
-      {"AB 3, AC 8, ACB 30: none", {3.0, 8.0, 0.0, enteredAngle(30), 0.0, 0.0},
-       {"3", "8", "0", "30", "0", "0"}, true, false},
+      {"AB 3, AC 8, ACB 30: none",
+       {3.0, 8.0, 0.0, enteredAngle(30), 0.0, 0.0},
+       {"3", "8", "0", "30", "0", "0"},
+       true,
+       false},
       // the sine is 0.99466, but even the smaller ABC leaves BAC at -4.07
-      {"AB 1, AC 1.01, ACB 100: none", {1.0, 1.01, 0.0, enteredAngle(100), 0.0, 0.0},
-       {"1", "1.01", "0", "100", "0", "0"}, true, false},
+      {"AB 1, AC 1.01, ACB 100: none",
+       {1.0, 1.01, 0.0, enteredAngle(100), 0.0, 0.0},
+       {"1", "1.01", "0", "100", "0", "0"},
+       true,
+       false},
       // the sine is negative
-      {"AB 1, AC 1, ACB 200: none", {1.0, 1.0, 0.0, enteredAngle(200), 0.0, 0.0},
-       {"1", "1", "0", "200", "0", "0"}, true, false},
+      {"AB 1, AC 1, ACB 200: none",
+       {1.0, 1.0, 0.0, enteredAngle(200), 0.0, 0.0},
+       {"1", "1", "0", "200", "0", "0"},
+       true,
+       false},
   };
   for (const AmbiguousCase& c : cases) {
     SCOPED_TRACE(c.name);

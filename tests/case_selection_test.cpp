@@ -42,12 +42,21 @@ void expectSolved(const SolvedCase& c) {
 
 TEST(SolveByCase, SolvesTwoSidesAndAnAngle) {
   const SolvedCase cases[] = {
-      {"row 1: AB 3, AC 4, BAC 90", {3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(90)},
-       {"3", "4", "5", "36.86989765", "53.13010235", "90"}, false, false},
-      {"row 2: AB 3, BC 5, ABC 60", {3.0, 0.0, 5.0, 0.0, enteredAngle(60), 0.0},
-       {"3", "4.358898944", "5", "36.58677555", "60", "83.41322445"}, false, false},
-      {"row 4: AB 5, AC 8, ACB 30", {5.0, 8.0, 0.0, enteredAngle(30), 0.0, 0.0},
-       {"5", "8", "3.92820323", "30", "126.8698976", "23.13010235"}, false, true},
+      {"row 1: AB 3, AC 4, BAC 90",
+       {3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(90)},
+       {"3", "4", "5", "36.86989765", "53.13010235", "90"},
+       false,
+       false},
+      {"row 2: AB 3, BC 5, ABC 60",
+       {3.0, 0.0, 5.0, 0.0, enteredAngle(60), 0.0},
+       {"3", "4.358898944", "5", "36.58677555", "60", "83.41322445"},
+       false,
+       false},
+      {"row 4: AB 5, AC 8, ACB 30",
+       {5.0, 8.0, 0.0, enteredAngle(30), 0.0, 0.0},
+       {"5", "8", "3.92820323", "30", "126.8698976", "23.13010235"},
+       false,
+       true},
   };
   for (const SolvedCase& c : cases) {
     expectSolved(c);
@@ -56,19 +65,34 @@ TEST(SolveByCase, SolvesTwoSidesAndAnAngle) {
 
 TEST(SolveByCase, SolvesOneSideAndTwoAnglesWhenNoRowMatches) {
   const SolvedCase cases[] = {
-      {"AB 10, ACB 30, ABC 60", {10.0, 0.0, 0.0, enteredAngle(30), enteredAngle(60), 0.0},
-       {"10", "17.32050808", "20", "30", "60", "90"}, false, false},
-      {"AC 10, ABC 90, BAC 30", {0.0, 10.0, 0.0, 0.0, enteredAngle(90), enteredAngle(30)},
-       {"8.660254038", "10", "5", "60", "90", "30"}, false, false},
-      {"BC 10, ACB 45, BAC 60", {0.0, 0.0, 10.0, enteredAngle(45), 0.0, enteredAngle(60)},
-       {"8.164965809", "11.15355072", "10", "45", "75", "60"}, false, false},
+      {"AB 10, ACB 30, ABC 60",
+       {10.0, 0.0, 0.0, enteredAngle(30), enteredAngle(60), 0.0},
+       {"10", "17.32050808", "20", "30", "60", "90"},
+       false,
+       false},
+      {"AC 10, ABC 90, BAC 30",
+       {0.0, 10.0, 0.0, 0.0, enteredAngle(90), enteredAngle(30)},
+       {"8.660254038", "10", "5", "60", "90", "30"},
+       false,
+       false},
+      {"BC 10, ACB 45, BAC 60",
+       {0.0, 0.0, 10.0, enteredAngle(45), 0.0, enteredAngle(60)},
+       {"8.164965809", "11.15355072", "10", "45", "75", "60"},
+       false,
+       false},
       // The angles already pass a half turn; the sides are still worked out
       // (one negative) before the angle check refuses the triangle.
-      {"AB 1, ACB 100, ABC 90", {1.0, 0.0, 0.0, enteredAngle(100), enteredAngle(90), 0.0},
-       {"1", "1.015426612", "-0.1763269807", "100", "90", "-10"}, true, false},
+      {"AB 1, ACB 100, ABC 90",
+       {1.0, 0.0, 0.0, enteredAngle(100), enteredAngle(90), 0.0},
+       {"1", "1.015426612", "-0.1763269807", "100", "90", "-10"},
+       true,
+       false},
       // ... or fill it exactly, leaving a zero third angle and a zero side
-      {"AB 1, ACB 100, ABC 80", {1.0, 0.0, 0.0, enteredAngle(100), enteredAngle(80), 0.0},
-       {"1", "1", "0", "100", "80", "0"}, true, false},
+      {"AB 1, ACB 100, ABC 80",
+       {1.0, 0.0, 0.0, enteredAngle(100), enteredAngle(80), 0.0},
+       {"1", "1", "0", "100", "80", "0"},
+       true,
+       false},
   };
   for (const SolvedCase& c : cases) {
     expectSolved(c);
@@ -79,11 +103,17 @@ TEST(SolveByCase, KeepsAnAngleOfAHalfTurnOrMoreBetweenTwoSides) {
   const SolvedCase cases[] = {
       // Only the cosine of the angle counts, so 200 degrees is reported as
       // the 160 degrees that the three sides form.
-      {"AB 3, AC 4, BAC 200", {3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(200)},
-       {"3", "4", "6.895840986", "8.557049167", "11.44295083", "160"}, false, false},
+      {"AB 3, AC 4, BAC 200",
+       {3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(200)},
+       {"3", "4", "6.895840986", "8.557049167", "11.44295083", "160"},
+       false,
+       false},
       // The third side is the sum of the other two.
-      {"AB 3, AC 4, BAC 180", {3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(180)},
-       {"3", "4", "7", "0", "0", "180"}, true, false},
+      {"AB 3, AC 4, BAC 180",
+       {3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(180)},
+       {"3", "4", "7", "0", "0", "180"},
+       true,
+       false},
   };
   for (const SolvedCase& c : cases) {
     expectSolved(c);
@@ -96,7 +126,7 @@ struct RowCase {
   int row;
   RowOperation operation;
   std::array<int, 5> positions;  ///< as passed; the ambiguous case takes all five
-  bool twoTriangles;  ///< with the scalene values below
+  bool twoTriangles;             ///< with the scalene values below
 };
 
 // Solves the given values of a row as the row says, straight through the
@@ -134,8 +164,7 @@ TEST(SolveByCase, CarriesOutTheOneRowWhoseValuesAreGiven) {
       // Two equal sides: every ambiguous row finds a flat second triangle and
       // refuses it, which leaves its third angle zero at the position the row
       // names (a solved triangle would hide it: all its angles are rederived).
-      {"isosceles",
-       {1.0, 1.0, 1.0, enteredAngle(2, 42), enteredAngle(2, 42), enteredAngle(2, 42)}},
+      {"isosceles", {1.0, 1.0, 1.0, enteredAngle(2, 42), enteredAngle(2, 42), enteredAngle(2, 42)}},
   };
   for (const ValueSet& set : valueSets) {
     for (const RowCase& c : cases) {

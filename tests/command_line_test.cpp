@@ -22,7 +22,8 @@ TEST(ReadCommandLine, KnowsOnlyHelpAndVersionEachAlone) {
       {{"--version"}, Action::showVersion, ""},
       {{"-h"}, Action::refuse, "solvance: unknown argument '-h' (see 'solvance --help')\n"},
       {{"3"}, Action::refuse, "solvance: unknown argument '3' (see 'solvance --help')\n"},
-      {{"--help", "--version"}, Action::refuse,
+      {{"--help", "--version"},
+       Action::refuse,
        "solvance: too many arguments (see 'solvance --help')\n"},
   };
   for (const Case& c : cases) {

@@ -137,7 +137,8 @@ TEST(FormatFixed, OverflowsIntoAsterisksAfterRoundingWithTheSignCounted) {
   const FixedCase cases[] = {
       {999.99, 6, 2, "999.99"},
       {999.995, 6, 2, "******"},  // fits only before rounding
-      {below(999.995), 6, 2, "999.99"},  // 999.995 is stored just above the halfway point, its neighbour below it
+      {below(999.995), 6, 2,
+       "999.99"},  // 999.995 is stored just above the halfway point, its neighbour below it
       {999.994999, 6, 2, "999.99"},
       {-99.99, 6, 2, "-99.99"},
       {-999.99, 6, 2, "******"},
@@ -205,11 +206,7 @@ TEST(FormatText, RightAlignsOrCutsToTheWidth) {
     std::string_view expected;
   };
   const TextCase cases[] = {
-      {"AB", 2, "AB"},
-      {"A", 3, "  A"},
-      {"ABCD", 2, "AB"},
-      {"", 2, "  "},
-      {"AB", 0, ""},
+      {"AB", 2, "AB"}, {"A", 3, "  A"}, {"ABCD", 2, "AB"}, {"", 2, "  "}, {"AB", 0, ""},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(testing::Message() << '"' << c.text << "\" w=" << c.width);
@@ -235,14 +232,9 @@ TEST(AppendInteger, AddsTheFieldBehindWhatIsThere) {
 
 TEST(AppendFixed, AddsTheFieldBehindWhatIsThere) {
   const FixedCase cases[] = {
-      {-0.5, 4, 2, "-.50"},
-      {0.125, 6, 2, "  0.13"},
-      {6.0, 12, 0, "          6."},
-      {1e300, 8, 2, "********"},
-      {nan, 6, 2, " NaN  "},
-      {-infinity, 4, 2, "****"},
-      {5e-324, 8, 30, "********"},
-      {1.0, 0, 2, ""},
+      {-0.5, 4, 2, "-.50"},        {0.125, 6, 2, "  0.13"}, {6.0, 12, 0, "          6."},
+      {1e300, 8, 2, "********"},   {nan, 6, 2, " NaN  "},   {-infinity, 4, 2, "****"},
+      {5e-324, 8, 30, "********"}, {1.0, 0, 2, ""},
   };
   for (const FixedCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " w=" << c.width << " d=" << c.decimals);
@@ -320,8 +312,7 @@ TEST(FormatFixed, AgreesWithTheExactDecimalExpansionOnManyValues) {
         break;
       }
       default:  // a few units of the last place around a whole number
-        value = std::nextafter(static_cast<double>(bitsOf(random) % 100000),
-                               i % 2 ? 0.0 : 1e300);
+        value = std::nextafter(static_cast<double>(bitsOf(random) % 100000), i % 2 ? 0.0 : 1e300);
         break;
     }
     if (i % 4 == 0) value = -value;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "solver/solver_state.h"
 #include "app/window/text_grid.h"
+#include "solver/solver_state.h"
 #include "tests/support/printers.h"
 
 namespace solvance {

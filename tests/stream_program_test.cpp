@@ -157,7 +157,8 @@ ProgramRun runProgram(const std::vector<Chunk>& chunks, std::chrono::seconds lim
           run.peakResidentKilobytes = peakResidentKilobytes(pid);
         }
       } else if (now < due) {
-        wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(due - now) + 1ms);
+        wait =
+            std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(due - now) + 1ms);
       }
     }
     std::array<pollfd, 2> fds{{{output[0], POLLIN, 0}, {input[1], POLLOUT, 0}}};
@@ -278,9 +279,7 @@ constexpr std::string_view areaOf345 = " Area =          6 sq ft,   0.00 sq in  
 
 std::string str(std::string_view text) { return std::string(text); }
 
-std::string threeSidesTranscript() {
-  return readFile(goldenSessions() / "three_sides/expected");
-}
+std::string threeSidesTranscript() { return readFile(goldenSessions() / "three_sides/expected"); }
 
 struct TranscriptCase {
   std::string_view name;
@@ -316,10 +315,10 @@ TEST(StreamProgram, EndsWithStatusZeroWhereverTheInputEnds) {
       {"at the re-enter prompt", "abc\n",
        str(heading) + "  Side AB (feet, inches) = abc\n" + str(errorDisplay)},
       {"mid-pass after a report", "3\n4\n5\n6\n",
-       str(heading) + "  Side AB (feet, inches) = 3\n  Side AC (feet, inches) = 4\n"
-                      "  Side BC (feet, inches) = 5\n" +
-           report345 + str(heading) +
-           "  Side AB (feet, inches) = 6\n  Side AC (feet, inches) =\n"},
+       str(heading) +
+           "  Side AB (feet, inches) = 3\n  Side AC (feet, inches) = 4\n"
+           "  Side BC (feet, inches) = 5\n" +
+           report345 + str(heading) + "  Side AB (feet, inches) = 6\n  Side AC (feet, inches) =\n"},
       {"after a message", "\n\n\n",
        str(heading) +
            "  Side AB (feet, inches) =\n  Side AC (feet, inches) =\n  Side BC (feet, inches) =\n"
@@ -336,12 +335,17 @@ TEST(StreamProgram, ShowsTypedControlsAndInvalidBytesAsQuestionMarks) {
   const std::string refused = str(heading) + "  Side AB (feet, inches) = ";
   const TranscriptCase cases[] = {
       {"NUL bytes", std::string("1\0002\n", 4), refused + "1?2\n" + str(errorDisplay)},
-      {"invalid and cut UTF-8", "\xff" "3\xc0\xaf\xc3\n", refused + "?3???\n" + str(errorDisplay)},
+      {"invalid and cut UTF-8",
+       "\xff"
+       "3\xc0\xaf\xc3\n",
+       refused + "?3???\n" + str(errorDisplay)},
       {"a character outside Windows-1252", "3\xe2\x82\xac\xe6\x97\xa5\n",
        refused + "3\xe2\x82\xac?\n" + str(errorDisplay)},
       {"escape sequences", "\x1b[2J\x1b]0;title\x07\x1b[31m\n",
        refused + "?[2J?]0;title??[31m\n" + str(errorDisplay)},
-      {"a C1 control sequence introducer in UTF-8", "\xc2\x9b" "31m5\n",
+      {"a C1 control sequence introducer in UTF-8",
+       "\xc2\x9b"
+       "31m5\n",
        refused + "?31m5\n" + str(errorDisplay)},
       {"a lone CR inside a line", "3\r4\n", refused + "3?4\n" + str(errorDisplay)},
       {"tab, backspace and DEL", "1\t2\b3\x7f\n", refused + "1?2?3?\n" + str(errorDisplay)},
@@ -383,15 +387,16 @@ TEST(StreamProgram, LinesOfAHundredThousandCharacters) {
   struct LongLine {
     std::string_view name;
     std::string line;
-    bool accepted;  ///< as 3 feet: then two more sides follow, else three
+    bool accepted;     ///< as 3 feet: then two more sides follow, else three
     std::string echo;  ///< the line as the transcript shows it
   };
   std::string accented;
   for (std::size_t i = 0; i < length; ++i) accented += "\xc3\xa9";
   const LongLine cases[] = {
       {"3 and blanks", "3" + std::string(length - 1, ' '), true, "3"},
-      {"3, then digits beyond column 20", "3" + std::string(19, ' ') + std::string(length - 20, '7'),
-       true, "3" + std::string(19, ' ') + std::string(length - 20, '7')},
+      {"3, then digits beyond column 20",
+       "3" + std::string(19, ' ') + std::string(length - 20, '7'), true,
+       "3" + std::string(19, ' ') + std::string(length - 20, '7')},
       {"digits", std::string(length, '1'), false, std::string(length, '1')},
       {"letters", std::string(length, 'a'), false, std::string(length, 'a')},
       {"accented letters", accented, false, accented},
@@ -416,8 +421,8 @@ TEST(StreamProgram, LinesOfAHundredThousandCharacters) {
 
 TEST(StreamProgram, AHundredThousandMalformedLinesKeepMemoryFlat) {
   constexpr std::size_t lineCount = 100'000;
-  const std::array<std::string_view, 6> malformed = {"abc", "1,2,3", "-5", "123456", "1..5",
-                                                     "\xff\xfe"};
+  const std::array<std::string_view, 6> malformed = {"abc",    "1,2,3", "-5",
+                                                     "123456", "1..5",  "\xff\xfe"};
   // The last malformed line is told apart, so that the memory is read only
   // once the program has worked through all of them.
   constexpr std::string_view last = "last,malformed,line";
@@ -430,8 +435,7 @@ TEST(StreamProgram, AHundredThousandMalformedLinesKeepMemoryFlat) {
   const std::string afterLast = str(last) + "\n" + str(errorDisplay);
   const std::string rest = "3\n4\n5\nx\n";
 
-  const ProgramRun small =
-      runProgram({{str(last) + "\n", "", 0ms}, {rest, afterLast, 0ms, true}});
+  const ProgramRun small = runProgram({{str(last) + "\n", "", 0ms}, {rest, afterLast, 0ms, true}});
   const ProgramRun run = runProgram({{flood, "", 0ms}, {rest, afterLast, 0ms, true}});
   EXPECT_TRUE(run.exited);
   EXPECT_EQ(run.status, 0);

@@ -69,10 +69,17 @@ TEST(StreamWindow, WritesOneTranscriptLinePerLineEnd) {
       {"empty line", "", {line(""), line("")}, "\n\n", {}},
       {"trailing blanks dropped", "", {line("ab   "), line("   ")}, "ab\n\n", {}},
       {"degree mark as UTF-8", "", {line("36\xBA")}, "36\xC2\xBA\n", {}},
-      {"position ends a shown line", "", {text("ab"), at(1, 1), text("cd"), line("")}, "ab\ncd\n", {}},
+      {"position ends a shown line",
+       "",
+       {text("ab"), at(1, 1), text("cd"), line("")},
+       "ab\ncd\n",
+       {}},
       {"blank line is dropped", "", {text("   "), at(1, 1), line("x")}, "x\n", {}},
-      {"clear and region end a shown line", "", {text("a"), clear(), text("b"), region(), text("c"), clear()},
-       "a\nb\nc\n", {}},
+      {"clear and region end a shown line",
+       "",
+       {text("a"), clear(), text("b"), region(), text("c"), clear()},
+       "a\nb\nc\n",
+       {}},
       {"configure writes nothing", "", {text("a"), configure(), line("b")}, "ab\n", {}},
       {"unended line shows at the end", "", {text("ab  ")}, "ab\n", {}},
       {"read echoes and ends the line", "12\n", {text("P = "), read()}, "P = 12\n", {"12"}},
@@ -81,11 +88,20 @@ TEST(StreamWindow, WritesOneTranscriptLinePerLineEnd) {
       {"CR LF", "1\r\n2\r\n", {read(), read()}, "1\n2\n", {"1", "2"}},
       {"only one CR removed", "1\r\r\n", {read()}, "1?\n", {"1\r"}},
       {"last line without line end", "7", {read(), read()}, "7\n", {"7", "<end>"}},
-      {"end of input ends a shown line", "", {text("P = "), read(), line("never")}, "P =\n", {"<end>"}},
+      {"end of input ends a shown line",
+       "",
+       {text("P = "), read(), line("never")},
+       "P =\n",
+       {"<end>"}},
       {"end of input drops a blank line", "", {text("   "), read()}, "", {"<end>"}},
       {"UTF-8 read as cells", "30\xC2\xBA\n", {read()}, "30\xC2\xBA\n", {"30\xBA"}},
       {"controls echoed as ?", "a\x1b[2Jb\x07\n", {read()}, "a?[2Jb?\n", {"a\x1b[2Jb\x07"}},
-      {"outside the code page", "\xE2\x86\x92" "5\n", {read()}, "?5\n", {"?5"}},
+      {"outside the code page",
+       "\xE2\x86\x92"
+       "5\n",
+       {read()},
+       "?5\n",
+       {"?5"}},
   };
   for (const TranscriptCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,10 +119,22 @@ TEST(StreamWindow, WritesOneTranscriptLinePerLineEnd) {
 
 TEST(StreamWindow, PositionsFollowTheGrid) {
   const std::vector<Op> ops = {
-      at(19, 1),  line(""),          text("  Side AB (feet, inches) = "), read(),
-      text(std::string(85, '#')),    line("wraps"),   region(),     at(17, 70),
-      line("scrolls the region"),    text("abc"),     at(99, 99),   text("edge"),
-      clear(),    text("x"),         read(),          at(0, 0),
+      at(19, 1),
+      line(""),
+      text("  Side AB (feet, inches) = "),
+      read(),
+      text(std::string(85, '#')),
+      line("wraps"),
+      region(),
+      at(17, 70),
+      line("scrolls the region"),
+      text("abc"),
+      at(99, 99),
+      text("edge"),
+      clear(),
+      text("x"),
+      read(),
+      at(0, 0),
   };
   std::istringstream in("3\n" + std::string(100, '4') + "\n");
   std::ostringstream out;
@@ -124,7 +152,8 @@ TEST(StreamWindow, PositionsFollowTheGrid) {
 // for more characters, as a program on the other end of a pipe would see it.
 class WatchingInput : public std::streambuf {
  public:
-  WatchingInput(std::string text, const std::ostringstream& out) : text_(std::move(text)), out_(out) {}
+  WatchingInput(std::string text, const std::ostringstream& out)
+      : text_(std::move(text)), out_(out) {}
   std::vector<std::string> seen;
 
  protected:
@@ -165,8 +194,9 @@ TEST(StreamWindow, ShowsThePromptBeforeWaitingForInput) {
                             "\n  Side AB (feet, inches) = 3\n  Side AC (feet, inches) =\n"
                             "  Side BC (feet, inches) =",
                         }));
-  EXPECT_EQ(out.str(),
-            "\n  Side AB (feet, inches) = 3\n  Side AC (feet, inches) =\n  Side BC (feet, inches) =\n");
+  EXPECT_EQ(
+      out.str(),
+      "\n  Side AB (feet, inches) = 3\n  Side AC (feet, inches) =\n  Side BC (feet, inches) =\n");
 }
 
 // On a terminal that cannot be driven (TERM dumb), the terminal echoes what
@@ -185,11 +215,12 @@ TEST(StreamWindow, LeavesTheEchoToATerminalThatEchoesItself) {
   window.writeLine(" Format");
   window.writeText(" Re-enter");
   EXPECT_THROW(window.readLine(), ProgramEnd);
-  EXPECT_EQ(input.seen, (std::vector<std::string>{
-                            "  Side AB (feet, inches) = ",
-                            "  Side AB (feet, inches) =   Side AC (feet, inches) = ",
-                            "  Side AB (feet, inches) =   Side AC (feet, inches) =  Format\n Re-enter",
-                        }));
+  EXPECT_EQ(input.seen,
+            (std::vector<std::string>{
+                "  Side AB (feet, inches) = ",
+                "  Side AB (feet, inches) =   Side AC (feet, inches) = ",
+                "  Side AB (feet, inches) =   Side AC (feet, inches) =  Format\n Re-enter",
+            }));
   EXPECT_EQ(out.str(), input.seen.back() + "\n");
 }
 

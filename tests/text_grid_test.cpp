@@ -49,11 +49,8 @@ TEST(TextGrid, ClampsPositionsIntoTheRegion) {
     TextPosition absolute;
   };
   const PositionCase cases[] = {
-      {{1, 1}, {1, 1}, {4, 1}},
-      {{0, -5}, {1, 1}, {4, 1}},
-      {{17, 80}, {17, 80}, {20, 80}},
-      {{18, 81}, {17, 80}, {20, 80}},
-      {{1000, 3}, {17, 3}, {20, 3}},
+      {{1, 1}, {1, 1}, {4, 1}},       {{0, -5}, {1, 1}, {4, 1}},     {{17, 80}, {17, 80}, {20, 80}},
+      {{18, 81}, {17, 80}, {20, 80}}, {{1000, 3}, {17, 3}, {20, 3}},
   };
   for (const PositionCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "position " << c.asked.row << "," << c.asked.column);

@@ -32,13 +32,16 @@ TEST(SolveFromSides, WorksOutEveryAngleFromTheSides) {
     Printed expected;
   };
   const SidesCase cases[] = {
-      {"3-4-5", {3.0, 4.0, 5.0, 0.0, 0.0, 0.0},
+      {"3-4-5",
+       {3.0, 4.0, 5.0, 0.0, 0.0, 0.0},
        {"3", "4", "5", "36.86989765", "53.13010235", "90"}},
       {"equilateral", {1.0, 1.0, 1.0, 0.0, 0.0, 0.0}, {"1", "1", "1", "60", "60", "60"}},
-      {"isosceles 5-5-8", {5.0, 5.0, 8.0, 0.0, 0.0, 0.0},
+      {"isosceles 5-5-8",
+       {5.0, 5.0, 8.0, 0.0, 0.0, 0.0},
        {"5", "5", "8", "36.86989765", "36.86989765", "106.2602047"}},
       // an angle already in place is replaced by the one the sides give
-      {"3-4-5 over stale angles", {3.0, 4.0, 5.0, 1.0, -2.0, 3.0},
+      {"3-4-5 over stale angles",
+       {3.0, 4.0, 5.0, 1.0, -2.0, 3.0},
        {"3", "4", "5", "36.86989765", "53.13010235", "90"}},
   };
   for (const SidesCase& c : cases) {
@@ -94,20 +97,40 @@ TEST(SolveIncludedAngle, PutsTheThirdSideThenRederivesEveryAngle) {
     bool noSolution;
   };
   const IncludedCase cases[] = {
-      {"AB 3, AC 4, BAC 90", {3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(90)},
-       sideAB, sideAC, angleBAC, sideBC,
-       {"3", "4", "5", "36.86989765", "53.13010235", "90"}, false},
-      {"AB 3, BC 5, ABC 60", {3.0, 0.0, 5.0, 0.0, enteredAngle(60), 0.0},
-       sideAB, sideBC, angleABC, sideAC,
-       {"3", "4.358898944", "5", "36.58677555", "60", "83.41322445"}, false},
-      {"AC 4, BC 5, ACB 90", {0.0, 4.0, 5.0, enteredAngle(90), 0.0, 0.0},
-       sideAC, sideBC, angleACB, sideAB,
-       {"6.403124237", "4", "5", "90", "38.65980825", "51.34019175"}, false},
+      {"AB 3, AC 4, BAC 90",
+       {3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(90)},
+       sideAB,
+       sideAC,
+       angleBAC,
+       sideBC,
+       {"3", "4", "5", "36.86989765", "53.13010235", "90"},
+       false},
+      {"AB 3, BC 5, ABC 60",
+       {3.0, 0.0, 5.0, 0.0, enteredAngle(60), 0.0},
+       sideAB,
+       sideBC,
+       angleABC,
+       sideAC,
+       {"3", "4.358898944", "5", "36.58677555", "60", "83.41322445"},
+       false},
+      {"AC 4, BC 5, ACB 90",
+       {0.0, 4.0, 5.0, enteredAngle(90), 0.0, 0.0},
+       sideAC,
+       sideBC,
+       angleACB,
+       sideAB,
+       {"6.403124237", "4", "5", "90", "38.65980825", "51.34019175"},
+       false},
       // the third side is the sum of the other two: flat, so no triangle, and
       // the angles are left as they were
-      {"AB 3, AC 4, BAC 180", {3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(180)},
-       sideAB, sideAC, angleBAC, sideBC,
-       {"3", "4", "7", "0", "0", "180"}, true},
+      {"AB 3, AC 4, BAC 180",
+       {3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(180)},
+       sideAB,
+       sideAC,
+       angleBAC,
+       sideBC,
+       {"3", "4", "7", "0", "0", "180"},
+       true},
   };
   for (const IncludedCase& c : cases) {
     SCOPED_TRACE(c.name);

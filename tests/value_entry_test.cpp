@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/window/program_end.h"
-#include "solver/solver_state.h"
 #include "app/window/text_grid.h"
+#include "solver/solver_state.h"
 #include "tests/support/printers.h"
 
 namespace solvance {
@@ -76,9 +76,16 @@ TEST(ReadValuePair, AcceptsTheInputFormatAndRefusesEverythingElse) {
       {"two points in minor", "1,2.3.4", std::nullopt},
       {"x behind a blank", " x", std::nullopt},
       {"tab", "1\t2", std::nullopt},
-      {"NUL", std::string("1\0" "2", 3), std::nullopt},
+      {"NUL",
+       std::string("1\0"
+                   "2",
+                   3),
+       std::nullopt},
       {"degree mark cell", "30\xBA", std::nullopt},
-      {"no-break space cell", "1\xA0" "2", std::nullopt},
+      {"no-break space cell",
+       "1\xA0"
+       "2",
+       std::nullopt},
       {"unrepresentable cell", "?", std::nullopt},
       {"bad digit in column 20", std::string(19, ' ') + "a", std::nullopt},
   };
@@ -102,7 +109,8 @@ TEST(ReadValuePair, AcceptsTheInputFormatAndRefusesEverythingElse) {
       EXPECT_EQ(grid.screen(1, 1), "\n");
     } else {
       EXPECT_EQ(grid.linesLeft(), 0U);
-      EXPECT_EQ(grid.screen(1, 2), std::string(formatLine) + "\n" + std::string(reEnterLine) + "\n");
+      EXPECT_EQ(grid.screen(1, 2),
+                std::string(formatLine) + "\n" + std::string(reEnterLine) + "\n");
     }
   }
 }
@@ -137,8 +145,8 @@ TEST(ReadValuePair, ErrorDisplayBlanksSeventeenCellsAndRetypesInPlace) {
   // Rows 1 and 2 keep the notice after the accepted line; of the refused
   // line, the cells behind the seventeenth are left standing; the prompt is
   // written once.
-  EXPECT_EQ(grid.screen(1, 22), std::string(formatLine) + "\n" + std::string(reEnterLine) +
-                                    "\n" + std::string(18, '\n') +
+  EXPECT_EQ(grid.screen(1, 22), std::string(formatLine) + "\n" + std::string(reEnterLine) + "\n" +
+                                    std::string(18, '\n') +
                                     "  Side AB (feet, inches) = 12               8901234\n"
                                     "\n");
   EXPECT_EQ(grid.getTextPosition(), (TextPosition{22, 1}));

@@ -39,16 +39,14 @@ TEST(LayoutView, ShowsTheGridAsItIsWhenTheCursorFits) {
     int statusRow;
   };
   const FitCase cases[] = {
-      {50, false, 26, 50, -1},
-      {60, false, 26, 50, -1},
+      {50, false, 26, 50, -1}, {60, false, 26, 50, -1},
       {60, true, 26, 50, 50},  // the status line right below the grid, not at the bottom
-      {27, true, 26, 26, 26},
-      {27, false, 26, 27, -1},
+      {27, true, 26, 26, 26},  {27, false, 26, 27, -1},
       {24, false, 21, 24, -1},
   };
   for (const FitCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.rows << " rows, status " << c.status << ", cursor "
-                                    << c.cursorRow);
+    SCOPED_TRACE(testing::Message()
+                 << c.rows << " rows, status " << c.status << ", cursor " << c.cursorRow);
     const ViewLayout layout = layoutView(c.rows, 80, c.status, c.cursorRow);
     EXPECT_FALSE(layout.tooNarrow);
     EXPECT_EQ(shownRows(layout), span(1, c.shown));
@@ -77,8 +75,8 @@ TEST(LayoutView, FollowsTheCursorOnAShortTerminal) {
       {1, true, 26, {26}},
   };
   for (const FollowCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.rows << " rows, status " << c.status << ", cursor "
-                                    << c.cursorRow);
+    SCOPED_TRACE(testing::Message()
+                 << c.rows << " rows, status " << c.status << ", cursor " << c.cursorRow);
     const ViewLayout layout = layoutView(c.rows, 80, c.status, c.cursorRow);
     EXPECT_EQ(shownRows(layout), c.shown);
     EXPECT_EQ(layout.terminalRowOf(c.cursorRow), layout.gridRowsShown - 1);
@@ -98,10 +96,10 @@ TEST(LayoutView, FlagsATerminalNarrowerThanTheGrid) {
 }
 
 TEST(NarrowTerminalNotice, BreaksAtBlanksWithinTheWidth) {
-  EXPECT_EQ(narrowTerminalNotice(40),
-            (std::vector<std::string>{"This terminal is 40 columns wide;",
-                                      "Solvance needs 80. Widen it to carry on",
-                                      "where you left off."}));
+  EXPECT_EQ(
+      narrowTerminalNotice(40),
+      (std::vector<std::string>{"This terminal is 40 columns wide;",
+                                "Solvance needs 80. Widen it to carry on", "where you left off."}));
   EXPECT_EQ(narrowTerminalNotice(79),
             (std::vector<std::string>{"This terminal is 79 columns wide; Solvance needs 80. Widen "
                                       "it to carry on where",

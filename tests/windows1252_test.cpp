@@ -34,13 +34,23 @@ TEST(Utf8ToCells, DecodesWhatWindows1252HoldsAndMarksTheRest) {
       {"ascii", "12,6", "12,6"},
       {"degree mark", "\xC2\xBA", "\xBA"},
       {"euro sign", "\xE2\x82\xAC", "\x80"},
-      {"outside the code page", "\xE2\x86\x92" "5", "?5"},
-      {"emoji", "\xF0\x9F\x98\x80" "1", "?1"},
-      {"stray Latin-1 byte does not swallow what follows", "1\xBA" "2", "1?2"},
+      {"outside the code page",
+       "\xE2\x86\x92"
+       "5",
+       "?5"},
+      {"emoji",
+       "\xF0\x9F\x98\x80"
+       "1",
+       "?1"},
+      {"stray Latin-1 byte does not swallow what follows",
+       "1\xBA"
+       "2",
+       "1?2"},
       {"truncated sequence at the end", "7\xE2\x82", "7??"},
       {"overlong encoding", "\xC0\xAF", "??"},
       {"surrogate half", "\xED\xA0\x80", "???"},
-      {"controls are kept for value entry to refuse", std::string("\t\0", 2), std::string("\t\0", 2)},
+      {"controls are kept for value entry to refuse", std::string("\t\0", 2),
+       std::string("\t\0", 2)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "solver/solver_state.h"
 #include "app/dialogue/value_entry.h"
 #include "report/report_triangle.h"
 #include "solver/case_selection.h"
+#include "solver/solver_state.h"
 #include "solver/three_sides.h"
 
 namespace solvance {
@@ -16,8 +16,7 @@ namespace {
 constexpr std::string_view caption =
     " Enter argument values (hit Enter if unknown, enter X to exit)";
 
-constexpr std::string_view heading =
-    " Triangle ABC has sides AB, AC, BC and angles ACB, ABC, BAC.";
+constexpr std::string_view heading = " Triangle ABC has sides AB, AC, BC and angles ACB, ABC, BAC.";
 static_assert(heading.size() == 60);
 
 constexpr std::string_view noSideMessage = "  Specify at least one side!";

@@ -24,7 +24,7 @@ static_assert(formatLine.size() == 78 && reEnterText.size() == 29 && eraseBlanks
 
 // Exact powers of ten: a part has at most five digits, all of which may
 // stand behind its point.
-constexpr std::array<double, majorDigitLimit + 1> powersOfTen = {1.0, 10.0, 100.0,
+constexpr std::array<double, majorDigitLimit + 1> powersOfTen = {1.0,    10.0,    100.0,
                                                                  1000.0, 10000.0, 100000.0};
 
 // Compared as unsigned bytes, so no cell above 127 can pass for a digit.

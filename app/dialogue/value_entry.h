@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "solver/solver_state.h"
 #include "app/window/text_window.h"
+#include "solver/solver_state.h"
 
 namespace solvance {
 

@@ -1,8 +1,8 @@
 #include "app/stream/stream_window.h"
 
 #include <cerrno>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 #include "app/window/program_end.h"
 #include "app/window/windows1252.h"

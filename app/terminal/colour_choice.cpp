@@ -9,12 +9,14 @@ namespace {
 // The xterm default palette, which most terminals follow. The sixteen ANSI
 // colours are often themed by the user; the cube and the grey ramp rarely are.
 Rgb paletteColour(int index) {
+  // clang-format off
   static constexpr std::array<Rgb, 16> ansi = {{
       {0, 0, 0},       {205, 0, 0},   {0, 205, 0},   {205, 205, 0},
       {0, 0, 238},     {205, 0, 205}, {0, 205, 205}, {229, 229, 229},
       {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
       {92, 92, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
   }};
+  // clang-format on
   if (index < 16) {
     return ansi[index];
   }

@@ -14,11 +14,11 @@ struct ColourCapabilities {
 
 /// How the window's colours are shown on a terminal, richest first.
 enum class ColourTier {
-  none,       ///< no colours: plain text
-  eight,      ///< the eight basic colours; bold brightens the text colour
-  sixteen,    ///< the sixteen ANSI colours
-  indexed256, ///< the 256-colour palette
-  direct,     ///< colour numbers are the RGB values themselves
+  none,        ///< no colours: plain text
+  eight,       ///< the eight basic colours; bold brightens the text colour
+  sixteen,     ///< the sixteen ANSI colours
+  indexed256,  ///< the 256-colour palette
+  direct,      ///< colour numbers are the RGB values themselves
 };
 
 /// The colour numbers to use for the text and the background.

@@ -1,6 +1,5 @@
 #include "app/terminal/key_decoder.h"
 
-
 namespace solvance {
 namespace {
 
@@ -58,8 +57,7 @@ std::vector<KeyPress> KeyDecoder::byte(unsigned char b) {
 
 bool KeyDecoder::swallowedBySequence(char32_t c) {
   switch (escape_) {
-    case Escape::none:
-      return false;
+    case Escape::none: return false;
     case Escape::afterEscape:
       if (c == U'[') {
         escape_ = Escape::controlSequenceStart;
@@ -86,9 +84,7 @@ bool KeyDecoder::swallowedBySequence(char32_t c) {
       // A final byte ends the sequence; anything else means it was cut short,
       // and the character is taken on its own.
       return c >= 0x40 && c <= 0x7E;
-    case Escape::singleShift:
-      escape_ = Escape::none;
-      return !isControl(c);
+    case Escape::singleShift: escape_ = Escape::none; return !isControl(c);
   }
   return false;
 }
@@ -102,16 +98,14 @@ KeyPress KeyDecoder::character(char32_t c) {
     return {};
   }
   switch (paste_) {
-    case Paste::droppingRest:
-      return {};
+    case Paste::droppingRest: return {};
     case Paste::taking:
       if (isLineBreak(c)) {
         paste_ = Paste::droppingRest;
         return {};
       }
       return isControl(c) ? KeyPress{} : keyForCharacter(c);
-    case Paste::none:
-      break;
+    case Paste::none: break;
   }
   return keyForCharacter(c);
 }

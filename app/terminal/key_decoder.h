@@ -47,10 +47,9 @@ class KeyDecoder {
 
   Escape escape_ = Escape::none;
   Paste paste_ = Paste::none;
-  int utf8Needed_ = 0;        ///< continuation bytes still to come
-  char32_t utf8Value_ = 0;    ///< the bits gathered so far
-  char32_t utf8Smallest_ = 0; ///< the smallest code point this length may encode
-
+  int utf8Needed_ = 0;         ///< continuation bytes still to come
+  char32_t utf8Value_ = 0;     ///< the bits gathered so far
+  char32_t utf8Smallest_ = 0;  ///< the smallest code point this length may encode
 };
 
 }  // namespace solvance

@@ -27,14 +27,14 @@
 
 #include "app/terminal/colour_choice.h"
 #include "app/terminal/key_decoder.h"
-#include "app/window/line_editor.h"
-#include "app/window/program_end.h"
 #include "app/terminal/terminal_about_box.h"
 #include "app/terminal/terminal_capabilities.h"
+#include "app/terminal/terminal_description.h"
 #include "app/terminal/terminal_keys.h"
 #include "app/terminal/terminal_signals.h"
 #include "app/terminal/terminal_title.h"
-#include "app/terminal/terminal_description.h"
+#include "app/window/line_editor.h"
+#include "app/window/program_end.h"
 #include "app/window/text_grid.h"
 #include "app/window/view_layout.h"
 #include "app/window/windows1252.h"
@@ -159,11 +159,8 @@ struct TerminalWindow::State {
         std::fputs(text.c_str(), stdout);
         putp(capability("fsl"));
         break;
-      case TitleRoute::osc2:
-        std::fputs(("\x1b]2;" + text + "\a").c_str(), stdout);
-        break;
-      case TitleRoute::none:
-        break;
+      case TitleRoute::osc2: std::fputs(("\x1b]2;" + text + "\a").c_str(), stdout); break;
+      case TitleRoute::none: break;
     }
     std::fflush(stdout);
   }
@@ -203,9 +200,7 @@ struct TerminalWindow::State {
 
   int viewCursorRow() const { return field ? field->row : grid.cursor().row; }
 
-  ViewLayout layout() const {
-    return layoutView(LINES, COLS, statusLineShown, viewCursorRow());
-  }
+  ViewLayout layout() const { return layoutView(LINES, COLS, statusLineShown, viewCursorRow()); }
 
   // A grid row as shown: with the line being typed drawn over it.
   std::string rowCells(int gridRow) const {
@@ -269,8 +264,8 @@ struct TerminalWindow::State {
         content = "g" + rowCells(view.gridRowAt(t));
       } else if (t == view.statusRow) {
         attributes |= A_REVERSE;
-        content = "s" + (awaitingInput ? settings.statusWhileAwaitingInput
-                                       : settings.statusWhileRunning);
+        content =
+            "s" + (awaitingInput ? settings.statusWhileAwaitingInput : settings.statusWhileRunning);
       }
       std::string& shown = shownRows[static_cast<std::size_t>(t)];
       if (shown == content) {
@@ -315,9 +310,8 @@ struct TerminalWindow::State {
   // UTF-8 along with it, the decoder does not.
   Input nextInput() {
     endIfSignalled();
-    wtimeout(stdscr, decoder.midSequence() || decoder.midCharacter()
-                         ? sequenceTimeoutMilliseconds
-                         : readTimeoutMilliseconds);
+    wtimeout(stdscr, decoder.midSequence() || decoder.midCharacter() ? sequenceTimeoutMilliseconds
+                                                                     : readTimeoutMilliseconds);
     const int code = wgetch(stdscr);
     endIfSignalled();
     if (code == ERR) {
@@ -339,16 +333,10 @@ struct TerminalWindow::State {
   std::vector<KeyPress> nextKeyPresses() {
     const Input input = nextInput();
     switch (input.kind) {
-      case Input::Kind::resize:
-        redrawAll = true;
-        return {};
-      case Input::Kind::quiet:
-        decoder.quiet();
-        return {};
-      case Input::Kind::key:
-        return {decoder.key(input.key)};
-      case Input::Kind::byte:
-        break;
+      case Input::Kind::resize: redrawAll = true; return {};
+      case Input::Kind::quiet: decoder.quiet(); return {};
+      case Input::Kind::key: return {decoder.key(input.key)};
+      case Input::Kind::byte: break;
     }
     return decoder.byte(input.byte);
   }
@@ -452,12 +440,11 @@ std::unique_ptr<TerminalWindow> TerminalWindow::open() {
   state->pasteOff = capabilityOr("BD", "\x1b[?2004l");
   state->pasteKeys = definePasteKeys();
 
-  state->titleRoute =
-      chooseTitleRoute(capability("tsl") != nullptr && capability("fsl") != nullptr,
-                       tigetflag("XT") > 0);
+  state->titleRoute = chooseTitleRoute(capability("tsl") != nullptr && capability("fsl") != nullptr,
+                                       tigetflag("XT") > 0);
   const char* rmcup = capability("rmcup");
-  state->ownTitleStack = state->titleRoute != TitleRoute::none &&
-                         !exitRestoresTitle(rmcup != nullptr ? rmcup : "");
+  state->ownTitleStack =
+      state->titleRoute != TitleRoute::none && !exitRestoresTitle(rmcup != nullptr ? rmcup : "");
 
   if (haveModes) {
     state->prepareCrashRestore();

@@ -11,58 +11,36 @@ constexpr char32_t control(char letter) { return static_cast<char32_t>(letter - 
 EditAction controlAction(char32_t c) {
   switch (c) {
     case U'\n':
-    case U'\r':
-      return EditAction::enter;
+    case U'\r': return EditAction::enter;
     case 0x08:
-    case 0x7F:
-      return EditAction::backspace;
-    case control('A'):
-      return EditAction::home;
-    case control('E'):
-      return EditAction::end;
-    case control('B'):
-      return EditAction::left;
-    case control('F'):
-      return EditAction::right;
-    case control('D'):
-      return EditAction::deleteOrEndOfInput;
-    case control('U'):
-      return EditAction::killToStart;
-    case control('K'):
-      return EditAction::killToEnd;
-    default:
-      return EditAction::none;
+    case 0x7F: return EditAction::backspace;
+    case control('A'): return EditAction::home;
+    case control('E'): return EditAction::end;
+    case control('B'): return EditAction::left;
+    case control('F'): return EditAction::right;
+    case control('D'): return EditAction::deleteOrEndOfInput;
+    case control('U'): return EditAction::killToStart;
+    case control('K'): return EditAction::killToEnd;
+    default: return EditAction::none;
   }
 }
 
 EditAction namedAction(NamedKey key) {
   switch (key) {
-    case NamedKey::up:
-      return EditAction::older;
-    case NamedKey::down:
-      return EditAction::newer;
-    case NamedKey::left:
-      return EditAction::left;
-    case NamedKey::right:
-      return EditAction::right;
-    case NamedKey::home:
-      return EditAction::home;
-    case NamedKey::end:
-      return EditAction::end;
-    case NamedKey::backspace:
-      return EditAction::backspace;
-    case NamedKey::deleteChar:
-      return EditAction::deleteForward;
-    case NamedKey::enter:
-      return EditAction::enter;
-    case NamedKey::f1:
-      return EditAction::showAbout;
-    case NamedKey::f2:
-      return EditAction::toggleStatusLine;
+    case NamedKey::up: return EditAction::older;
+    case NamedKey::down: return EditAction::newer;
+    case NamedKey::left: return EditAction::left;
+    case NamedKey::right: return EditAction::right;
+    case NamedKey::home: return EditAction::home;
+    case NamedKey::end: return EditAction::end;
+    case NamedKey::backspace: return EditAction::backspace;
+    case NamedKey::deleteChar: return EditAction::deleteForward;
+    case NamedKey::enter: return EditAction::enter;
+    case NamedKey::f1: return EditAction::showAbout;
+    case NamedKey::f2: return EditAction::toggleStatusLine;
     case NamedKey::pasteBegin:
     case NamedKey::pasteEnd:
-    case NamedKey::other:
-      break;
+    case NamedKey::other: break;
   }
   return EditAction::none;
 }

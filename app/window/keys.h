@@ -37,10 +37,10 @@ enum class EditAction {
   right,
   home,
   end,
-  older,               ///< recall the previous line of the history
-  newer,               ///< recall the next line of the history
-  killToStart,         ///< remove everything before the cursor
-  killToEnd,           ///< remove everything from the cursor on
+  older,        ///< recall the previous line of the history
+  newer,        ///< recall the next line of the history
+  killToStart,  ///< remove everything before the cursor
+  killToEnd,    ///< remove everything from the cursor on
   showAbout,
   toggleStatusLine,
 };

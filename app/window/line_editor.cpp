@@ -7,11 +7,8 @@ LineEditor::LineEditor(std::size_t width, const std::vector<std::string>& histor
 
 EditOutcome LineEditor::apply(const KeyPress& key) {
   switch (key.action) {
-    case EditAction::insert:
-      insert(key.cell);
-      break;
-    case EditAction::enter:
-      return EditOutcome::submitted;
+    case EditAction::insert: insert(key.cell); break;
+    case EditAction::enter: return EditOutcome::submitted;
     case EditAction::backspace:
       if (cursor_ > 0) {
         text_.erase(--cursor_, 1);
@@ -27,18 +24,10 @@ EditOutcome LineEditor::apply(const KeyPress& key) {
         text_.erase(cursor_, 1);
       }
       break;
-    case EditAction::left:
-      cursor_ -= cursor_ > 0 ? 1 : 0;
-      break;
-    case EditAction::right:
-      cursor_ += cursor_ < text_.size() ? 1 : 0;
-      break;
-    case EditAction::home:
-      cursor_ = 0;
-      break;
-    case EditAction::end:
-      cursor_ = text_.size();
-      break;
+    case EditAction::left: cursor_ -= cursor_ > 0 ? 1 : 0; break;
+    case EditAction::right: cursor_ += cursor_ < text_.size() ? 1 : 0; break;
+    case EditAction::home: cursor_ = 0; break;
+    case EditAction::end: cursor_ = text_.size(); break;
     case EditAction::older:
       if (historyIndex_ > 0) {
         recall(historyIndex_ - 1);
@@ -53,13 +42,10 @@ EditOutcome LineEditor::apply(const KeyPress& key) {
       text_.erase(0, cursor_);
       cursor_ = 0;
       break;
-    case EditAction::killToEnd:
-      text_.erase(cursor_);
-      break;
+    case EditAction::killToEnd: text_.erase(cursor_); break;
     case EditAction::none:
     case EditAction::showAbout:
-    case EditAction::toggleStatusLine:
-      break;
+    case EditAction::toggleStatusLine: break;
   }
   return EditOutcome::editing;
 }

@@ -40,8 +40,8 @@ struct WindowSettings {
   int pixelWidth = 0;
   int pixelHeight = 0;
   bool statusLineShown = false;
-  std::string statusWhileRunning;         ///< status line text while the dialogue works
-  std::string statusWhileAwaitingInput;   ///< status line text while a line is being typed
+  std::string statusWhileRunning;        ///< status line text while the dialogue works
+  std::string statusWhileAwaitingInput;  ///< status line text while a line is being typed
   std::string aboutText;
   bool closeAtOnceOnEnd = true;
 };

@@ -7,13 +7,15 @@ namespace solvance {
 namespace {
 
 // Bytes 0x80 to 0x9F, the only range where Windows-1252 differs from Latin-1.
-// Zero marks the five bytes the code page leaves undefined.
+// Zero marks the five bytes the code page leaves undefined. Eight bytes a row.
+// clang-format off
 constexpr std::array<char16_t, 32> highControlRange = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
+// clang-format on
 
 unsigned char byteOf(char cell) { return static_cast<unsigned char>(cell); }
 

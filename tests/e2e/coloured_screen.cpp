@@ -114,10 +114,8 @@ std::vector<std::vector<ColouredCell>> colouredCells(std::string_view capture) {
 
 std::string describe(const Colour& colour) {
   switch (colour.kind) {
-    case Colour::Kind::terminalDefault:
-      return "default";
-    case Colour::Kind::indexed:
-      return std::to_string(colour.value);
+    case Colour::Kind::terminalDefault: return "default";
+    case Colour::Kind::indexed: return std::to_string(colour.value);
     case Colour::Kind::rgb: {
       char text[8];
       std::snprintf(text, sizeof text, "#%06x", colour.value & 0xFFFFFF);

@@ -26,20 +26,22 @@ GridView expectedView(const std::vector<std::string>& lines, const std::string& 
 }
 
 testing::AssertionResult waitForView(const TmuxSession& session, const GridView& view) {
-  if (session.waitUntil([&] { return session.screen() == view.screen && session.cursor() == view.cursor; })) {
+  if (session.waitUntil(
+          [&] { return session.screen() == view.screen && session.cursor() == view.cursor; })) {
     return testing::AssertionSuccess();
   }
   const auto [row, column] = session.cursor();
   return testing::AssertionFailure() << "the terminal showed\n"
                                      << session.screen() << "with the cursor at row " << row
                                      << ", column " << column << "; expected\n"
-                                     << view.screen << "with the cursor at row " << view.cursor.first
-                                     << ", column " << view.cursor.second;
+                                     << view.screen << "with the cursor at row "
+                                     << view.cursor.first << ", column " << view.cursor.second;
 }
 
 testing::AssertionResult waitUntilReady(const TmuxSession& session) {
   if (!session.waitForText("  Side AB (feet, inches) =")) {
-    return testing::AssertionFailure() << "no first prompt; the terminal showed\n" << session.screen();
+    return testing::AssertionFailure() << "no first prompt; the terminal showed\n"
+                                       << session.screen();
   }
   if (!session.waitUntil([&] { return session.title() == caption; })) {
     return testing::AssertionFailure() << "the title stayed \"" << session.title() << "\"";
@@ -64,7 +66,8 @@ testing::AssertionResult endsRestoringTheTerminal(const TmuxSession& session, in
     fail("exit status " + std::to_string(*ended) + ", expected " + std::to_string(status));
   }
   if (session.terminalModesAfter() != session.terminalModesBefore()) {
-    fail("terminal modes " + session.terminalModesAfter() + ", before " + session.terminalModesBefore());
+    fail("terminal modes " + session.terminalModesAfter() + ", before " +
+         session.terminalModesBefore());
   }
   // The title and the screen come back as the pane's output is read: wait for them.
   const std::string& titleBefore = session.titleBefore();

@@ -11,7 +11,8 @@
 namespace solvance::e2e {
 
 /// The caption, which the program makes the terminal's title.
-inline constexpr const char* caption = " Enter argument values (hit Enter if unknown, enter X to exit)";
+inline constexpr const char* caption =
+    " Enter argument values (hit Enter if unknown, enter X to exit)";
 
 /// What a terminal showing the whole grid shows, taken from the in-memory
 /// window: the grid's top rows as UTF-8, each without trailing blanks and

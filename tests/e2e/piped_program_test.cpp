@@ -16,7 +16,8 @@
 namespace solvance::e2e {
 namespace {
 
-const std::filesystem::path sessionsFolder = std::filesystem::path(SOLVANCE_TEST_DATA_DIR) / "sessions";
+const std::filesystem::path sessionsFolder =
+    std::filesystem::path(SOLVANCE_TEST_DATA_DIR) / "sessions";
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -46,8 +47,8 @@ TEST(PipedProgram, WritesTheGoldenTranscripts) {
     SCOPED_TRACE(environment.name);
     for (const std::filesystem::path& session : sessions) {
       SCOPED_TRACE(session.filename().string());
-      const PipedRun run = runOnPipes({SOLVANCE_EXECUTABLE}, readFile(session / "input"),
-                                      environment.changes);
+      const PipedRun run =
+          runOnPipes({SOLVANCE_EXECUTABLE}, readFile(session / "input"), environment.changes);
       EXPECT_EQ(run.status, 0);
       EXPECT_EQ(run.output, readFile(session / "expected"));
       EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
@@ -59,7 +60,8 @@ TEST(PipedProgram, WritesTheGoldenTranscripts) {
 // Input from a pipe, output to a terminal: still plain lines, and the terminal
 // is left alone.
 TEST(PipedProgram, LeavesTheTerminalAloneWhenOnlyItsOutputIsOne) {
-  TmuxSession session({"sh", "-c", std::string("printf '3\\n4\\n5\\nx\\n' | ") + SOLVANCE_EXECUTABLE});
+  TmuxSession session(
+      {"sh", "-c", std::string("printf '3\\n4\\n5\\nx\\n' | ") + SOLVANCE_EXECUTABLE});
   EXPECT_EQ(session.waitForExit(), 0);
   std::string screen = session.screen();
   screen.erase(screen.find_last_not_of('\n') + 1);

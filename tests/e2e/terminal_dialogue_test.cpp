@@ -64,7 +64,8 @@ TEST(TerminalDialogue, ShowsASolvedTriangleAsTheGridHoldsIt) {
 
     // The same screen in the words of the dialogue.
     EXPECT_EQ(session.row(4), " Side AB =       3',   0.00\"      3.0000");
-    EXPECT_EQ(session.row(7), " Angle ACB =    36\xC2\xBA,  52.19'     36.8699       0.6435011 radians");
+    EXPECT_EQ(session.row(7),
+              " Angle ACB =    36\xC2\xBA,  52.19'     36.8699       0.6435011 radians");
     EXPECT_EQ(session.row(10), " Area =          6 sq ft,   0.00 sq in         6.0000");
     EXPECT_EQ(session.row(19), "");
     EXPECT_EQ(session.row(20), " Triangle ABC has sides AB, AC, BC and angles ACB, ABC, BAC.");
@@ -125,7 +126,8 @@ TEST(TerminalDialogue, RefusesAMalformedLineAndTakesTheNextOne) {
   EXPECT_EQ(session.row(23), "  Side BC (feet, inches) =");
   typeLines(session, {"5"});
   ASSERT_TRUE(waitForView(session, expectedView({"3", "abc", "1234567890123456789", "4", "5"})));
-  EXPECT_EQ(session.row(9), " Angle BAC =    90\xC2\xBA,   0.00'     90.0000       1.5707963 radians");
+  EXPECT_EQ(session.row(9),
+            " Angle BAC =    90\xC2\xBA,   0.00'     90.0000       1.5707963 radians");
 }
 
 TEST(TerminalDialogue, ShowsTwoTrianglesWithOrBetweenThem) {

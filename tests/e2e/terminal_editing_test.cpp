@@ -26,8 +26,8 @@ struct EditStep {
 void runSteps(TmuxSession& session, const std::vector<std::string>& answered,
               const std::vector<EditStep>& steps) {
   for (const EditStep& step : steps) {
-    SCOPED_TRACE((step.keys.empty() ? "" : step.keys.front() + " ") + "\"" + step.text + "\" -> \"" +
-                 step.line + "\"");
+    SCOPED_TRACE((step.keys.empty() ? "" : step.keys.front() + " ") + "\"" + step.text +
+                 "\" -> \"" + step.line + "\"");
     if (!step.keys.empty()) {
       session.pressKeys(step.keys);
     }

@@ -37,9 +37,9 @@ std::string lastShownRow(const std::string& screen) {
 struct Ending {
   const char* name;
   const char* term;
-  std::string typedFirst;          // part of a line, so the end comes mid-entry
-  std::vector<std::string> keys;   // pressed to end the program, or
-  int signal;                      // sent to it
+  std::string typedFirst;         // part of a line, so the end comes mid-entry
+  std::vector<std::string> keys;  // pressed to end the program, or
+  int signal;                     // sent to it
   int status;
 };
 
@@ -162,9 +162,9 @@ TEST(TerminalResize, ShowsANoticeWhileTooNarrowAndCarriesOnAfterwards) {
 // than the rows a pass uses, with or without the status line below the grid.
 TEST(TerminalShortScreen, KeepsThePromptBeingAnsweredInView) {
   const std::vector<std::string> prompts = {
-      "  Side AB (feet, inches) = ",         "  Side AC (feet, inches) = ",
-      "  Side BC (feet, inches) = ",         "  Angle ACB (degrees , minutes) = ",
-      "  Angle ABC (degrees , minutes) = ",  "  Angle BAC (degrees , minutes) = ",
+      "  Side AB (feet, inches) = ",        "  Side AC (feet, inches) = ",
+      "  Side BC (feet, inches) = ",        "  Angle ACB (degrees , minutes) = ",
+      "  Angle ABC (degrees , minutes) = ", "  Angle BAC (degrees , minutes) = ",
   };
   const std::vector<std::string> answers = {"3", "", "", "30", "", ""};
   for (const bool statusLine : {false, true}) {
@@ -288,8 +288,9 @@ TEST(TerminalFallback, RunsAsPlainLinesWithoutAUsableTerm) {
     for (const auto& exchange : exchanges) {
       // Typed only once asked: the terminal would echo an answer typed ahead
       // before the prompt it belongs to.
-      ASSERT_TRUE(session.waitUntil([&] { return lastShownRow(session.screen()) == exchange.first; }))
-          << session.screen();
+      ASSERT_TRUE(session.waitUntil([&] {
+        return lastShownRow(session.screen()) == exchange.first;
+      })) << session.screen();
       session.typeLine(exchange.second);
     }
     EXPECT_EQ(session.waitForExit(), 0);
@@ -323,7 +324,8 @@ TEST(TerminalLocale, ShowsTheDegreeMarkWithoutAUtf8Locale) {
     session.typeLine("4");
     session.typeLine("5");
     ASSERT_TRUE(waitForView(session, expectedView({"3", "4", "5"})));
-    EXPECT_EQ(session.row(8), " Angle ABC =    53\xC2\xBA,   7.81'     53.1301       0.9272952 radians");
+    EXPECT_EQ(session.row(8),
+              " Angle ABC =    53\xC2\xBA,   7.81'     53.1301       0.9272952 radians");
   }
 }
 

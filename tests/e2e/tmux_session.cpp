@@ -66,7 +66,8 @@ std::string shellQuoted(const std::string& word) {
 
 TmuxSession::TmuxSession(std::vector<std::string> argv, Options options)
     : titleBefore_(options.titleBefore) {
-  std::string folderTemplate = (std::filesystem::temp_directory_path() / "solvance-e2e-XXXXXX").string();
+  std::string folderTemplate =
+      (std::filesystem::temp_directory_path() / "solvance-e2e-XXXXXX").string();
   if (mkdtemp(folderTemplate.data()) == nullptr) {
     throw std::runtime_error("mkdtemp failed");
   }
@@ -118,8 +119,8 @@ TmuxSession::TmuxSession(std::vector<std::string> argv, Options options)
   const std::string script = "trap : INT QUIT HUP; ulimit -c 0; printf '\\033]2;%s\\007' " +
                              shellQuoted(options.titleBefore) + "; stty -g > " + folder +
                              "/stty-before; exec 3>&2 2>/dev/null; (" + environment + program +
-                             " 2>&3 3>&-); echo $? > " + folder + "/status.new; stty -g > " + folder +
-                             "/stty-after; mv " + folder + "/status.new " + folder +
+                             " 2>&3 3>&-); echo $? > " + folder + "/status.new; stty -g > " +
+                             folder + "/stty-after; mv " + folder + "/status.new " + folder +
                              "/status; [ -t 0 ] && exec sleep 600";
   tmux({"-f", (folder_ / "tmux.conf").string(), "new-session", "-d", "-s", "e2e", "-x",
         std::to_string(options.columns), "-y", std::to_string(options.rows), "sh", "-c", script});
@@ -184,9 +185,7 @@ void TmuxSession::paste(const std::string& text) {
   tmux({"paste-buffer", "-p", "-d", "-b", "e2e", "-t", "e2e"});
 }
 
-std::string TmuxSession::screen() const {
-  return tmux({"capture-pane", "-p", "-t", "e2e"});
-}
+std::string TmuxSession::screen() const { return tmux({"capture-pane", "-p", "-t", "e2e"}); }
 
 std::string TmuxSession::row(int row) const {
   const std::string text = screen();

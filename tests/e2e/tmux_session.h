@@ -78,7 +78,8 @@ class TmuxSession {
   /// Waits until the screen has not changed for `quiet`.
   void waitUntilQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(150)) const;
   /// Waits for the program to end and returns its exit status.
-  std::optional<int> waitForExit(std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
+  std::optional<int> waitForExit(
+      std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
 
   /// Resizes the terminal; the program gets SIGWINCH.
   void resize(int columns, int rows);

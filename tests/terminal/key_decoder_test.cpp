@@ -44,24 +44,12 @@ std::string summary(std::u32string_view script) {
   std::string text;
   for (const KeyPress& press : decode(script)) {
     switch (press.action) {
-      case EditAction::insert:
-        text.push_back(press.cell);
-        break;
-      case EditAction::enter:
-        text += "<enter>";
-        break;
-      case EditAction::older:
-        text += "<up>";
-        break;
-      case EditAction::showAbout:
-        text += "<about>";
-        break;
-      case EditAction::toggleStatusLine:
-        text += "<status>";
-        break;
-      default:
-        text += "<other>";
-        break;
+      case EditAction::insert: text.push_back(press.cell); break;
+      case EditAction::enter: text += "<enter>"; break;
+      case EditAction::older: text += "<up>"; break;
+      case EditAction::showAbout: text += "<about>"; break;
+      case EditAction::toggleStatusLine: text += "<status>"; break;
+      default: text += "<other>"; break;
     }
   }
   return text;
@@ -117,12 +105,18 @@ TEST(KeyDecoder, MapsNamedKeys) {
     EditAction action;
   };
   const NamedCase cases[] = {
-      {NamedKey::up, EditAction::older},          {NamedKey::down, EditAction::newer},
-      {NamedKey::left, EditAction::left},         {NamedKey::right, EditAction::right},
-      {NamedKey::home, EditAction::home},         {NamedKey::end, EditAction::end},
-      {NamedKey::backspace, EditAction::backspace}, {NamedKey::deleteChar, EditAction::deleteForward},
-      {NamedKey::enter, EditAction::enter},       {NamedKey::f1, EditAction::showAbout},
-      {NamedKey::f2, EditAction::toggleStatusLine}, {NamedKey::other, EditAction::none},
+      {NamedKey::up, EditAction::older},
+      {NamedKey::down, EditAction::newer},
+      {NamedKey::left, EditAction::left},
+      {NamedKey::right, EditAction::right},
+      {NamedKey::home, EditAction::home},
+      {NamedKey::end, EditAction::end},
+      {NamedKey::backspace, EditAction::backspace},
+      {NamedKey::deleteChar, EditAction::deleteForward},
+      {NamedKey::enter, EditAction::enter},
+      {NamedKey::f1, EditAction::showAbout},
+      {NamedKey::f2, EditAction::toggleStatusLine},
+      {NamedKey::other, EditAction::none},
   };
   for (const NamedCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.key));
@@ -152,12 +146,30 @@ TEST(KeyDecoder, DecodesUtf8BytesWithoutLosingTheKeysAfterABadOne) {
       {"ASCII", "12,6", "12,6"},
       {"degree mark", "30\xc2\xba", "30\xba"},
       {"euro sign, three bytes", "\xe2\x82\xac", "\x80"},
-      {"outside the code page, four bytes", "\xf0\x9f\x98\x80" "1", "?1"},
-      {"a Latin-1 byte alone", "3\xba" "4", "3?4"},
-      {"a character broken off by a digit", "3\xc2" "4", "3?4"},
-      {"a three-byte character broken off after two", "\xe2\x82" "5", "?5"},
-      {"a stray continuation byte", "\x80" "5", "?5"},
-      {"an overlong form", "\xc0\xaf" "5", "??5"},
+      {"outside the code page, four bytes",
+       "\xf0\x9f\x98\x80"
+       "1",
+       "?1"},
+      {"a Latin-1 byte alone",
+       "3\xba"
+       "4",
+       "3?4"},
+      {"a character broken off by a digit",
+       "3\xc2"
+       "4",
+       "3?4"},
+      {"a three-byte character broken off after two",
+       "\xe2\x82"
+       "5",
+       "?5"},
+      {"a stray continuation byte",
+       "\x80"
+       "5",
+       "?5"},
+      {"an overlong form",
+       "\xc0\xaf"
+       "5",
+       "??5"},
       {"an overlong three-byte form", "\xe0\x80\xaf", "?"},
       {"a surrogate", "\xed\xa0\x80", "?"},
       {"beyond Unicode", "\xf4\x90\x80\x80", "?"},

@@ -29,7 +29,10 @@ TEST(TitleText, DropsControlsAndSpeaksUtf8) {
        " Enter argument values (hit Enter if unknown, enter X to exit)"},
       {"degree mark", "30\xba", "30\xc2\xba"},
       {"BEL and ESC cannot end or start a sequence", "a\x07]0;b\x1b\\c", "a]0;b\\c"},
-      {"undefined bytes stand for C1 controls", "a\x81\x8d\x9d" "b", "ab"},
+      {"undefined bytes stand for C1 controls",
+       "a\x81\x8d\x9d"
+       "b",
+       "ab"},
       {"0x9B and 0x9C are letters in this code page", "\x9b\x9c", "\xe2\x80\xba\xc5\x93"},
       {"euro sign from the high range", "\x80", "\xe2\x82\xac"},
   };
