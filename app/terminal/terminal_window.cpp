@@ -261,7 +261,7 @@ struct TerminalWindow::State {
       std::string content;
       attr_t attributes = boldText ? A_BOLD : A_NORMAL;
       if (t < view.gridRowsShown) {
-        content = "g" + rowCells(view.gridRowAt(t));
+        content.assign("g").append(rowCells(view.gridRowAt(t)));
       } else if (t == view.statusRow) {
         attributes |= A_REVERSE;
         content =

@@ -113,7 +113,7 @@ TmuxSession::TmuxSession(std::vector<std::string> argv, Options options)
   }
   std::string program;
   for (const std::string& arg : argv) {
-    program += " " + shellQuoted(arg);
+    program.append(" ").append(shellQuoted(arg));
   }
   const std::string folder = shellQuoted(folder_.string());
   const std::string script = "trap : INT QUIT HUP; ulimit -c 0; printf '\\033]2;%s\\007' " +
