@@ -42,6 +42,7 @@ void TerminalWindow::writeLine(std::string_view text) { grid_.writeLine(text); }
 
 std::string TerminalWindow::readLine() {
   if (!session_->begun()) {
+    // The first paint enters the library's screen; the extras follow it.
     present();
     session_->begin();
   }
