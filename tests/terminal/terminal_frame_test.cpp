@@ -189,6 +189,12 @@ TEST(ComposeFrame, DrawsTheTypedLineOverItsRow) {
     EXPECT_EQ(styles(frame, 20), "80w");
     EXPECT_EQ(frame.cursor(), c.expected);
   }
+  // Whatever it holds, the line never reaches past the grid's columns.
+  const TextGrid grid = passGrid(1);
+  const TerminalFrame wide =
+      composeFrame(grid, onTerminal({30, 100}, typing(grid, std::string(60, 'x'), 60)));
+  EXPECT_EQ(rowText(wide, 20), "  Side AB (feet, inches) = " + full);
+  EXPECT_EQ(styles(wide, 20), "80w 20p");
 }
 
 TEST(ComposeFrame, PutsTheStatusLineRightBelowTheGridRows) {
