@@ -1,9 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/terminal/terminal_frame.h"
+#include "app/terminal/terminal_input.h"
+#include "app/terminal/terminal_painter.h"
+#include "app/terminal/terminal_session.h"
+#include "app/window/line_editor.h"
+#include "app/window/text_grid.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
@@ -29,9 +37,6 @@ class TerminalWindow final : public TextWindow {
   /// missing TERM, or a terminal without cursor addressing.
   static std::unique_ptr<TerminalWindow> open();
 
-  /// Gives the terminal back: modes, title, screen and signal handlers.
-  ~TerminalWindow() override;
-
   TerminalWindow(const TerminalWindow&) = delete;
   TerminalWindow& operator=(const TerminalWindow&) = delete;
 
@@ -46,10 +51,29 @@ class TerminalWindow final : public TextWindow {
   [[noreturn]] void endProgram() override;
 
  private:
-  struct State;
-  explicit TerminalWindow(std::unique_ptr<State> state);
+  explicit TerminalWindow(std::unique_ptr<TerminalSession> session);
 
-  std::unique_ptr<State> state_;
+  FrameState frameState() const;
+  void present();
+  InputEvent nextInput();
+  void showAbout();
+
+  // Declared first, so that it gives the terminal back after everything else.
+  std::unique_ptr<TerminalSession> session_;
+  TerminalPainter painter_;
+  TerminalInput input_;
+  TextGrid grid_;
+  std::vector<std::string> history_;
+  bool statusLineShown_ = false;
+  bool aboutShown_ = false;
+
+  // The line being typed, while readLine waits for it.
+  struct Field {
+    int row;
+    int column;
+    const LineEditor* editor;
+  };
+  std::optional<Field> field_;
 };
 
 }  // namespace solvance
