@@ -127,4 +127,8 @@ void TerminalWindow::showAbout() {
   }
 }
 
+void TerminalWindow::trianglesShown(std::span<const ElementValues> /*triangles*/) {}
+
+void TerminalWindow::trianglesCleared() {}
+
 }  // namespace solvance

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/dialogue/solution_observer.h"
 #include "app/terminal/terminal_frame.h"
 #include "app/terminal/terminal_input.h"
 #include "app/terminal/terminal_painter.h"
@@ -30,7 +32,7 @@ namespace solvance {
 /// after endProgram, the end of input (Ctrl-D on an empty line, status 0) and
 /// SIGINT, SIGTERM or SIGHUP or a hung-up terminal (ProgramEnd with 128 plus the
 /// signal number); a crash signal writes a precomputed restoring string first.
-class TerminalWindow final : public TextWindow {
+class TerminalWindow final : public TextWindow, public SolutionObserver {
  public:
   /// Takes over the terminal on standard input and output. Returns nullptr,
   /// having shown nothing, when the terminal cannot be driven: an unknown or
@@ -49,6 +51,10 @@ class TerminalWindow final : public TextWindow {
   void writeLine(std::string_view text) override;
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
+
+  /// Hears which solved triangles the grid shows.
+  void trianglesShown(std::span<const ElementValues> triangles) override;
+  void trianglesCleared() override;
 
  private:
   explicit TerminalWindow(std::unique_ptr<TerminalSession> session);
