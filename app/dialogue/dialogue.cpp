@@ -9,6 +9,7 @@
 #include "solver/case_selection.h"
 #include "solver/solver_state.h"
 #include "solver/three_sides.h"
+#include "solver/units.h"
 
 namespace solvance {
 namespace {
@@ -25,14 +26,8 @@ constexpr std::string_view noTriangleMessage = "  No triangle possible for these
 constexpr std::string_view orLine = "    OR";
 
 constexpr TextRegion dialogueRegion{1, 1, 50, 80};
-constexpr TextRegion reportRegion{4, 1, 20, 80};
 constexpr TextPosition passStart{19, 1};
 constexpr std::size_t messageLength = 80;
-
-constexpr double inchesPerFoot = 12.0;
-constexpr double minutesPerDegree = 60.0;
-// 60 times degrees per radian, with the system's own pi.
-constexpr double minutesPerRadian = 3437.746770784943;
 
 struct Prompt {
   int position;
@@ -51,12 +46,12 @@ constexpr std::array<Prompt, 3> anglePrompts = {{
     {angleBAC, "  Angle BAC (degrees , minutes) = "},
 }};
 
-// Divisions, not multiplications by a reciprocal: the stored values must be
-// bit for bit the ones these expressions give.
-double sideInFeet(const EnteredPair& pair) { return pair.first + pair.second / inchesPerFoot; }
+double sideInFeet(const EnteredPair& pair) {
+  return feetFromFeetAndInches(pair.first, pair.second);
+}
 
 double angleInRadians(const EnteredPair& pair) {
-  return (pair.first * minutesPerDegree + pair.second) / minutesPerRadian;
+  return radiansFromDegreesAndMinutes(pair.first, pair.second);
 }
 
 using Conversion = double (*)(const EnteredPair&);
@@ -80,6 +75,14 @@ void showMessage(std::string_view text, TextWindow& window) {
   window.writeLine(messageLine);
 }
 
+// Clears the window and prints the triangle in the report region, as for a
+// single result and for the first of two.
+void showReport(const SolverState& state, TextWindow& window) {
+  window.clearScreen();
+  window.setTextRegion(reportRegion);
+  reportTriangle(state, window);
+}
+
 void showOutcome(const SolverState& state, TextWindow& window) {
   if (state.status.secondSolution) {
     if (state.status.noSolution) {
@@ -93,9 +96,7 @@ void showOutcome(const SolverState& state, TextWindow& window) {
   } else if (state.status.noSolution) {
     showMessage(noTriangleMessage, window);
   } else {
-    window.clearScreen();
-    window.setTextRegion(reportRegion);
-    reportTriangle(state, window);
+    showReport(state, window);
   }
 }
 
@@ -127,13 +128,21 @@ void runPass(SolverState& state, TextWindow& window) {
       showMessage(tooFewMessage, window);
       return;
     }
-    solveByCase(state, window);
+    solveByCase(state, [&window](const SolverState& first) { showReport(first, window); });
   }
   checkAngles(state);
   showOutcome(state, window);
 }
 
 }  // namespace
+
+// Divisions, not multiplications by a reciprocal: the stored values must be
+// bit for bit the ones these expressions give.
+double feetFromFeetAndInches(double feet, double inches) { return feet + inches / inchesPerFoot; }
+
+double radiansFromDegreesAndMinutes(double degrees, double minutes) {
+  return (degrees * minutesPerDegree + minutes) / systemMinutesPerRadian;
+}
 
 WindowSettings dialogueWindowSettings() {
   WindowSettings settings;
@@ -154,10 +163,8 @@ WindowSettings dialogueWindowSettings() {
 }
 
 void runDialogue(TextWindow& window) {
-  SolverState state;
   window.configure(dialogueWindowSettings());
-  state.pi = systemPi;
-  state.degreesPerRadian = systemDegreesPerRadian;
+  SolverState state;  // starts with the system's pi and degrees per radian
   for (;;) {
     runPass(state, window);
   }

@@ -4,6 +4,16 @@
 
 namespace solvance {
 
+/// The region of the window in which a solved triangle is printed, after the
+/// window has been cleared: rows 4 to 20.
+inline constexpr TextRegion reportRegion{4, 1, 20, 80};
+
+/// A typed side in feet: feetFromFeetAndInches(12.0, 6.0) == 12.5.
+double feetFromFeetAndInches(double feet, double inches);
+
+/// A typed angle in radians, through the system's minutes per radian.
+double radiansFromDegreesAndMinutes(double degrees, double minutes);
+
 /// The settings the dialogue's window is configured with: caption, colours,
 /// geometry, status texts and About text.
 WindowSettings dialogueWindowSettings();
