@@ -1,6 +1,8 @@
 #include "app/dialogue/dialogue.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,12 +69,13 @@ bool askFor(const Prompt& prompt, Conversion convert, SolverState& state, TextWi
   return value != 0.0;
 }
 
-void showMessage(std::string_view text, TextWindow& window) {
+void showMessage(std::string_view text, TextWindow& window, SolutionObserver& observer) {
   std::string messageLine(text);
   messageLine.resize(messageLength, ' ');
   window.clearScreen();
   window.setTextPosition({1, 1});
   window.writeLine(messageLine);
+  observer.trianglesCleared();
 }
 
 // Clears the window and prints the triangle in the report region, as for a
@@ -83,29 +86,39 @@ void showReport(const SolverState& state, TextWindow& window) {
   reportTriangle(state, window);
 }
 
-void showOutcome(const SolverState& state, TextWindow& window) {
+// `firstOfTwo` holds the first triangle when the solver found two and has
+// already shown it; the observer hears of the pass's triangles once all that
+// will be printed of them is on the screen.
+void showOutcome(const SolverState& state, const std::optional<ElementValues>& firstOfTwo,
+                 TextWindow& window, SolutionObserver& observer) {
   if (state.status.secondSolution) {
+    const ElementValues& first = firstOfTwo.value();
     if (state.status.noSolution) {
       // The first triangle is already on the screen; a second that fails
       // the angle check is left unmentioned.
+      observer.trianglesShown(std::span(&first, 1));
       return;
     }
     window.writeLine("");  // ends the first report's area line
     window.writeLine(orLine);
     reportTriangle(state, window);
+    const std::array<ElementValues, 2> both = {first, state.elements};
+    observer.trianglesShown(both);
   } else if (state.status.noSolution) {
-    showMessage(noTriangleMessage, window);
+    showMessage(noTriangleMessage, window, observer);
   } else {
     showReport(state, window);
+    observer.trianglesShown(std::span(&state.elements, 1));
   }
 }
 
-void runPass(SolverState& state, TextWindow& window) {
+void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer) {
   window.setTextRegion(dialogueRegion);
   window.setTextPosition(passStart);
   state.status = {};
   state.elements = {};
   int given = 0;
+  std::optional<ElementValues> firstOfTwo;
   window.writeLine("");
   window.writeLine(heading);
 
@@ -115,7 +128,7 @@ void runPass(SolverState& state, TextWindow& window) {
   if (given == 3) {
     solveFromSides(state);
   } else if (given == 0) {
-    showMessage(noSideMessage, window);
+    showMessage(noSideMessage, window, observer);
     return;
   } else {
     for (const Prompt& prompt : anglePrompts) {
@@ -125,13 +138,16 @@ void runPass(SolverState& state, TextWindow& window) {
       }
     }
     if (given < 3) {
-      showMessage(tooFewMessage, window);
+      showMessage(tooFewMessage, window, observer);
       return;
     }
-    solveByCase(state, [&window](const SolverState& first) { showReport(first, window); });
+    solveByCase(state, [&window, &firstOfTwo](const SolverState& first) {
+      firstOfTwo = first.elements;
+      showReport(first, window);
+    });
   }
   checkAngles(state);
-  showOutcome(state, window);
+  showOutcome(state, firstOfTwo, window, observer);
 }
 
 }  // namespace
@@ -162,12 +178,17 @@ WindowSettings dialogueWindowSettings() {
   return settings;
 }
 
-void runDialogue(TextWindow& window) {
+void runDialogue(TextWindow& window, SolutionObserver& observer) {
   window.configure(dialogueWindowSettings());
   SolverState state;  // starts with the system's pi and degrees per radian
   for (;;) {
-    runPass(state, window);
+    runPass(state, window, observer);
   }
+}
+
+void runDialogue(TextWindow& window) {
+  IgnoredSolutions ignored;
+  runDialogue(window, ignored);
 }
 
 }  // namespace solvance
