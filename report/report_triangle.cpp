@@ -55,7 +55,7 @@ void composeSideLine(std::string& line, const ElementValues& elements, int posit
   line += "', ";
   appendFixed(line, inches, 6, 2);
   line += "\" ";
-  appendFixed(line, side, 11, 4);
+  appendFixed(line, side, decimalFeetWidth, decimalFeetDecimals);
 }
 
 void composeAngleLine(std::string& line, const ElementValues& elements, double degreesPerRadian,

@@ -1,15 +1,9 @@
 #include "app/drawing/side_length_text.h"
 
 #include "report/field_editors.h"
+#include "report/report_triangle.h"
 
 namespace solvance {
-namespace {
-
-// The report's decimal-feet field.
-constexpr int decimalFeetWidth = 11;
-constexpr int decimalFeetDecimals = 4;
-
-}  // namespace
 
 std::string sideLengthText(double feet) {
   std::string text = formatFixed(feet, decimalFeetWidth, decimalFeetDecimals);
