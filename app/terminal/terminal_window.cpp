@@ -21,7 +21,9 @@ std::unique_ptr<TerminalWindow> TerminalWindow::open(TerminalPlace place) {
 TerminalWindow::TerminalWindow(std::unique_ptr<TerminalSession> session)
     : session_(std::move(session)),
       painter_(session_->utf8()),
-      input_(session_->pasteKeys(), session_->inputDescriptor()) {}
+      input_(session_->pasteKeys(), session_->inputDescriptor()) {
+  picture_.form = pictureDotFormOfEnvironment(session_->utf8());
+}
 
 TerminalWindow::~TerminalWindow() {
   // The terminal is given back before anything else goes; what the user
@@ -115,6 +117,7 @@ FrameState TerminalWindow::frameState() const {
   state.statusLineShown = statusLineShown_;
   state.aboutShown = aboutShown_;
   state.viewOffset = viewOffset_;
+  state.picture = picture_;
   return state;
 }
 
@@ -183,11 +186,15 @@ void TerminalWindow::showAbout() {
   }
 }
 
-void TerminalWindow::trianglesShown(std::span<const ElementValues> /*triangles*/) {
+void TerminalWindow::trianglesShown(std::span<const ElementValues> triangles) {
+  picture_.triangles.assign(triangles.begin(), triangles.end());
   lastResult_.keep(grid_);
 }
 
-void TerminalWindow::trianglesCleared() { lastResult_.keep(grid_); }
+void TerminalWindow::trianglesCleared() {
+  picture_.triangles.clear();
+  lastResult_.keep(grid_);
+}
 
 void TerminalWindow::lineRefused() { bellPending_ = true; }
 

@@ -32,7 +32,8 @@ namespace solvance {
 /// grid taller than the terminal (the next key brings it back), Ctrl-L to draw
 /// everything again. Keys typed or pasted after the Enter that ends a line are
 /// kept for the next line. A refused line rings the bell. The caption becomes
-/// the terminal's title.
+/// the terminal's title. A terminal at least 100 columns wide draws the solved
+/// triangles beside the report.
 ///
 /// Every way out restores the terminal as it was found: the destructor does so
 /// after endProgram, the end of input (Ctrl-D on an empty line, status 0) and
@@ -64,7 +65,7 @@ class TerminalWindow final : public TextWindow, public SolutionObserver {
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
 
-  /// Hears which solved triangles the grid shows.
+  /// Hears which solved triangles the grid shows, to draw them beside it.
   void trianglesShown(std::span<const ElementValues> triangles) override;
   void trianglesCleared() override;
   /// Hears of a refused line: the bell rings as its notice is shown.
@@ -95,6 +96,7 @@ class TerminalWindow final : public TextWindow, public SolutionObserver {
   std::deque<KeyPress> typeAhead_;
   LastResult lastResult_;
   bool endedByUser_ = false;
+  TerminalPicture picture_;
 
   // The line being typed, while readLine waits for it.
   struct Field {
