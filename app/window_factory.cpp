@@ -1,5 +1,6 @@
 #include "app/window_factory.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,33 @@
 
 namespace solvance {
 namespace {
+
+// Holds every standard descriptor that is closed on /dev/null while it
+// lives, so that a file opened meanwhile cannot take the number of, say,
+// standard output, and receive what is written there.
+class ClosedStandardDescriptorsHeld {
+ public:
+  ClosedStandardDescriptorsHeld() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+      if (fcntl(descriptor, F_GETFD) == -1) {
+        const int held = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (held >= 0) {
+          held_.push_back(held);
+        }
+      }
+    }
+  }
+  ~ClosedStandardDescriptorsHeld() {
+    for (const int descriptor : held_) {
+      close(descriptor);
+    }
+  }
+  ClosedStandardDescriptorsHeld(const ClosedStandardDescriptorsHeld&) = delete;
+  ClosedStandardDescriptorsHeld& operator=(const ClosedStandardDescriptorsHeld&) = delete;
+
+ private:
+  std::vector<int> held_;
+};
 
 void keepTranscript(ProgramWindow& program, std::ostream& out, const std::string& name) {
   auto recorded = std::make_unique<TranscriptWindow>(std::move(program.window), out, name);
@@ -73,12 +101,16 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, std::ostream* tran
 }
 
 std::string openTranscriptFile(std::ofstream& file, const std::string& path) {
-  errno = 0;
-  file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+  int cause = 0;
+  {
+    const ClosedStandardDescriptorsHeld held;
+    errno = 0;
+    file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    cause = errno;
+  }
   if (file.is_open()) {
     return "";
   }
-  const int cause = errno;
   return "cannot open the transcript '" + path +
          "': " + (cause != 0 ? std::strerror(cause) : "cannot be opened");
 }

@@ -48,7 +48,14 @@ bool TerminalSession::connect(TerminalPlace place) {
   }
   // Opened as a shell opens it: it must not become the controlling terminal
   // of a process that has none, and no program started later inherits it.
-  const int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal >= 0 && terminal <= STDERR_FILENO) {
+    // With standard output closed, the terminal would take its number and
+    // receive the transcript meant for it.
+    const int moved = fcntl(terminal, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(terminal);
+    terminal = moved;
+  }
   if (terminal < 0) {
     return false;
   }

@@ -184,6 +184,21 @@ TEST(TerminalTranscript, RefusesAFileThatCannotBeOpenedBeforeTheWindowOpens) {
   EXPECT_FALSE(std::filesystem::exists(folder.file("no-such-folder")));
 }
 
+// With standard output closed, neither the terminal nor the file takes its
+// place: the file gets the transcript once, and the closed output is reported.
+TEST(TerminalTranscript, KeepsTheFileApartFromAClosedStandardOutput) {
+  const ScratchFolder folder;
+  TmuxSession session(
+      {"sh", "-c", R"(exec "$0" --transcript "$1" >&-)", SOLVANCE_EXECUTABLE, folder.file("log")});
+  ASSERT_TRUE(waitUntilReady(session));
+  typeLines(session, goldenLines("three_sides"));
+  EXPECT_TRUE(
+      endsRestoringTheTerminal(session, 1,
+                               gridRows({"3", "4", "5"}, 4, 10) +
+                                   "solvance: cannot write the transcript: Bad file descriptor\n"));
+  EXPECT_EQ(readFile(folder.file("log")), goldenTranscript("three_sides"));
+}
+
 // A transcript that stops being writable (a full disk, a reader gone) is
 // given up; the session goes on, and the end says so with status 1.
 TEST(TerminalTranscript, ReportsOneThatCouldNotBeWrittenAtTheEnd) {
