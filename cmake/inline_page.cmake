@@ -29,6 +29,8 @@ function(replace_once placeholder replacement)
 endfunction()
 
 replace_once("<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}</style>")
+# The WebAssembly is inside the program's script: nothing to fetch early.
+replace_once("<link rel=\"preload\" href=\"solvance.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n" "")
 replace_once("<script src=\"solvance.js\"></script>" "<script>\n${program}\n</script>")
 replace_once("<script src=\"page.js\"></script>" "<script>\n${script}</script>")
 file(WRITE ${OUTPUT} "${page}")

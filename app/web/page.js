@@ -295,8 +295,8 @@
   function fail(error) {
     setState('failed');
     setText(beforeCursor, `\n  Solvance could not start: ${error}\n\n` +
-      '  Opened as a file? Serve this folder with any web server, or open solvance.html,\n' +
-      '  the page as a single file.\n');
+      '  Opened as a file? Serve this folder with any web server, or open\n' +
+      '  solvance.html, the page as a single file.\n');
     cursor.textContent = '';
     setText(afterCursor, '');
   }
