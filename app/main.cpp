@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   try {
     const std::unique_ptr<solvance::TextWindow> window = solvance::makeWindow(std::cin, std::cout);
-    return solvance::runSession(*window);
+    return solvance::runSession(*window, solvance::drawingObserverOf(*window));
   } catch (const std::exception& error) {
     // The window is gone by now, so the message lands on a restored terminal.
     std::cerr << "solvance: " << error.what() << '\n';
