@@ -3,10 +3,12 @@
 // a file. Asked whether they are terminals, the program would leave the echo
 // of each answer to a terminal that is not there; and its C library would
 // write standard output a line at a time, one system call each. Node knows
-// what the process's streams really are. And where node was handed
-// non-blocking pipes (a parent node process makes them so), a read or write
-// that would block fails at once, which would cut the transcript short or end
-// the input early: such calls wait and try again, as on blocking pipes.
+// what the process's streams really are. Where node was handed non-blocking
+// pipes (a parent node process makes them so), a read or write that would
+// block fails at once, which would cut the transcript short or end the input
+// early: such calls wait and try again, as on blocking pipes. And the empty
+// writes that emscripten makes of each flush (it writes the C library's
+// buffer and the empty rest separately) are not made at all.
 
 #include <emscripten.h>
 
@@ -22,7 +24,10 @@ EM_JS(void, nodeWaitWhereStreamsWouldBlock, (), {
   const pause = new Int32Array(new SharedArrayBuffer(4));
   for (const name of ['readSync', 'writeSync']) {
     const call = fs[name];
-    fs[name] = function() {
+    fs[name] = function(descriptor, buffer, offset, length) {
+      if (name === 'writeSync' && length === 0) {
+        return 0;
+      }
       for (;;) {
         try {
           return call.apply(fs, arguments);
