@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
 
   std::ios::sync_with_stdio(false);
   try {
-    const std::unique_ptr<solvance::TextWindow> window = solvance::makeWindow(std::cin, std::cout);
-    return solvance::runSession(*window, solvance::drawingObserverOf(*window));
+    const solvance::ProgramWindow program = solvance::makeWindow(std::cin, std::cout);
+    return solvance::runSession(*program.window, program.observer);
   } catch (const std::exception& error) {
     // The window is gone by now, so the message lands on a restored terminal.
     std::cerr << "solvance: " << error.what() << '\n';

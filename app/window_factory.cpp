@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "app/stream/stream_window.h"
 #if SOLVANCE_WITH_TERMINAL
@@ -20,28 +21,25 @@ bool wantsTerminalWindow(bool inputIsTerminal, bool outputIsTerminal, const char
   return !name.empty() && name != "dumb";
 }
 
-std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out) {
+ProgramWindow makeWindow(std::istream& in, std::ostream& out) {
   const bool inputIsTerminal = isatty(STDIN_FILENO) == 1;
   const bool outputIsTerminal = isatty(STDOUT_FILENO) == 1;
 #if SOLVANCE_WITH_TERMINAL
   if (wantsTerminalWindow(inputIsTerminal, outputIsTerminal, std::getenv("TERM"))) {
     // Still no window when TERM names a terminal the system does not know.
     if (std::unique_ptr<TerminalWindow> window = TerminalWindow::open()) {
-      return window;
+      SolutionObserver* observer = window.get();
+      return {std::move(window), observer};
     }
   }
 #endif
   // On a terminal that cannot be driven, typing is echoed by the terminal
   // itself; into a file or pipe, the transcript must carry the answers.
   const bool terminalEchoes = inputIsTerminal && outputIsTerminal;
-  return std::make_unique<StreamWindow>(
-      in, out,
-      terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
-}
-
-SolutionObserver* drawingObserverOf(TextWindow& /*window*/) {
-  // No window draws yet; those that do are looked up here by their type.
-  return nullptr;
+  return {std::make_unique<StreamWindow>(in, out,
+                                         terminalEchoes ? StreamWindow::InputEcho::byTerminal
+                                                        : StreamWindow::InputEcho::byWindow),
+          nullptr};
 }
 
 }  // namespace solvance

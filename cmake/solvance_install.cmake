@@ -9,6 +9,14 @@ add_custom_command(
   VERBATIM)
 add_custom_target(solvance_man_page ALL DEPENDS ${SOLVANCE_MAN_PAGE})
 
+# Installs the program stripped, as `cmake --install --strip` would, without
+# the flag. A build that wants its symbols installed runs the install script
+# itself: cmake -DCMAKE_INSTALL_DO_STRIP=OFF -P build/cmake_install.cmake
+install(CODE [[
+  if(NOT DEFINED CMAKE_INSTALL_DO_STRIP)
+    set(CMAKE_INSTALL_DO_STRIP TRUE)
+  endif()
+]])
 install(TARGETS solvance RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${SOLVANCE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/debian-doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
