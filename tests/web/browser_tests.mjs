@@ -32,4 +32,4 @@ const result = spawnSync(process.execPath, ['--test', '--test-reporter=spec', te
     SOLVANCE_CHROMIUM: chromium,
   },
 });
-process.exit(result.status ?? 1);
+process.exitCode = result.status ?? 1;

@@ -25,4 +25,4 @@ for (const session of sessions) {
   }
 }
 console.log(`${sessions.length - failures} of ${sessions.length} golden sessions equal under node`);
-process.exit(failures === 0 && sessions.length > 0 ? 0 : 1);
+process.exitCode = failures === 0 && sessions.length > 0 ? 0 : 1;

@@ -46,4 +46,4 @@ for (const part of ['libm', 'fields']) {
       `${lines} results differently from its generic code ${count ? countByFunction(native, web) : ''}`);
   }
 }
-process.exit(failed ? 1 : 0);
+process.exitCode = failed ? 1 : 0;

@@ -108,4 +108,4 @@ console.log(`${passes} passes (seed ${seed}), ${lines.length} lines typed, ${com
 for (const example of examples) {
   console.log(example);
 }
-process.exit(count === 0 ? 0 : 1);
+process.exitCode = count === 0 ? 0 : 1;

@@ -9,9 +9,10 @@ import path from 'node:path';
 /// The exit status that ctest reports as a skipped test (SKIP_RETURN_CODE).
 export const skippedStatus = 77;
 
-/// Ends the process as a skipped test, saying why.
+/// Ends the process as a skipped test, saying why (written at once: an exit
+/// does not wait for console output still on its way).
 export function skip(reason) {
-  console.log(`skipped: ${reason}`);
+  fs.writeSync(1, `skipped: ${reason}\n`);
   process.exit(skippedStatus);
 }
 
