@@ -12,11 +12,9 @@
 // The arguments come from std::mt19937_64 and plain double arithmetic, which
 // give the same numbers in every standard library.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
