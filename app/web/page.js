@@ -294,9 +294,11 @@
 
   function fail(error) {
     setState('failed');
-    setText(beforeCursor, `\n  Solvance could not start: ${error}\n\n` +
-      '  Opened as a file? Serve this folder with any web server, or open\n' +
-      '  solvance.html, the page as a single file.\n');
+    const hint = location.protocol === 'file:'
+      ? '\n  Opened as a file, this page cannot load solvance.wasm: serve this folder\n' +
+        '  with any web server, or open solvance.html, the page as a single file.\n'
+      : '';
+    setText(beforeCursor, `\n  Solvance stopped: ${error}\n${hint}`);
     cursor.textContent = '';
     setText(afterCursor, '');
   }

@@ -226,11 +226,18 @@ test('X ends the session, and "Start again" begins a new one', async () => {
   await closePage(page);
 });
 
-test('the single file works opened from file://', async () => {
+test('the single file works opened from file://; the folder\'s page points to it', async () => {
   const page = await openPage(pathToFileURL(path.join(buildFolder, 'solvance.html')).href);
   await typeLines(page, ['3', '4', '5']);
   assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
   await closePage(page);
+
+  // A browser will not fetch solvance.wasm from a file: the page says what to do.
+  const folderPage = await chromium.browser.newPage();
+  await folderPage.goto(pathToFileURL(path.join(buildFolder, 'index.html')).href);
+  await folderPage.waitForFunction(() => document.body.dataset.state === 'failed');
+  assert.match(await screenText(folderPage), /open solvance\.html, the page as a single file/);
+  await folderPage.close();
 });
 
 test('the page is usable at a desktop size and at a phone\'s width', async () => {
