@@ -1,26 +1,56 @@
 #include "app/command_line.h"
 
+#include <string_view>
+#include <utility>
+
 namespace solvance {
+
+namespace {
+
+constexpr std::string_view transcriptOption = "--transcript";
+
+CommandLineRequest refused(const std::string& what) {
+  return {CommandLineRequest::Action::refuse, std::nullopt,
+          "solvance: " + what + " (see 'solvance --help')\n"};
+}
+
+}  // namespace
 
 CommandLineRequest readCommandLine(const std::vector<std::string>& arguments) {
   using Action = CommandLineRequest::Action;
-  if (arguments.empty()) {
-    return {Action::runDialogue, {}};
+  CommandLineRequest request;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool alone = arguments.size() == 1;
+    if (argument == "--help" || argument == "-h" || argument == "--version") {
+      if (!alone) {
+        return refused("too many arguments");
+      }
+      request.action = argument == "--version" ? Action::showVersion : Action::showHelp;
+    } else if (argument == transcriptOption ||
+               argument.starts_with(std::string(transcriptOption) + "=")) {
+      if (request.transcriptPath) {
+        return refused("too many arguments");
+      }
+      const bool joined = argument.size() > transcriptOption.size();
+      if (!joined && i + 1 == arguments.size()) {
+        return refused("option '--transcript' needs a file name");
+      }
+      std::string path = joined ? argument.substr(transcriptOption.size() + 1) : arguments[++i];
+      if (path.empty()) {
+        return refused("option '--transcript' needs a file name");
+      }
+      request.transcriptPath = std::move(path);
+    } else {
+      return refused("unknown argument '" + argument + "'");
+    }
   }
-  if (arguments.size() == 1 && arguments[0] == "--help") {
-    return {Action::showHelp, {}};
-  }
-  if (arguments.size() == 1 && arguments[0] == "--version") {
-    return {Action::showVersion, {}};
-  }
-  const std::string& first = arguments[0];
-  const bool known = first == "--help" || first == "--version";
-  const std::string what = known ? "too many arguments" : "unknown argument '" + first + "'";
-  return {Action::refuse, "solvance: " + what + " (see 'solvance --help')\n"};
+  return request;
 }
 
 std::string usageText() {
-  return R"(Usage: solvance [--help | --version]
+  return R"(Usage: solvance [--transcript FILE]
+       solvance -h | --help | --version
 
 Solves plane triangles. For a triangle ABC, type what you know at each
 prompt and press Enter; press Enter alone for a value you do not know.
@@ -36,15 +66,31 @@ Input:  feet,inches for a side and degrees,minutes for an angle, each part
 
 Keys:   Left, Right, Home, End, Backspace, Delete edit the line;
         Up and Down recall earlier lines; F1 shows About; F2 shows or
-        hides the status line; Ctrl-D on an empty line ends the program.
+        hides the status line; PgUp and PgDn move the view on a terminal
+        with fewer rows than the dialogue; Ctrl-L draws the screen again;
+        Ctrl-D on an empty line ends the program. Text pasted with line
+        breaks fills one prompt per line, as if typed.
 
-When standard input or output is not a terminal, Solvance reads one value
-per line and writes a plain transcript, for example:
+When the program is ended with X or Ctrl-D, the last result is printed on
+the terminal, where it stays.
+
+Options:
+  -h, --help             show this text and end
+      --version          show the version and end
+      --transcript FILE  write the transcript of the session to FILE too
+
+The transcript is what the dialogue shows, as plain lines: the prompts
+with the answers typed, the messages and the reports. When standard input
+is a terminal and standard output is not (solvance | tee log), the window
+runs on the terminal and standard output gets the transcript. When
+standard input is not a terminal, Solvance reads one value per line and
+writes the transcript alone, for example:
         printf '3\n4\n5\nx\n' | solvance
 
 Exit status: 0 when ended with X or at the end of input, 1 when the
-output cannot be written, 2 for a wrong argument, 128 plus the signal
-number when interrupted.
+output or the transcript cannot be written, 2 for a wrong argument or a
+transcript file that cannot be opened, 128 plus the signal number when
+interrupted.
 )";
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -25,9 +26,37 @@ int main(int argc, char** argv) {
   }
 
   std::ios::sync_with_stdio(false);
+  // A transcript file that cannot be opened is refused before the window opens.
+  std::ofstream transcriptFile;
+  if (request.transcriptPath) {
+    const std::string problem =
+        solvance::openTranscriptFile(transcriptFile, *request.transcriptPath);
+    if (!problem.empty()) {
+      std::cerr << "solvance: " << problem << '\n';
+      return solvance::usageErrorStatus;
+    }
+  }
   try {
-    const solvance::ProgramWindow program = solvance::makeWindow(std::cin, std::cout);
-    return solvance::runSession(*program.window, program.observer);
+    solvance::ProgramWindow program = solvance::makeWindow(
+        std::cin, std::cout, request.transcriptPath ? &transcriptFile : nullptr,
+        request.transcriptPath.value_or(""));
+    int status = solvance::runSession(*program.window, program.observer);
+    std::vector<std::string> failures;
+    for (const solvance::TranscriptWindow* transcript : program.transcripts) {
+      if (!transcript->failure().empty()) {
+        failures.push_back(transcript->failure());
+      }
+    }
+    // Gives the terminal back (and shows the last result there) before any
+    // message, which must land on the terminal's own screen.
+    program.window.reset();
+    for (const std::string& failure : failures) {
+      std::cerr << "solvance: " << failure << '\n';
+    }
+    if (!failures.empty() && status == 0) {
+      status = 1;
+    }
+    return status;
   } catch (const std::exception& error) {
     // The window is gone by now, so the message lands on a restored terminal.
     std::cerr << "solvance: " << error.what() << '\n';

@@ -1,8 +1,12 @@
 #include "app/window_factory.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string_view>
 #include <utility>
 
@@ -12,34 +16,103 @@
 #endif
 
 namespace solvance {
+namespace {
 
-bool wantsTerminalWindow(bool inputIsTerminal, bool outputIsTerminal, const char* term) {
-  if (!inputIsTerminal || !outputIsTerminal || term == nullptr) {
-    return false;
+// Holds every standard descriptor that is closed on /dev/null while it
+// lives, so that a file opened meanwhile cannot take the number of, say,
+// standard output, and receive what is written there.
+class ClosedStandardDescriptorsHeld {
+ public:
+  ClosedStandardDescriptorsHeld() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+      if (fcntl(descriptor, F_GETFD) == -1) {
+        const int held = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (held >= 0) {
+          held_.push_back(held);
+        }
+      }
+    }
   }
-  const std::string_view name = term;
-  return !name.empty() && name != "dumb";
+  ~ClosedStandardDescriptorsHeld() {
+    for (const int descriptor : held_) {
+      close(descriptor);
+    }
+  }
+  ClosedStandardDescriptorsHeld(const ClosedStandardDescriptorsHeld&) = delete;
+  ClosedStandardDescriptorsHeld& operator=(const ClosedStandardDescriptorsHeld&) = delete;
+
+ private:
+  std::vector<int> held_;
+};
+
+void keepTranscript(ProgramWindow& program, std::ostream& out, const std::string& name) {
+  auto recorded = std::make_unique<TranscriptWindow>(std::move(program.window), out, name);
+  program.transcripts.push_back(recorded.get());
+  program.window = std::move(recorded);
 }
 
-ProgramWindow makeWindow(std::istream& in, std::ostream& out) {
+}  // namespace
+
+WindowPlace chooseWindowPlace(bool inputIsTerminal, bool outputIsTerminal, const char* term) {
+  if (!inputIsTerminal || term == nullptr) {
+    return WindowPlace::plainStream;
+  }
+  const std::string_view name = term;
+  if (name.empty() || name == "dumb") {
+    return WindowPlace::plainStream;
+  }
+  return outputIsTerminal ? WindowPlace::terminal : WindowPlace::controllingTerminal;
+}
+
+ProgramWindow makeWindow(std::istream& in, std::ostream& out, std::ostream* transcript,
+                         const std::string& transcriptName) {
   const bool inputIsTerminal = isatty(STDIN_FILENO) == 1;
   const bool outputIsTerminal = isatty(STDOUT_FILENO) == 1;
+  ProgramWindow program;
 #if SOLVANCE_WITH_TERMINAL
-  if (wantsTerminalWindow(inputIsTerminal, outputIsTerminal, std::getenv("TERM"))) {
-    // Still no window when TERM names a terminal the system does not know.
-    if (std::unique_ptr<TerminalWindow> window = TerminalWindow::open()) {
-      SolutionObserver* observer = window.get();
-      return {std::move(window), observer};
+  const WindowPlace place =
+      chooseWindowPlace(inputIsTerminal, outputIsTerminal, std::getenv("TERM"));
+  if (place != WindowPlace::plainStream) {
+    // Still no window when TERM names a terminal the system does not know,
+    // or when there is no controlling terminal to open.
+    if (std::unique_ptr<TerminalWindow> window = TerminalWindow::open(
+            place == WindowPlace::terminal ? TerminalPlace::standardStreams
+                                           : TerminalPlace::controllingTerminal)) {
+      program.observer = window.get();
+      program.window = std::move(window);
+      if (place == WindowPlace::controllingTerminal) {
+        keepTranscript(program, out, "");
+      }
     }
   }
 #endif
-  // On a terminal that cannot be driven, typing is echoed by the terminal
-  // itself; into a file or pipe, the transcript must carry the answers.
-  const bool terminalEchoes = inputIsTerminal && outputIsTerminal;
-  return {std::make_unique<StreamWindow>(in, out,
-                                         terminalEchoes ? StreamWindow::InputEcho::byTerminal
-                                                        : StreamWindow::InputEcho::byWindow),
-          nullptr};
+  if (program.window == nullptr) {
+    // On a terminal that cannot be driven, typing is echoed by the terminal
+    // itself; into a file or pipe, the transcript must carry the answers.
+    const bool terminalEchoes = inputIsTerminal && outputIsTerminal;
+    program.window = std::make_unique<StreamWindow>(
+        in, out,
+        terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
+  }
+  if (transcript != nullptr) {
+    keepTranscript(program, *transcript, transcriptName);
+  }
+  return program;
+}
+
+std::string openTranscriptFile(std::ofstream& file, const std::string& path) {
+  int cause = 0;
+  {
+    const ClosedStandardDescriptorsHeld held;
+    errno = 0;
+    file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    cause = errno;
+  }
+  if (file.is_open()) {
+    return "";
+  }
+  return "cannot open the transcript '" + path +
+         "': " + (cause != 0 ? std::strerror(cause) : "cannot be opened");
 }
 
 }  // namespace solvance

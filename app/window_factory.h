@@ -1,31 +1,58 @@
 #pragma once
 
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/dialogue/solution_observer.h"
+#include "app/transcript_window.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
 
-/// True when the dialogue may take over the terminal: standard input and
-/// output are both terminals and TERM names one, other than "dumb" (which
-/// means a terminal without cursor addressing).
-bool wantsTerminalWindow(bool inputIsTerminal, bool outputIsTerminal, const char* term);
+/// Where the dialogue's window runs.
+enum class WindowPlace {
+  /// Plain lines on standard input and output.
+  plainStream,
+  /// Full screen on the terminal of standard input and output.
+  terminal,
+  /// Full screen on the controlling terminal; standard output, a pipe or a
+  /// file, gets the transcript.
+  controllingTerminal,
+};
 
-/// The window a run talks through, and the part of it that hears which solved
-/// triangles it shows: a window that shows more than the report (a drawing
-/// beside it, the last result kept after the end) listens; the plain stream
-/// window never does, and its observer is nullptr.
+/// Where the window runs for standard input and output that are (or are not)
+/// terminals, with TERM `term`: full screen whenever the keyboard is a
+/// terminal that TERM names, other than "dumb" (which means a terminal
+/// without cursor addressing); otherwise plain lines.
+WindowPlace chooseWindowPlace(bool inputIsTerminal, bool outputIsTerminal, const char* term);
+
+/// The window a run talks through, and what comes with it: the part of it
+/// that hears which solved triangles it shows (a window that shows more than
+/// the report, such as a drawing beside it or the last result kept after the
+/// end, listens; the plain stream window never does, and its observer is
+/// nullptr), and the transcripts kept beside it.
 struct ProgramWindow {
   std::unique_ptr<TextWindow> window;
   SolutionObserver* observer = nullptr;
+  /// Every record kept beside the window, to ask at the end whether it could
+  /// be written; they live as long as `window`.
+  std::vector<const TranscriptWindow*> transcripts;
 };
 
-/// The window for this run: the terminal window when it is wanted and the
-/// terminal can be driven, otherwise plain lines on `in` and `out`, which
-/// must outlive the window.
-ProgramWindow makeWindow(std::istream& in, std::ostream& out);
+/// The window for this run: the full-screen terminal window where it is
+/// wanted and the terminal can be driven, otherwise plain lines on `in` and
+/// `out`. `transcript`, when given, gets the transcript as well, named
+/// `transcriptName` in its failure. The streams must outlive the window.
+ProgramWindow makeWindow(std::istream& in, std::ostream& out, std::ostream* transcript = nullptr,
+                         const std::string& transcriptName = "");
+
+/// Opens `file` on `path` for a transcript, as a shell's ">" would: created
+/// with mode 0666 less the umask, or emptied; no folder is made. Returns the
+/// one-line reason it could not be opened, or "" once it is open.
+std::string openTranscriptFile(std::ofstream& file, const std::string& path);
 
 }  // namespace solvance

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,26 +11,55 @@ namespace {
 
 using Action = CommandLineRequest::Action;
 
-TEST(ReadCommandLine, KnowsOnlyHelpAndVersionEachAlone) {
+TEST(ReadCommandLine, KnowsHelpAndVersionEachAloneAndOneTranscript) {
   struct Case {
     std::vector<std::string> arguments;
     Action action;
+    std::optional<std::string> transcript;
     std::string error;
   };
+  const std::string usage = " (see 'solvance --help')\n";
   const Case cases[] = {
-      {{}, Action::runDialogue, ""},
-      {{"--help"}, Action::showHelp, ""},
-      {{"--version"}, Action::showVersion, ""},
-      {{"-h"}, Action::refuse, "solvance: unknown argument '-h' (see 'solvance --help')\n"},
-      {{"3"}, Action::refuse, "solvance: unknown argument '3' (see 'solvance --help')\n"},
+      {{}, Action::runDialogue, std::nullopt, ""},
+      {{"--help"}, Action::showHelp, std::nullopt, ""},
+      {{"-h"}, Action::showHelp, std::nullopt, ""},
+      {{"--version"}, Action::showVersion, std::nullopt, ""},
+      {{"--transcript", "log"}, Action::runDialogue, "log", ""},
+      {{"--transcript=log"}, Action::runDialogue, "log", ""},
+      // the word after the option is its file, whatever it looks like
+      {{"--transcript", "--help"}, Action::runDialogue, "--help", ""},
+      {{"--transcript"},
+       Action::refuse,
+       std::nullopt,
+       "solvance: option '--transcript' needs a file name" + usage},
+      {{"--transcript="},
+       Action::refuse,
+       std::nullopt,
+       "solvance: option '--transcript' needs a file name" + usage},
+      {{"--transcript", "a", "--transcript", "b"},
+       Action::refuse,
+       std::nullopt,
+       "solvance: too many arguments" + usage},
+      {{"--transcript", "log", "--help"},
+       Action::refuse,
+       std::nullopt,
+       "solvance: too many arguments" + usage},
+      {{"-hv"}, Action::refuse, std::nullopt, "solvance: unknown argument '-hv'" + usage},
+      {{"--transcriptlog"},
+       Action::refuse,
+       std::nullopt,
+       "solvance: unknown argument '--transcriptlog'" + usage},
+      {{"3"}, Action::refuse, std::nullopt, "solvance: unknown argument '3'" + usage},
       {{"--help", "--version"},
        Action::refuse,
-       "solvance: too many arguments (see 'solvance --help')\n"},
+       std::nullopt,
+       "solvance: too many arguments" + usage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
     const CommandLineRequest request = readCommandLine(c.arguments);
     EXPECT_EQ(request.action, c.action);
+    EXPECT_EQ(request.transcriptPath, c.transcript);
     EXPECT_EQ(request.error, c.error);
   }
 }

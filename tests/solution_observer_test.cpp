@@ -142,5 +142,33 @@ TEST(RunSession, ShowsTheSameScreensWithAnObserverAsWithout) {
   }
 }
 
+// Hears refused lines only, and what the window's top rows show each time.
+class RefusalObserver final : public SolutionObserver {
+ public:
+  explicit RefusalObserver(const TextGrid& grid) : grid_(grid) {}
+  void trianglesShown(std::span<const ElementValues>) override {}
+  void trianglesCleared() override {}
+  void lineRefused() override { topRowsWhenRefused_.push_back(grid_.screen(1, 2)); }
+
+  const std::vector<std::string>& topRowsWhenRefused() const { return topRowsWhenRefused_; }
+
+ private:
+  const TextGrid& grid_;
+  std::vector<std::string> topRowsWhenRefused_;
+};
+
+TEST(RunSession, TellsTheObserverOfEachRefusedLineOnceItsNoticeIsShown) {
+  // Refused at a side, refused twice at an angle, and a line that ends the
+  // program, which is no refusal.
+  TextGrid grid({"abc", "3", "", "", "-30", "1,2,3", "30", "", "4", "x9"});
+  RefusalObserver observer(grid);
+  EXPECT_EQ(runSession(grid, &observer), 0);
+  const std::string notice =
+      " Format = NNN[.][NN][[,nn][.][nn]] - [..] terms and decimal point(s) optional.\n"
+      " Re-enter or enter X to exit.\n";
+  EXPECT_EQ(observer.topRowsWhenRefused(), std::vector<std::string>(3, notice));
+  EXPECT_EQ(grid.linesLeft(), 0U);
+}
+
 }  // namespace
 }  // namespace solvance

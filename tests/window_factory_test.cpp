@@ -11,37 +11,60 @@
 namespace solvance {
 namespace {
 
-TEST(WantsTerminalWindow, OnlyForTwoTerminalsWithAnAddressableTerm) {
-  struct ModeCase {
+TEST(ChooseWindowPlace, FullScreenWheneverTheKeyboardIsAnAddressableTerminal) {
+  struct PlaceCase {
     const char* name;
     bool inputIsTerminal;
     bool outputIsTerminal;
     const char* term;
-    bool expected;
+    WindowPlace expected;
   };
-  const ModeCase cases[] = {
-      {"interactive", true, true, "xterm-256color", true},
-      {"input piped", false, true, "xterm-256color", false},
-      {"output piped", true, false, "xterm-256color", false},
-      {"both piped", false, false, "xterm-256color", false},
-      {"TERM unset", true, true, nullptr, false},
-      {"TERM empty", true, true, "", false},
-      {"TERM dumb", true, true, "dumb", false},
-      {"TERM merely starting with dumb", true, true, "dumb-ish", true},
+  const PlaceCase cases[] = {
+      {"interactive", true, true, "xterm-256color", WindowPlace::terminal},
+      {"output piped or in a file", true, false, "xterm-256color",
+       WindowPlace::controllingTerminal},
+      {"input piped", false, true, "xterm-256color", WindowPlace::plainStream},
+      {"both piped", false, false, "xterm-256color", WindowPlace::plainStream},
+      {"TERM unset", true, true, nullptr, WindowPlace::plainStream},
+      {"TERM empty", true, true, "", WindowPlace::plainStream},
+      {"TERM dumb", true, true, "dumb", WindowPlace::plainStream},
+      {"TERM dumb, output piped", true, false, "dumb", WindowPlace::plainStream},
+      {"TERM merely starting with dumb", true, true, "dumb-ish", WindowPlace::terminal},
   };
-  for (const ModeCase& c : cases) {
+  for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(wantsTerminalWindow(c.inputIsTerminal, c.outputIsTerminal, c.term), c.expected);
+    EXPECT_EQ(chooseWindowPlace(c.inputIsTerminal, c.outputIsTerminal, c.term), c.expected);
   }
 }
 
-TEST(MakeWindow, GivesThePlainStreamWithoutAnObserverWhenTheOutputIsNoTerminal) {
-  // ctest collects a test's output through a pipe, so this run is not on a terminal.
-  ASSERT_EQ(isatty(STDOUT_FILENO), 0);
+// ctest collects a test's output through a pipe, so this run is not on a
+// terminal; with the keyboard a terminal too, the window would take it over.
+class MakeWindowOffTheTerminal : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(isatty(STDOUT_FILENO), 0);
+    if (isatty(STDIN_FILENO) == 1) {
+      GTEST_SKIP() << "standard input is a terminal";
+    }
+  }
+};
+
+TEST_F(MakeWindowOffTheTerminal, GivesThePlainStreamWithoutAnObserver) {
   std::istringstream in;
   std::ostringstream out;
   const ProgramWindow program = makeWindow(in, out);
   EXPECT_NE(dynamic_cast<StreamWindow*>(program.window.get()), nullptr);
+  EXPECT_EQ(program.observer, nullptr);
+  EXPECT_TRUE(program.transcripts.empty());
+}
+
+TEST_F(MakeWindowOffTheTerminal, KeepsATranscriptBesideThePlainStream) {
+  std::istringstream in("3\n4\n5\nx\n");
+  std::ostringstream out;
+  std::ostringstream transcript;
+  const ProgramWindow program = makeWindow(in, out, &transcript, "log");
+  ASSERT_EQ(program.transcripts.size(), 1U);
+  EXPECT_EQ(program.transcripts.front(), program.window.get());
   EXPECT_EQ(program.observer, nullptr);
 }
 

@@ -61,9 +61,10 @@ using Conversion = double (*)(const EnteredPair&);
 // Writes the prompt, reads the pair, and stores its conversion. Returns
 // whether the value counts as given: exactly when it is not 0.0, with no
 // tolerance.
-bool askFor(const Prompt& prompt, Conversion convert, SolverState& state, TextWindow& window) {
+bool askFor(const Prompt& prompt, Conversion convert, SolverState& state, TextWindow& window,
+            SolutionObserver& observer) {
   window.writeText(prompt.text);
-  readValuePair(state, window);
+  readValuePair(state, window, observer);
   const double value = convert(state.enteredPair);
   state.elements[prompt.position] = value;
   return value != 0.0;
@@ -123,7 +124,7 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
   window.writeLine(heading);
 
   for (const Prompt& prompt : sidePrompts) {
-    given += askFor(prompt, sideInFeet, state, window) ? 1 : 0;
+    given += askFor(prompt, sideInFeet, state, window, observer) ? 1 : 0;
   }
   if (given == 3) {
     solveFromSides(state);
@@ -132,7 +133,7 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
     return;
   } else {
     for (const Prompt& prompt : anglePrompts) {
-      given += askFor(prompt, angleInRadians, state, window) ? 1 : 0;
+      given += askFor(prompt, angleInRadians, state, window, observer) ? 1 : 0;
       if (given == 3) {
         break;
       }

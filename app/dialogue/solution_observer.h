@@ -10,7 +10,8 @@ namespace solvance {
 /// can show them in another form as well (a drawing beside the report). The
 /// dialogue tells it once per pass that ends with a report or a message, when
 /// the window shows that outcome in full, and never during a pass's prompts:
-/// what it was told last stays true while the next pass is typed.
+/// what it was told last stays true while the next pass is typed. It also
+/// hears of each typed line that value entry refuses.
 class SolutionObserver {
  public:
   virtual ~SolutionObserver() = default;
@@ -20,6 +21,10 @@ class SolutionObserver {
   virtual void trianglesShown(std::span<const ElementValues> triangles) = 0;
   /// The window now shows a message and no triangle.
   virtual void trianglesCleared() = 0;
+  /// Value entry refused a typed line: the window now shows the input format
+  /// in rows 1 and 2, and the same value is read again. Most windows need not
+  /// hear of it; one whose rows 1 and 2 may be out of sight can call attention.
+  virtual void lineRefused() {}
 };
 
 /// The observer of a window that shows the report alone: hears and does nothing.

@@ -93,6 +93,11 @@ std::optional<EnteredPair> decodeEntryLine(std::string_view typedLine) {
 }
 
 void readValuePair(SolverState& state, TextWindow& window) {
+  IgnoredSolutions ignored;
+  readValuePair(state, window, ignored);
+}
+
+void readValuePair(SolverState& state, TextWindow& window, SolutionObserver& observer) {
   for (;;) {
     const TextPosition inputPosition = window.getTextPosition();
     const std::string line = window.readLine();
@@ -104,6 +109,7 @@ void readValuePair(SolverState& state, TextWindow& window) {
       return;
     }
     showErrorDisplay(window, inputPosition);
+    observer.lineRefused();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/dialogue/solution_observer.h"
 #include "app/window/text_window.h"
 #include "solver/solver_state.h"
 
@@ -20,5 +21,9 @@ std::optional<EnteredPair> decodeEntryLine(std::string_view typedLine);
 /// the line begins with X or x; shows the input format in rows 1 and 2 and
 /// reads again, from the same position, as often as a line is malformed.
 void readValuePair(SolverState& state, TextWindow& window);
+
+/// readValuePair, telling `observer` of each line it refuses, once the input
+/// format is shown.
+void readValuePair(SolverState& state, TextWindow& window, SolutionObserver& observer);
 
 }  // namespace solvance

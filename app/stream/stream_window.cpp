@@ -94,6 +94,11 @@ std::string StreamWindow::readLine() {
     rawLine_.pop_back();
   }
   std::string cells = utf8ToCells(rawLine_);
+  echoLine(cells);
+  return cells;
+}
+
+void StreamWindow::echoLine(std::string_view cells) {
   grid_.writeLine(cells);
   if (echo_ == InputEcho::byTerminal) {
     // The terminal has shown the line and its Enter already.
@@ -103,7 +108,13 @@ std::string StreamWindow::readLine() {
     appendCells(cells);
     endLine();
   }
-  return cells;
+}
+
+void StreamWindow::takeLine(std::string_view cells) {
+  echoLine(cells);
+  handAndFlush(pending_);
+  pending_.clear();
+  lineStart_ = 0;
 }
 
 void StreamWindow::endProgram() {

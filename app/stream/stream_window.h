@@ -47,8 +47,16 @@ class StreamWindow final : public TextWindow {
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
 
+  /// Takes `cells`, a line read elsewhere (typed into another window), as if
+  /// readLine had read it from `in`: echoes it onto the current output line,
+  /// ends that line, and gives `out` everything up to it. A transcript kept
+  /// beside another window is thus byte for byte the one a pipe would get.
+  void takeLine(std::string_view cells);
+
  private:
   void appendCells(std::string_view cells);
+  /// Shows a line read (unless the terminal has) and ends it.
+  void echoLine(std::string_view cells);
   /// The end of the current line without its trailing blanks, in pending_.
   std::size_t visibleEnd() const;
   void endLine();

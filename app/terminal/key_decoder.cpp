@@ -65,14 +65,19 @@ KeyPress KeyDecoder::character(char32_t c) {
     return {};
   }
   switch (paste_) {
-    case Paste::droppingRest: return {};
+    case Paste::none: break;
+    case Paste::afterCarriageReturn:
+      paste_ = Paste::taking;
+      if (c == U'\n') {
+        return {};  // the second half of a CR LF break
+      }
+      [[fallthrough]];
     case Paste::taking:
       if (isLineBreak(c)) {
-        paste_ = Paste::droppingRest;
-        return {};
+        paste_ = c == U'\r' ? Paste::afterCarriageReturn : Paste::taking;
+        return {EditAction::enter, 0};
       }
       return isControl(c) ? KeyPress{} : keyForCharacter(c);
-    case Paste::none: break;
   }
   return keyForCharacter(c);
 }
@@ -90,12 +95,20 @@ KeyPress KeyDecoder::key(NamedKey key) {
     return {};
   }
   if (paste_ != Paste::none) {
-    if (key == NamedKey::enter) {
-      paste_ = Paste::droppingRest;
-    }
-    return {};
+    paste_ = Paste::taking;
+    return key == NamedKey::enter ? keyForName(key) : KeyPress{};
   }
   return keyForName(key);
+}
+
+bool KeyDecoder::windowKey() {
+  escape_ = Escape::none;
+  utf8_.reset();
+  if (paste_ != Paste::none) {
+    paste_ = Paste::taking;
+    return false;
+  }
+  return true;
 }
 
 void KeyDecoder::quiet() {

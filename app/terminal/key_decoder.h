@@ -7,6 +7,14 @@
 
 namespace solvance {
 
+/// Keys the terminal window acts on itself; they never reach the line.
+enum class WindowKey {
+  none,
+  repaint,   ///< Ctrl-L: draw the whole terminal again
+  pageUp,    ///< move the view a page up the grid
+  pageDown,  ///< move the view a page back down
+};
+
 /// Turns the bytes, characters and named keys a terminal delivers into edit
 /// actions.
 ///
@@ -16,9 +24,11 @@ namespace solvance {
 /// typed after it. Escape sequences the terminal library did not
 /// recognise arrive as an ESC followed by their characters; the decoder swallows
 /// them whole, so neither the ESC nor the "[1;9x" behind it reaches the line.
-/// Inside a bracketed paste, text is data: control characters are dropped and
-/// the first line break ends what is taken from the paste, so pasting several
-/// lines never submits anything and never runs the lines together.
+/// Inside a bracketed paste, each line break is Enter, so a paste of several
+/// lines fills successive prompts one line each, as if typed; a carriage
+/// return and the line feed right after it are one break. Other control
+/// characters and named keys in a paste are dropped: a paste never edits,
+/// recalls or leaves anything.
 class KeyDecoder {
  public:
   /// One byte of keyboard input; gives nothing until a character is complete,
@@ -28,6 +38,10 @@ class KeyDecoder {
   KeyPress character(char32_t codePoint);
   /// A key the terminal recognised by name.
   KeyPress key(NamedKey key);
+  /// A key the window acts on itself (Ctrl-L, PgUp, PgDn), which arrives
+  /// whole: like a named key it ends an open character or escape sequence.
+  /// True when the window is to act on it; false inside a paste, which drops it.
+  bool windowKey();
   /// No input arrived for a while: any unfinished character, escape sequence
   /// or paste is over (an unfinished character is dropped).
   void quiet();
@@ -41,7 +55,7 @@ class KeyDecoder {
 
  private:
   enum class Escape { none, afterEscape, controlSequenceStart, controlSequence, singleShift };
-  enum class Paste { none, taking, droppingRest };
+  enum class Paste { none, taking, afterCarriageReturn };
 
   bool swallowedBySequence(char32_t codePoint);
 

@@ -5,13 +5,12 @@
 
 #include <curses.h>
 #include <term.h>
-#include <unistd.h>
 
 namespace solvance {
 
-bool terminalDescriptionFound() {
+bool terminalDescriptionFound(int terminal) {
   int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+  if (setupterm(nullptr, terminal, &error) != OK) {
     return false;
   }
   del_curterm(cur_term);

@@ -52,10 +52,18 @@ FrameCursor cursorWhileWorking(const TextGrid& grid, const ViewLayout& view) {
   return {std::max(view.terminalRowOf(grid.cursor().row), 0), grid.cursor().column - 1, false};
 }
 
+// In the field, and shown if the settings ask for a cursor; hidden while the
+// view is moved away from the field's row.
 FrameCursor cursorInField(const TypedField& field, const ViewLayout& view, bool visible) {
   const int column = field.column - 1 + static_cast<int>(field.cursor);
-  return {std::max(view.terminalRowOf(field.row), 0), std::min(column, TextGrid::columnCount - 1),
-          visible};
+  const int row = view.terminalRowOf(field.row);
+  return {std::max(row, 0), std::min(column, TextGrid::columnCount - 1), visible && row >= 0};
+}
+
+// The layout that follows the cursor, before any offset.
+ViewLayout followingLayout(const TextGrid& grid, const FrameState& state) {
+  const int cursorRow = state.field ? state.field->row : grid.cursor().row;
+  return layoutView(state.terminal.rows, state.terminal.columns, state.statusLineShown, cursorRow);
 }
 
 // The box is centred over the grid's columns and the terminal's rows; a short
@@ -143,8 +151,15 @@ void TerminalFrame::writeCells(int row, int column, std::string_view cells, Cell
 }
 
 ViewLayout frameLayout(const TextGrid& grid, const FrameState& state) {
-  const int cursorRow = state.field ? state.field->row : grid.cursor().row;
-  return layoutView(state.terminal.rows, state.terminal.columns, state.statusLineShown, cursorRow);
+  ViewLayout view = followingLayout(grid, state);
+  view.shift -= std::clamp(state.viewOffset, 0, view.shift);
+  return view;
+}
+
+int pagedViewOffset(const TextGrid& grid, const FrameState& state, int pages) {
+  const ViewLayout view = followingLayout(grid, state);
+  const int page = std::max(view.gridRowsShown - view.pinnedRows, 1);
+  return std::clamp(state.viewOffset + pages * page, 0, view.shift);
 }
 
 TerminalFrame composeFrame(const TextGrid& grid, const FrameState& state) {

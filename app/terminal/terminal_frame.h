@@ -91,13 +91,22 @@ struct FrameState {
   std::optional<TypedField> field;
   bool statusLineShown = false;
   bool aboutShown = false;
+  /// How many rows the view stands above the rows it usually shows, on a
+  /// terminal too short for the grid (PgUp); 0 follows the cursor.
+  int viewOffset = 0;
   /// The solved triangles drawn beside the report, where there is room.
   TerminalPicture picture;
 };
 
 /// Which grid rows the terminal shows: those around the line being typed, or
-/// around the grid's cursor while the dialogue works.
+/// around the grid's cursor while the dialogue works, moved up by the view
+/// offset as far as the top of the grid.
 ViewLayout frameLayout(const TextGrid& grid, const FrameState& state);
+
+/// The view offset after moving `pages` pages up the grid (or down, when
+/// negative) from the state's; a page is the rows that move with the view.
+/// It stays between 0 and the offset that shows the grid's top rows.
+int pagedViewOffset(const TextGrid& grid, const FrameState& state, int pages);
 
 /// What each terminal row shows. The grid's columns stand at the left in the
 /// window's colours, with the typed line over its row and the cursor in it

@@ -3,7 +3,6 @@
 #include <curses.h>
 
 #include <poll.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -28,14 +27,15 @@ void endIfSignalled() {
   }
 }
 
-bool terminalHungUp() {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
+bool terminalHungUp(int terminal) {
+  pollfd input{terminal, POLLIN, 0};
   return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 }  // namespace
 
-TerminalInput::TerminalInput(PasteKeyCodes pasteKeys) : pasteKeys_(pasteKeys) {}
+TerminalInput::TerminalInput(PasteKeyCodes pasteKeys, int terminal)
+    : pasteKeys_(pasteKeys), terminal_(terminal) {}
 
 InputEvent TerminalInput::next() {
   endIfSignalled();
@@ -44,7 +44,7 @@ InputEvent TerminalInput::next() {
   const int code = wgetch(stdscr);
   endIfSignalled();
   if (code == ERR) {
-    if (terminalHungUp()) {
+    if (terminalHungUp(terminal_)) {
       throw ProgramEnd{signalStatusBase + SIGHUP};
     }
     decoder_.quiet();
@@ -53,6 +53,9 @@ InputEvent TerminalInput::next() {
   InputEvent event;
   if (code == KEY_RESIZE) {
     event.resized = true;
+  } else if (const WindowKey key = windowKey(code); key != WindowKey::none) {
+    event.arrived = true;
+    event.windowKey = decoder_.windowKey() ? key : WindowKey::none;
   } else if (code >= KEY_MIN) {
     event.arrived = true;
     event.presses.push_back(decoder_.key(namedKey(code, pasteKeys_)));

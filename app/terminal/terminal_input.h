@@ -15,6 +15,8 @@ struct InputEvent {
   bool arrived = false;
   /// The key presses it finished, in order.
   std::vector<KeyPress> presses;
+  /// A key for the window itself; it comes alone, without presses.
+  WindowKey windowKey = WindowKey::none;
 };
 
 /// The keyboard of the terminal the library has taken over: the one place
@@ -28,8 +30,9 @@ struct InputEvent {
 /// KeyDecoder does not.
 class TerminalInput {
  public:
-  /// Reads keys with the paste brackets given these codes.
-  explicit TerminalInput(PasteKeyCodes pasteKeys);
+  /// Reads keys with the paste brackets given these codes, from the library's
+  /// screen on the terminal whose input is the descriptor `terminal`.
+  TerminalInput(PasteKeyCodes pasteKeys, int terminal);
 
   /// Waits for one byte, key, resize or pause, and decodes it.
   InputEvent next();
@@ -41,6 +44,7 @@ class TerminalInput {
  private:
   KeyDecoder decoder_;
   PasteKeyCodes pasteKeys_;
+  int terminal_;
 };
 
 }  // namespace solvance

@@ -26,4 +26,8 @@ PasteKeyCodes definePasteKeys();
 /// The key a code from the library stands for; NamedKey::other for the rest.
 NamedKey namedKey(int code, PasteKeyCodes paste);
 
+/// The window key a code from the library stands for (a byte for Ctrl-L, a
+/// key code for PgUp and PgDn); WindowKey::none for every other code.
+WindowKey windowKey(int code);
+
 }  // namespace solvance

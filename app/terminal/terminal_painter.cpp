@@ -75,7 +75,13 @@ void TerminalPainter::paint(const TerminalFrame& frame) {
   doupdate();
 }
 
-void TerminalPainter::repaintAll() { shownRows_.clear(); }
+void TerminalPainter::repaintAll() {
+  shownRows_.clear();
+  // The library's picture of the terminal may be wrong too: it clears first.
+  clearok(curscr, TRUE);
+}
+
+void TerminalPainter::ringBell() { beep(); }
 
 void TerminalPainter::drawRow(int terminalRow, const std::vector<FrameCell>& cells) {
   std::vector<cchar_t> line(cells.size());

@@ -30,9 +30,13 @@ class TerminalPainter {
   /// Brings the terminal up to `frame`: rows, cursor place and visibility.
   void paint(const TerminalFrame& frame);
 
-  /// Makes the next paint draw every row, not only those that changed: after
-  /// a resize, or once the terminal was given back for a while (Ctrl-Z).
+  /// Makes the next paint clear the terminal and draw every cell again, not
+  /// only those that changed: after a resize, once the terminal was given back
+  /// for a while (Ctrl-Z), or when something else wrote on it (Ctrl-L).
   void repaintAll();
+
+  /// Rings the terminal's bell, or flashes the screen where it has no bell.
+  void ringBell();
 
  private:
   void drawRow(int terminalRow, const std::vector<FrameCell>& cells);

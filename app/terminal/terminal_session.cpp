@@ -2,7 +2,10 @@
 
 #include <curses.h>
 
+#include <fcntl.h>
 #include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -20,11 +23,9 @@ constexpr int escapeDelayMilliseconds = 25;
 
 bool codesetIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
-void writeOut(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
-
 }  // namespace
 
-std::unique_ptr<TerminalSession> TerminalSession::open() {
+std::unique_ptr<TerminalSession> TerminalSession::open(TerminalPlace place) {
   // Only the character type: numbers are formatted and read the same way in
   // every locale. A terminal needs a UTF-8 locale to show the degree mark; an
   // environment without one (LC_ALL=C) still gets it from C.UTF-8.
@@ -34,23 +35,52 @@ std::unique_ptr<TerminalSession> TerminalSession::open() {
     std::setlocale(LC_CTYPE, "C.UTF-8");
   }
   std::unique_ptr<TerminalSession> session(new TerminalSession());
-  if (!session->takeOver()) {
+  if (!session->connect(place) || !session->takeOver()) {
     std::setlocale(LC_CTYPE, localeBefore.c_str());
     return nullptr;
   }
   return session;
 }
 
+bool TerminalSession::connect(TerminalPlace place) {
+  if (place == TerminalPlace::standardStreams) {
+    return true;
+  }
+  // Opened as a shell opens it: it must not become the controlling terminal
+  // of a process that has none, and no program started later inherits it.
+  int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal >= 0 && terminal <= STDERR_FILENO) {
+    // With standard output closed, the terminal would take its number and
+    // receive the transcript meant for it.
+    const int moved = fcntl(terminal, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(terminal);
+    terminal = moved;
+  }
+  if (terminal < 0) {
+    return false;
+  }
+  opened_ = fdopen(terminal, "r+");
+  if (opened_ == nullptr) {
+    close(terminal);
+    return false;
+  }
+  // The library reads and writes the descriptor itself; the stream only
+  // carries the window's own bytes (title, paste mode), flushed at once.
+  input_ = opened_;
+  output_ = opened_;
+  return true;
+}
+
 bool TerminalSession::takeOver() {
   utf8_ = codesetIsUtf8();
-  // ncurses sets the tty modes through standard output's descriptor.
-  const bool haveModes = rememberModesAtStart();
+  // ncurses sets the tty modes through the output's descriptor.
+  const bool haveModes = rememberModesAtStart(fileno(output_));
   signals_.rememberOriginals();
 
   // newterm, unlike initscr, reports failure instead of ending the program,
   // but keeps memory for good when it fails: an unknown TERM is found out first.
-  if (terminalDescriptionFound()) {
-    screen_ = newterm(nullptr, stdout, stdin);
+  if (terminalDescriptionFound(fileno(output_))) {
+    screen_ = newterm(nullptr, output_, input_);
   }
   if (screen_ != nullptr) {
     set_term(screen_);
@@ -72,6 +102,7 @@ bool TerminalSession::takeOver() {
 
   cbreak();
   noecho();
+  turnFlowControlOff();
   keypad(stdscr, TRUE);
   set_escdelay(escapeDelayMilliseconds);
   if (has_colors()) {
@@ -100,7 +131,31 @@ bool TerminalSession::takeOver() {
   return true;
 }
 
-TerminalSession::~TerminalSession() { restore(); }
+// Ctrl-S and Ctrl-Q reach the window as keys instead of stopping and starting
+// its output. The library keeps the modes it set as the program's, which it
+// puts back after a stop; they are read again so that it keeps these too. The
+// modes found at start, with flow control as it was, come back at the end.
+void TerminalSession::turnFlowControlOff() {
+  const int terminal = fileno(output_);
+  termios modes{};
+  if (tcgetattr(terminal, &modes) != 0) {
+    return;
+  }
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  tcsetattr(terminal, TCSANOW, &modes);
+  def_prog_mode();
+}
+
+TerminalSession::~TerminalSession() {
+  restore();
+  if (opened_ != nullptr) {
+    std::fclose(opened_);
+  }
+}
+
+void TerminalSession::writeOut(std::string_view bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), output_);
+}
 
 void TerminalSession::begin() {
   if (begun_) {
@@ -110,8 +165,10 @@ void TerminalSession::begin() {
   writeOut(pasteOn_);
   if (ownTitleStack_) {
     writeOut(titleStackPush);
+    // While stopped, the terminal shows the title the window saved.
+    armStopBytes(titleStackPop, titleStackPush);
   }
-  std::fflush(stdout);
+  std::fflush(output_);
   sendTitle();
 }
 
@@ -132,18 +189,18 @@ void TerminalSession::sendTitle() {
   if (!begun_ || title_.empty()) {
     return;
   }
-  // putp writes through stdio while the library keeps its own buffer: the
-  // library's output is flushed first, stdio's right after.
+  // The window's bytes go through stdio while the library keeps its own
+  // buffer: the library's output is flushed first, stdio's right after.
   switch (titleRoute_) {
     case TitleRoute::statusLine:
-      putp(tiparm(capability("tsl"), 0));
+      writeOut(withoutPadding(tiparm(capability("tsl"), 0)));
       writeOut(title_);
-      putp(capability("fsl"));
+      writeOut(withoutPadding(capability("fsl")));
       break;
     case TitleRoute::osc2: writeOut(osc2Title(title_)); break;
     case TitleRoute::none: break;
   }
-  std::fflush(stdout);
+  std::fflush(output_);
 }
 
 // What a crash must undo, prepared while nothing is wrong.
@@ -158,23 +215,28 @@ void TerminalSession::armCrashPath() {
   armCrashRestore(bytes);
 }
 
-void TerminalSession::restore() {
+void TerminalSession::restore(std::string_view afterwards) {
   if (restored_ || screen_ == nullptr) {
     return;
   }
   restored_ = true;
   disarmCrashRestore();
+  armStopBytes({}, {});
   if (begun_) {
     writeOut(pasteOff_);
     if (ownTitleStack_) {
       writeOut(titleStackPop);
     }
-    std::fflush(stdout);
+    std::fflush(output_);
   }
   endwin();
   delscreen(screen_);
   screen_ = nullptr;
   signals_.restoreOriginals();
+  if (!afterwards.empty()) {
+    writeOut(afterwards);
+    std::fflush(output_);
+  }
 }
 
 }  // namespace solvance

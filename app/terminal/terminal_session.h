@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,25 +13,37 @@ struct screen;
 
 namespace solvance {
 
-/// The terminal on standard input and output, taken over by the library for
-/// the window, and given back as it was found however the program ends.
+/// Which terminal the window takes over.
+enum class TerminalPlace {
+  /// The terminal on standard input and output.
+  standardStreams,
+  /// The process's controlling terminal (/dev/tty), whatever standard output
+  /// is: a pipe or a file then gets the transcript while the window runs.
+  controllingTerminal,
+};
+
+/// A terminal taken over by the library for the window, and given back as it
+/// was found however the program ends.
 ///
 /// Taking over: the character type of the locale (C.UTF-8 when the
-/// environment has no UTF-8 one), the library's screen, the input modes, the
+/// environment has no UTF-8 one), the library's screen, the input modes with
+/// flow control off (so Ctrl-S and Ctrl-Q are keys, not a frozen screen), the
 /// keypad, colours, the keys of the paste brackets and the way to the title.
 /// Giving back, once: bracketed paste off, the title popped when the window
-/// pushed it, the library's screen ended and the signal handlers put back.
-/// Between the two, the window's signal handlers record end signals and stops,
-/// and a crash signal writes a precomputed restoring string before the
-/// program dies of it.
+/// pushed it, the library's screen ended (which restores the modes) and the
+/// signal handlers put back. Between the two, the window's signal handlers
+/// record end signals and stops, a stop shows the user's own title until the
+/// program runs on, and a crash signal writes a precomputed restoring string
+/// before the program dies of it.
 class TerminalSession {
  public:
-  /// Takes over the terminal. Returns nullptr, having shown nothing and left
-  /// the locale as it was, when the terminal cannot be driven: an unknown or
-  /// missing TERM, or a terminal without cursor addressing.
-  static std::unique_ptr<TerminalSession> open();
+  /// Takes over the terminal at `place`. Returns nullptr, having shown
+  /// nothing and left the locale as it was, when the terminal cannot be
+  /// driven: none to open, an unknown or missing TERM, or a terminal without
+  /// cursor addressing.
+  static std::unique_ptr<TerminalSession> open(TerminalPlace place);
 
-  /// Gives the terminal back (restore).
+  /// Gives the terminal back (restore) and closes what open opened.
   ~TerminalSession();
 
   TerminalSession(const TerminalSession&) = delete;
@@ -40,6 +53,8 @@ class TerminalSession {
   bool utf8() const { return utf8_; }
   /// The codes the library gives the start and the end of a paste.
   PasteKeyCodes pasteKeys() const { return pasteKeys_; }
+  /// The descriptor the terminal's keys are read from.
+  int inputDescriptor() const { return fileno(input_); }
 
   /// Sends what the library knows nothing about: bracketed paste on, the
   /// title saved and the title itself. Called once, right after the first
@@ -57,16 +72,23 @@ class TerminalSession {
   /// which went with the screen, has been sent again. The caller repaints.
   bool resumedAfterStop();
 
-  /// Gives the terminal back: modes, title, screen and signal handlers. Safe
-  /// to call more than once.
-  void restore();
+  /// Gives the terminal back: modes, title, screen and signal handlers; then
+  /// writes `afterwards` (UTF-8 text, or ASCII on a terminal without UTF-8) on
+  /// the terminal's own screen, where it stays. Does nothing a second time.
+  void restore(std::string_view afterwards = {});
 
  private:
   TerminalSession() = default;
+  bool connect(TerminalPlace place);
   bool takeOver();
+  void turnFlowControlOff();
+  void writeOut(std::string_view bytes);
   void sendTitle();
   void armCrashPath();
 
+  FILE* input_ = stdin;
+  FILE* output_ = stdout;
+  FILE* opened_ = nullptr;  ///< the controlling terminal, when open opened it
   ::screen* screen_ = nullptr;
   SignalHandlers signals_;
   bool utf8_ = true;

@@ -26,9 +26,29 @@ extern "C" void recordResume(int) { resumedAfterStop = 1; }
 // ever comes. So the stop itself marks the title for sending again.
 struct sigaction libraryStopHandler {};
 
+// The terminal the window runs on, which the crash path and a stop write to.
+int terminalDescriptor = -1;
+
+// Bytes a stop writes around the library's own handling, prepared in advance.
+struct StopBytes {
+  std::array<char, 64> bytes{};
+  std::size_t length = 0;
+};
+StopBytes beforeStop;
+StopBytes afterResume;
+
+void writeToTerminal(const char* bytes, std::size_t length) {
+  if (length > 0 && terminalDescriptor >= 0) {
+    const ssize_t written = write(terminalDescriptor, bytes, length);
+    static_cast<void>(written);
+  }
+}
+
 extern "C" void recordStop(int signalNumber) {
   resumedAfterStop = 1;
+  writeToTerminal(beforeStop.bytes.data(), beforeStop.length);
   libraryStopHandler.sa_handler(signalNumber);
+  writeToTerminal(afterResume.bytes.data(), afterResume.length);
 }
 
 // The crash path: bytes that undo what the window did to the terminal and the
@@ -44,9 +64,8 @@ volatile std::sig_atomic_t crashRestoreArmed = 0;
 extern "C" void restoreAndDie(int signalNumber) {
   if (crashRestoreArmed != 0) {
     crashRestoreArmed = 0;
-    const ssize_t written = write(STDOUT_FILENO, crashRestore.data(), crashRestoreLength);
-    static_cast<void>(written);
-    tcsetattr(STDOUT_FILENO, TCSANOW, &modesAtStart);
+    writeToTerminal(crashRestore.data(), crashRestoreLength);
+    tcsetattr(terminalDescriptor, TCSANOW, &modesAtStart);
   }
   // Hand the signal on to whatever handled it before (the default action
   // unless, say, a sanitizer had a handler), so the program still dies of it.
@@ -73,6 +92,7 @@ void SignalHandlers::rememberOriginals() {
     sigaction(endSignals[i], nullptr, &originalEnd_[i]);
   }
   sigaction(SIGCONT, nullptr, &originalResume_);
+  sigaction(SIGPIPE, nullptr, &originalBrokenPipe_);
   for (std::size_t i = 0; i < crashSignals.size(); ++i) {
     sigaction(crashSignals[i], nullptr, &handlersBeforeCrashPath[i]);
   }
@@ -89,6 +109,7 @@ void SignalHandlers::install() {
     }
   }
   setHandler(SIGCONT, recordResume, SA_RESTART);
+  setHandler(SIGPIPE, SIG_IGN, 0);
   sigaction(SIGTSTP, nullptr, &libraryStopHandler);
   wrapsStop_ = (libraryStopHandler.sa_flags & SA_SIGINFO) == 0 &&
                libraryStopHandler.sa_handler != SIG_DFL && libraryStopHandler.sa_handler != SIG_IGN;
@@ -111,6 +132,7 @@ void SignalHandlers::restoreOriginals() {
     sigaction(endSignals[i], &originalEnd_[i], nullptr);
   }
   sigaction(SIGCONT, &originalResume_, nullptr);
+  sigaction(SIGPIPE, &originalBrokenPipe_, nullptr);
   if (wrapsStop_) {
     sigaction(SIGTSTP, &libraryStopHandler, nullptr);
     wrapsStop_ = false;
@@ -136,9 +158,12 @@ bool takeResumedAfterStop() {
   return true;
 }
 
-bool rememberModesAtStart() { return tcgetattr(STDOUT_FILENO, &modesAtStart) == 0; }
+bool rememberModesAtStart(int terminal) {
+  terminalDescriptor = terminal;
+  return tcgetattr(terminal, &modesAtStart) == 0;
+}
 
-void restoreModesAtStart() { tcsetattr(STDOUT_FILENO, TCSANOW, &modesAtStart); }
+void restoreModesAtStart() { tcsetattr(terminalDescriptor, TCSANOW, &modesAtStart); }
 
 void armCrashRestore(std::string_view bytes) {
   crashRestoreLength = std::min(bytes.size(), crashRestore.size());
@@ -147,5 +172,14 @@ void armCrashRestore(std::string_view bytes) {
 }
 
 void disarmCrashRestore() { crashRestoreArmed = 0; }
+
+void armStopBytes(std::string_view before, std::string_view after) {
+  const auto keep = [](StopBytes& kept, std::string_view bytes) {
+    kept.length = std::min(bytes.size(), kept.bytes.size());
+    std::copy_n(bytes.data(), kept.length, kept.bytes.data());
+  };
+  keep(beforeStop, before);
+  keep(afterResume, after);
+}
 
 }  // namespace solvance

@@ -23,9 +23,10 @@ std::vector<std::string> aboutBoxLines(std::string_view aboutText) {
 }
 
 std::vector<std::string> narrowTerminalNotice(int columns) {
-  const std::string text =
-      "This terminal is " + std::to_string(columns) + " columns wide; Solvance needs " +
-      std::to_string(TextGrid::columnCount) + ". Widen it to carry on where you left off.";
+  const std::string text = "This terminal is " + std::to_string(columns) +
+                           " columns wide; Solvance needs " +
+                           std::to_string(TextGrid::columnCount) +
+                           ". Widen it to carry on where you left off, or press Ctrl-D to leave.";
   const auto width = static_cast<std::size_t>(std::max(columns, 1));
   std::vector<std::string> lines;
   std::string line;

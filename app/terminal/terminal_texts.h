@@ -13,8 +13,9 @@ namespace solvance {
 /// a line is typed and how the box is closed.
 std::vector<std::string> aboutBoxLines(std::string_view aboutText);
 
-/// What a terminal too narrow for the grid shows instead, broken at blanks
-/// into lines of at most `columns` characters (a word longer than that is cut).
+/// What a terminal too narrow for the grid shows instead, with the one key
+/// that works there (Ctrl-D, which ends the program), broken at blanks into
+/// lines of at most `columns` characters (a word longer than that is cut).
 std::vector<std::string> narrowTerminalNotice(int columns);
 
 }  // namespace solvance

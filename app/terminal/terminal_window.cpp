@@ -10,8 +10,8 @@
 
 namespace solvance {
 
-std::unique_ptr<TerminalWindow> TerminalWindow::open() {
-  std::unique_ptr<TerminalSession> session = TerminalSession::open();
+std::unique_ptr<TerminalWindow> TerminalWindow::open(TerminalPlace place) {
+  std::unique_ptr<TerminalSession> session = TerminalSession::open(place);
   if (session == nullptr) {
     return nullptr;
   }
@@ -19,8 +19,16 @@ std::unique_ptr<TerminalWindow> TerminalWindow::open() {
 }
 
 TerminalWindow::TerminalWindow(std::unique_ptr<TerminalSession> session)
-    : session_(std::move(session)), painter_(session_->utf8()), input_(session_->pasteKeys()) {
+    : session_(std::move(session)),
+      painter_(session_->utf8()),
+      input_(session_->pasteKeys(), session_->inputDescriptor()) {
   picture_.form = pictureDotFormOfEnvironment(session_->utf8());
+}
+
+TerminalWindow::~TerminalWindow() {
+  // The terminal is given back before anything else goes; what the user
+  // worked out last then stays on its own screen.
+  session_->restore(endedByUser_ ? lastResult_.text(session_->utf8()) : std::string());
 }
 
 void TerminalWindow::configure(const WindowSettings& settings) {
@@ -58,22 +66,29 @@ std::string TerminalWindow::readLine() {
   } guard{field_};
 
   for (bool done = false; !done;) {
-    present();
-    for (const KeyPress& press : nextInput().presses) {
-      if (done || frameLayout(grid_, frameState()).tooNarrow) {
-        break;  // typing waits until the grid can be seen
+    if (typeAhead_.empty()) {
+      present();
+    }
+    const std::optional<KeyPress> press = nextPress();
+    if (!press) {
+      continue;
+    }
+    if (frameLayout(grid_, frameState()).tooNarrow) {
+      // Typing waits until the grid can be seen; Ctrl-D, which the notice
+      // offers, ends the program whatever the hidden line holds.
+      if (press->action == EditAction::deleteOrEndOfInput) {
+        endByUser();
       }
-      if (press.action == EditAction::showAbout) {
-        showAbout();
-      } else if (press.action == EditAction::toggleStatusLine) {
-        statusLineShown_ = !statusLineShown_;
-      } else {
-        const EditOutcome outcome = editor.apply(press);
-        if (outcome == EditOutcome::endOfInput) {
-          throw ProgramEnd{0};
-        }
-        done = outcome == EditOutcome::submitted;
+    } else if (press->action == EditAction::showAbout) {
+      showAbout();
+    } else if (press->action == EditAction::toggleStatusLine) {
+      statusLineShown_ = !statusLineShown_;
+    } else {
+      const EditOutcome outcome = editor.apply(*press);
+      if (outcome == EditOutcome::endOfInput) {
+        endByUser();
       }
+      done = outcome == EditOutcome::submitted;
     }
   }
   std::string line = editor.text();
@@ -85,7 +100,12 @@ std::string TerminalWindow::readLine() {
   return line;
 }
 
-void TerminalWindow::endProgram() { throw ProgramEnd{0}; }
+void TerminalWindow::endProgram() { endByUser(); }
+
+void TerminalWindow::endByUser() {
+  endedByUser_ = true;
+  throw ProgramEnd{0};
+}
 
 FrameState TerminalWindow::frameState() const {
   FrameState state;
@@ -96,6 +116,7 @@ FrameState TerminalWindow::frameState() const {
   }
   state.statusLineShown = statusLineShown_;
   state.aboutShown = aboutShown_;
+  state.viewOffset = viewOffset_;
   state.picture = picture_;
   return state;
 }
@@ -105,14 +126,49 @@ void TerminalWindow::present() {
     painter_.repaintAll();
   }
   painter_.paint(composeFrame(grid_, frameState()));
+  if (bellPending_) {
+    bellPending_ = false;
+    painter_.ringBell();
+  }
 }
 
 InputEvent TerminalWindow::nextInput() {
   InputEvent event = input_.next();
   if (event.resized) {
     painter_.repaintAll();
+    viewOffset_ = pagedViewOffset(grid_, frameState(), 0);
   }
   return event;
+}
+
+// The next key press for the line: one typed ahead, else one from the
+// terminal. Keys for the window are carried out on the way; any other key
+// brings the view back to the line being typed.
+std::optional<KeyPress> TerminalWindow::nextPress() {
+  if (typeAhead_.empty()) {
+    InputEvent event = nextInput();
+    if (event.windowKey != WindowKey::none) {
+      actOn(event.windowKey);
+    } else if (event.arrived) {
+      viewOffset_ = 0;
+    }
+    typeAhead_.insert(typeAhead_.end(), event.presses.begin(), event.presses.end());
+  }
+  if (typeAhead_.empty()) {
+    return std::nullopt;
+  }
+  const KeyPress press = typeAhead_.front();
+  typeAhead_.pop_front();
+  return press;
+}
+
+void TerminalWindow::actOn(WindowKey key) {
+  switch (key) {
+    case WindowKey::repaint: painter_.repaintAll(); break;
+    case WindowKey::pageUp: viewOffset_ = pagedViewOffset(grid_, frameState(), 1); break;
+    case WindowKey::pageDown: viewOffset_ = pagedViewOffset(grid_, frameState(), -1); break;
+    case WindowKey::none: break;
+  }
 }
 
 // Shows the About box until a key is pressed; that key does nothing else.
@@ -132,8 +188,14 @@ void TerminalWindow::showAbout() {
 
 void TerminalWindow::trianglesShown(std::span<const ElementValues> triangles) {
   picture_.triangles.assign(triangles.begin(), triangles.end());
+  lastResult_.keep(grid_);
 }
 
-void TerminalWindow::trianglesCleared() { picture_.triangles.clear(); }
+void TerminalWindow::trianglesCleared() {
+  picture_.triangles.clear();
+  lastResult_.keep(grid_);
+}
+
+void TerminalWindow::lineRefused() { bellPending_ = true; }
 
 }  // namespace solvance

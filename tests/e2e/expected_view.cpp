@@ -55,6 +55,15 @@ GridView expectedView(const std::vector<std::string>& lines, const std::string& 
   return view;
 }
 
+std::string gridRows(const std::vector<std::string>& lines, int first, int last) {
+  const std::string screen = expectedView(lines, "", last).screen;
+  std::size_t start = 0;
+  for (int row = 1; row < first; ++row) {
+    start = screen.find('\n', start) + 1;
+  }
+  return screen.substr(start);
+}
+
 testing::AssertionResult waitForView(const TmuxSession& session, const GridView& view) {
   if (session.waitUntil(
           [&] { return session.screen() == view.screen && session.cursor() == view.cursor; })) {
@@ -141,7 +150,8 @@ testing::AssertionResult waitUntilReady(const TmuxSession& session) {
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult endsRestoringTheTerminal(const TmuxSession& session, int status) {
+testing::AssertionResult endsRestoringTheTerminal(const TmuxSession& session, int status,
+                                                  const std::string& shownAfter) {
   const std::optional<int> ended = session.waitForExit();
   if (!ended) {
     return testing::AssertionFailure() << "the program did not end; the terminal showed\n"
@@ -169,8 +179,16 @@ testing::AssertionResult endsRestoringTheTerminal(const TmuxSession& session, in
   if (!session.waitUntil([&] { return session.paneFormat("#{alternate_on}") == "0"; })) {
     fail("still on the alternate screen");
   }
-  if (session.screen().find_first_not_of('\n') != std::string::npos) {
-    fail("the screen from before is not back:\n" + session.screen());
+  // The screen from before was empty.
+  const auto withoutTrailingBreaks = [](std::string text) {
+    text.erase(text.find_last_not_of('\n') + 1);
+    return text;
+  };
+  if (!session.waitUntil([&] {
+        return withoutTrailingBreaks(session.screen()) == withoutTrailingBreaks(shownAfter);
+      })) {
+    fail("the screen from before is not back with\n" + shownAfter + "on it, but\n" +
+         session.screen());
   }
   if (!session.cursorVisible()) {
     fail("the cursor is hidden");

@@ -55,9 +55,17 @@ testing::AssertionResult waitForView(const TmuxSession& session, const GridView&
 /// title is sent last at start, so bracketed paste is on by then too.
 testing::AssertionResult waitUntilReady(const TmuxSession& session);
 
+/// The grid rows `first` to `last` of what the in-memory window shows once
+/// the dialogue has taken `lines`, as the terminal shows them (UTF-8, without
+/// trailing blanks, each ended by a line break): what the program prints as
+/// its last result when it ends.
+std::string gridRows(const std::vector<std::string>& lines, int first, int last);
+
 /// Waits for the program to end and checks that it gave the terminal back:
-/// exit status `status`, the terminal modes, title, cursor, screen and
-/// keypad as they were before it started.
-testing::AssertionResult endsRestoringTheTerminal(const TmuxSession& session, int status);
+/// exit status `status`, the terminal modes, title, cursor and keypad as they
+/// were before it started, and the screen from before, on which the program
+/// has left `shownAfter` (its last result, a message) and nothing else.
+testing::AssertionResult endsRestoringTheTerminal(const TmuxSession& session, int status,
+                                                  const std::string& shownAfter = "");
 
 }  // namespace solvance::e2e

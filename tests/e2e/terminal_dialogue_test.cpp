@@ -83,7 +83,8 @@ TEST(TerminalDialogue, ShowsASolvedTriangleAsTheGridHoldsIt) {
     EXPECT_EQ(session.title(), caption);
     EXPECT_EQ(session.paneFormat("#{alternate_on}"), "1");
     session.typeLine("x");
-    EXPECT_TRUE(endsRestoringTheTerminal(session, 0));
+    // The report stays on the terminal's own screen.
+    EXPECT_TRUE(endsRestoringTheTerminal(session, 0, gridRows({"3", "4", "5"}, 4, 10)));
   }
 }
 

@@ -73,7 +73,9 @@ TEST(TerminalPicture, DrawsTheSolvedTrianglesBesideTheReport) {
       }
     }
     session.typeLine("x");
-    EXPECT_TRUE(endsRestoringTheTerminal(session, 0));
+    // The report stays on the terminal's own screen, without the picture.
+    const int lastRow = c.lines.size() == 3 ? 10 : 18;
+    EXPECT_TRUE(endsRestoringTheTerminal(session, 0, gridRows(c.lines, 4, lastRow)));
   }
 }
 
@@ -120,7 +122,7 @@ TEST(TerminalPicture, FollowsTheTerminalsWidth) {
 
   // Still typing on the same terminal.
   session.typeLine("x");
-  EXPECT_TRUE(endsRestoringTheTerminal(session, 0));
+  EXPECT_TRUE(endsRestoringTheTerminal(session, 0, gridRows(lines, 4, 10)));
 }
 
 TEST(TerminalPicture, DrawsInAsciiWhereBrailleCannotShow) {

@@ -118,6 +118,40 @@ TEST(TerminalSuspend, PutsTheCaptionBackAfterCtrlZ) {
   EXPECT_TRUE(endsRestoringTheTerminal(session, 0));
 }
 
+// Ctrl-Z under a shell with job control: while the program is stopped, the
+// terminal shows the user's own title; once it runs on, the caption again.
+TEST(TerminalSuspend, ShowsTheUsersTitleWhileStopped) {
+  for (const char* term : {"tmux-256color", "xterm-256color"}) {
+    SCOPED_TRACE(term);
+    TmuxSession::Options options;
+    options.term = term;
+    options.environment["PS1"] = "shell> ";
+    TmuxSession session({"bash", "--norc", "--noprofile", "-i"}, options);
+    ASSERT_TRUE(session.waitForText("shell>")) << session.screen();
+    session.typeLine(std::string("clear; ") + SOLVANCE_EXECUTABLE);
+    ASSERT_TRUE(waitUntilReady(session));
+    session.type("12");
+    ASSERT_TRUE(waitForView(session, expectedView({}, "12")));
+    session.pressKeys({"C-z"});
+    ASSERT_TRUE(session.waitForText("Stopped")) << session.screen();
+    EXPECT_TRUE(session.waitUntil([&] { return session.title() == session.titleBefore(); }))
+        << "title \"" << session.title() << "\"";
+    EXPECT_EQ(session.paneFormat("#{alternate_on}"), "0");
+    session.typeLine("fg");
+    EXPECT_TRUE(session.waitUntil([&] { return session.title() == caption; }))
+        << "title \"" << session.title() << "\"";
+    ASSERT_TRUE(session.waitUntil([&] {
+      return session.row(21) == "  Side AB (feet, inches) = 12";
+    })) << session.screen();
+    session.pressKeys({"C-u"});
+    session.typeLine("x");
+    EXPECT_TRUE(session.waitUntil([&] { return session.title() == session.titleBefore(); }))
+        << "title \"" << session.title() << "\"";
+    session.typeLine("exit");
+    EXPECT_EQ(session.waitForExit(), 0);
+  }
+}
+
 TEST(TerminalResize, ShowsANoticeWhileTooNarrowAndCarriesOnAfterwards) {
   TmuxSession session({SOLVANCE_EXECUTABLE});
   ASSERT_TRUE(waitUntilReady(session));
@@ -128,7 +162,8 @@ TEST(TerminalResize, ShowsANoticeWhileTooNarrowAndCarriesOnAfterwards) {
   ASSERT_TRUE(session.waitForText("This terminal is 40 columns wide;")) << session.screen();
   EXPECT_EQ(session.row(1), "This terminal is 40 columns wide;");
   EXPECT_EQ(session.row(2), "Solvance needs 80. Widen it to carry on");
-  EXPECT_EQ(session.row(3), "where you left off.");
+  EXPECT_EQ(session.row(3), "where you left off, or press Ctrl-D to");
+  EXPECT_EQ(session.row(4), "leave.");
   EXPECT_EQ(session.screen().find("Side AB"), std::string::npos);
   EXPECT_FALSE(session.cursorVisible());
 
@@ -196,16 +231,33 @@ TEST(TerminalShortScreen, KeepsThePromptBeingAnsweredInView) {
   }
 }
 
-TEST(TerminalPaste, TakesAPastedLineUpToItsFirstLineBreak) {
+// A paste of several lines fills one prompt per line, as if typed, whether
+// or not the terminal brackets it; text pasted without a line break waits
+// for Enter like text typed.
+TEST(TerminalPaste, FillsOnePromptPerPastedLine) {
+  for (const bool bracketed : {true, false}) {
+    SCOPED_TRACE(bracketed ? "bracketed" : "not bracketed");
+    TmuxSession session({SOLVANCE_EXECUTABLE});
+    ASSERT_TRUE(waitUntilReady(session));
+    const auto paste = [&](const std::string& text) {
+      bracketed ? session.paste(text) : session.pasteWithoutBrackets(text);
+    };
+    paste("3\n4\n5\n");
+    ASSERT_TRUE(waitForView(session, expectedView({"3", "4", "5"})));
+    // An empty line is Enter alone; the last line, without its break, is
+    // still being typed.
+    paste("5\n8\n\n30");
+    ASSERT_TRUE(waitForView(session, expectedView({"3", "4", "5", "5", "8", ""}, "30")));
+    session.pressKeys({"BSpace"});
+    session.typeLine("0");
+    ASSERT_TRUE(waitForView(session, expectedView({"3", "4", "5", "5", "8", "", "30"})));
+  }
+}
+
+TEST(TerminalPaste, TakesNoControlsOrEscapeSequencesFromABracketedPaste) {
   TmuxSession session({SOLVANCE_EXECUTABLE});
   ASSERT_TRUE(waitUntilReady(session));
-  session.paste("3\n4\n5\n");
-  ASSERT_TRUE(waitForView(session, expectedView({}, "3")));
-  // Nothing was submitted: the field is still open to editing.
-  session.pressKeys({"BSpace"});
-  ASSERT_TRUE(waitForView(session, expectedView({})));
-  // Escape sequences and control characters in a paste are no text.
-  session.paste("\x1b[2J\x1b[31m3\t\a");
+  session.paste("\x1b[2J\x1b[31m3\t\a\x04\x0c");
   ASSERT_TRUE(waitForView(session, expectedView({}, "3")));
   session.pressKeys({"Enter"});
   session.typeLine("4");

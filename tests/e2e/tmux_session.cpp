@@ -165,6 +165,11 @@ void TmuxSession::paste(const std::string& text) {
   tmux({"paste-buffer", "-p", "-d", "-b", "e2e", "-t", "e2e"});
 }
 
+void TmuxSession::pasteWithoutBrackets(const std::string& text) {
+  tmux({"set-buffer", "-b", "e2e", "--", text});
+  tmux({"paste-buffer", "-d", "-b", "e2e", "-t", "e2e"});
+}
+
 std::string TmuxSession::screen() const { return tmux({"capture-pane", "-p", "-t", "e2e"}); }
 
 std::string TmuxSession::row(int row) const {

@@ -53,6 +53,8 @@ class TmuxSession {
   /// Pastes `text` as the terminal pastes a selection: bracketed when the
   /// program asked for bracketed paste, line breaks sent as carriage returns.
   void paste(const std::string& text);
+  /// Pastes `text` as a terminal that never brackets pastes does.
+  void pasteWithoutBrackets(const std::string& text);
 
   /// The screen as text, one line per row, trailing blanks removed.
   std::string screen() const;
@@ -97,6 +99,9 @@ class TmuxSession {
   std::string terminalModesAfter() const { return recorded("stty-after"); }
   /// The title the terminal had before the program started.
   const std::string& titleBefore() const { return titleBefore_; }
+  /// A folder of the session's own, removed with it, for files a test has
+  /// the program write.
+  const std::filesystem::path& folder() const { return folder_; }
 
  private:
   std::string tmux(std::vector<std::string> arguments) const;

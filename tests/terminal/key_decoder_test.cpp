@@ -80,23 +80,53 @@ TEST(KeyDecoder, SwallowsEscapeSequencesTheTerminalDidNotName) {
   }
 }
 
-TEST(KeyDecoder, TakesAPasteUpToItsFirstLineBreak) {
+TEST(KeyDecoder, TypesEachLineOfAPasteAsIfTyped) {
   const StreamCase cases[] = {
       {"one line", S(1, pasteBegin) + U"12,6" + pasteEnd, "12,6"},
-      {"several lines: only the first", S(1, pasteBegin) + U"3\n4\n5\n" + pasteEnd, "3"},
-      {"carriage returns too", S(1, pasteBegin) + U"3\r\n4" + pasteEnd, "3"},
-      {"Enter as a named key inside", S(1, pasteBegin) + U"3" + enter + U"4" + pasteEnd, "3"},
-      {"tabs and controls are dropped", S(1, pasteBegin) + U"1\t2\x04\x7f" + pasteEnd, "12"},
+      {"several lines: each entered", S(1, pasteBegin) + U"3\n4\n5\n" + pasteEnd,
+       "3<enter>4<enter>5<enter>"},
+      {"carriage returns, as terminals paste line breaks", S(1, pasteBegin) + U"3\r4\r" + pasteEnd,
+       "3<enter>4<enter>"},
+      {"CR LF is one break", S(1, pasteBegin) + U"3\r\n4\r\n" + pasteEnd, "3<enter>4<enter>"},
+      {"an empty line is Enter alone", S(1, pasteBegin) + U"5\n8\n\n30" + pasteEnd,
+       "5<enter>8<enter><enter>30"},
+      {"LF CR is two breaks", S(1, pasteBegin) + U"3\n\r4" + pasteEnd, "3<enter><enter>4"},
+      {"Enter as a named key inside", S(1, pasteBegin) + U"3" + enter + U"4" + pasteEnd,
+       "3<enter>4"},
+      {"tabs and controls are dropped", S(1, pasteBegin) + U"1\t2\x04\x7f\x0c" + pasteEnd, "12"},
       {"named keys inside do nothing", S(1, pasteBegin) + U"1" + up + f1 + pasteEnd, "1"},
-      {"typing resumes after the end", S(1, pasteBegin) + U"1\n2" + pasteEnd + U"3\n", "13<enter>"},
-      {"a paste without its end stops at a pause", S(1, pasteBegin) + U"1\n2" + pause + U"3\n",
-       "13<enter>"},
+      {"typing goes on after the end", S(1, pasteBegin) + U"1\n2" + pasteEnd + U"3\n",
+       "1<enter>23<enter>"},
+      {"a paste without its end stops at a pause", S(1, pasteBegin) + U"1\x01" + pause + U"\x01",
+       "1<other>"},
       {"escape sequences inside are swallowed", S(1, pasteBegin) + U"1\x1b[31m2" + pasteEnd, "12"},
   };
   for (const StreamCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(summary(c.script), c.expected);
   }
+}
+
+TEST(KeyDecoder, LetsTheWindowActOnItsKeysOutsideAPaste) {
+  KeyDecoder decoder;
+  EXPECT_TRUE(decoder.windowKey());
+  // Like a named key, it ends an open escape sequence or character.
+  decoder.character(0x1B);
+  decoder.character(U'[');
+  EXPECT_TRUE(decoder.windowKey());
+  EXPECT_FALSE(decoder.midSequence());
+  EXPECT_EQ(decoder.character(U'5'), (KeyPress{EditAction::insert, '5'}));
+  decoder.byte(0xC2);
+  EXPECT_TRUE(decoder.windowKey());
+  EXPECT_FALSE(decoder.midCharacter());
+  // Inside a paste it is dropped, and the paste goes on.
+  decoder.key(NamedKey::pasteBegin);
+  EXPECT_FALSE(decoder.windowKey());
+  EXPECT_TRUE(decoder.inPaste());
+  EXPECT_EQ(decoder.character(U'\r'), (KeyPress{EditAction::enter, 0}));
+  EXPECT_FALSE(decoder.windowKey());
+  // A line feed after the window key is a break of its own.
+  EXPECT_EQ(decoder.character(U'\n'), (KeyPress{EditAction::enter, 0}));
 }
 
 TEST(KeyDecoder, MapsNamedKeys) {

@@ -163,6 +163,61 @@ TEST(ComposeFrame, FollowsTheLineBeingTypedOnAShortTerminal) {
   EXPECT_EQ(frame.cursor(), (FrameCursor{9, 35, true}));
 }
 
+TEST(PagedViewOffset, MovesAPageOfTheFollowingRowsAtATimeAsFarAsTheTop) {
+  const TextGrid grid = passGrid(6);  // the line typed on grid row 26
+  struct PageCase {
+    const char* name;
+    TerminalSize terminal;
+    int offset;
+    int pages;
+    int expected;
+  };
+  const PageCase cases[] = {
+      // ten rows: rows 1 and 2 pinned, eight that follow the line being typed
+      {"a page up", {10, 80}, 0, 1, 8},
+      {"up to the top", {10, 80}, 8, 1, 16},
+      {"no further than the top", {10, 80}, 16, 1, 16},
+      {"a page down", {10, 80}, 16, -1, 8},
+      {"no further down than the line", {10, 80}, 8, -2, 0},
+      {"an offset beyond the top, as after a resize, is cut back", {10, 80}, 40, 0, 16},
+      // too few rows to pin the messages: a page is every row
+      {"five rows", {5, 80}, 0, 1, 5},
+      {"a terminal showing the line's row with the rest stays put", {30, 80}, 0, 1, 0},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrameState state = onTerminal(c.terminal, typing(grid, "", 0));
+    state.viewOffset = c.offset;
+    EXPECT_EQ(pagedViewOffset(grid, state, c.pages), c.expected);
+  }
+}
+
+TEST(ComposeFrame, ShowsTheRowsAboveWhenTheViewIsMovedUp) {
+  const TextGrid grid = passGrid(6);
+  FrameState state = onTerminal({10, 80}, typing(grid, "3", 1));
+  state.viewOffset = 4;
+  TerminalFrame frame = composeFrame(grid, state);
+  // The messages stay pinned; below them, grid rows 15 to 22.
+  EXPECT_EQ(screen(frame, 0, 9), std::string("  No triangle possible for these values!\n") +
+                                     std::string(6, '\n') + std::string(heading) + "\n" +
+                                     "  Side AB (feet, inches) =\n  Side AC (feet, inches) =\n");
+  // The line being typed is out of view, and so is the cursor.
+  EXPECT_FALSE(frame.cursor().visible);
+
+  state.viewOffset = 16;
+  frame = composeFrame(grid, state);
+  for (int row = 1; row <= 10; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(rowText(frame, row - 1), gridRowText(grid, row));
+  }
+  // Asked to go beyond the top, the view stops there.
+  state.viewOffset = 99;
+  EXPECT_EQ(screen(composeFrame(grid, state), 0, 9), screen(frame, 0, 9));
+
+  state.viewOffset = 0;
+  EXPECT_EQ(composeFrame(grid, state).cursor(), (FrameCursor{9, 35, true}));
+}
+
 TEST(ComposeFrame, DrawsTheTypedLineOverItsRow) {
   struct FieldCase {
     const char* name;
@@ -346,13 +401,14 @@ TEST(ComposeFrame, ShowsTheNoticeAloneOnANarrowTerminal) {
   EXPECT_EQ(screen(frame, 0, 9),
             "This terminal is 40 columns wide;\n"
             "Solvance needs 80. Widen it to carry on\n"
-            "where you left off.\n" +
-                std::string(7, '\n'));
+            "where you left off, or press Ctrl-D to\n"
+            "leave.\n" +
+                std::string(6, '\n'));
   for (int row = 0; row < 10; ++row) {
     SCOPED_TRACE(row);
     EXPECT_EQ(styles(frame, row), "40p");
   }
-  EXPECT_EQ(frame.cursor(), (FrameCursor{2, 19, false}));
+  EXPECT_EQ(frame.cursor(), (FrameCursor{3, 6, false}));
   // Too few rows for the whole notice: its first lines.
   EXPECT_EQ(screen(composeFrame(grid, onTerminal({2, 40})), 0, 1),
             "This terminal is 40 columns wide;\nSolvance needs 80. Widen it to carry on\n");

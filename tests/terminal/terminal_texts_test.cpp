@@ -9,14 +9,14 @@ namespace solvance {
 namespace {
 
 TEST(NarrowTerminalNotice, BreaksAtBlanksWithinTheWidth) {
-  EXPECT_EQ(
-      narrowTerminalNotice(40),
-      (std::vector<std::string>{"This terminal is 40 columns wide;",
-                                "Solvance needs 80. Widen it to carry on", "where you left off."}));
+  EXPECT_EQ(narrowTerminalNotice(40),
+            (std::vector<std::string>{"This terminal is 40 columns wide;",
+                                      "Solvance needs 80. Widen it to carry on",
+                                      "where you left off, or press Ctrl-D to", "leave."}));
   EXPECT_EQ(narrowTerminalNotice(79),
             (std::vector<std::string>{"This terminal is 79 columns wide; Solvance needs 80. Widen "
                                       "it to carry on where",
-                                      "you left off."}));
+                                      "you left off, or press Ctrl-D to leave."}));
   for (const int columns : {1, 5, 8, 12}) {
     SCOPED_TRACE(columns);
     for (const std::string& line : narrowTerminalNotice(columns)) {

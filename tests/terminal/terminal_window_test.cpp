@@ -38,7 +38,7 @@ TEST(TerminalWindowOpen, GivesNoWindowWithoutATerminalDescription) {
   for (const char* term : {static_cast<const char*>(nullptr), "no-such-terminal-xyz"}) {
     SCOPED_TRACE(term != nullptr ? term : "TERM unset");
     const TermVariable variable(term);
-    EXPECT_EQ(TerminalWindow::open(), nullptr);
+    EXPECT_EQ(TerminalWindow::open(TerminalPlace::standardStreams), nullptr);
   }
 }
 

@@ -1,0 +1,91 @@
+#include "app/transcript_window.h"
+
+#include <system_error>
+#include <utility>
+
+#include "app/window/program_end.h"
+
+namespace solvance {
+
+TranscriptWindow::TranscriptWindow(std::unique_ptr<TextWindow> inner, std::ostream& out,
+                                   std::string name)
+    : inner_(std::move(inner)), transcript_(noInput_, out), name_(std::move(name)) {}
+
+// Applies `operation` to the record while it can still be written; the first
+// failure to write gives it up for good.
+template <typename Operation>
+void TranscriptWindow::record(const Operation& operation) {
+  if (!failure_.empty()) {
+    return;
+  }
+  try {
+    operation();
+  } catch (const std::system_error& error) {
+    failure_ = name_.empty() ? error.what() : name_ + ": " + error.what();
+  }
+}
+
+// The stream window ends its transcript as at the end of its input, and then
+// ends the program; that end is the inner window's to make.
+void TranscriptWindow::finishRecord() {
+  record([this] {
+    try {
+      transcript_.endProgram();
+    } catch (const ProgramEnd&) {
+    }
+  });
+}
+
+void TranscriptWindow::configure(const WindowSettings& settings) {
+  inner_->configure(settings);
+  record([&] { transcript_.configure(settings); });
+}
+
+void TranscriptWindow::clearScreen() {
+  inner_->clearScreen();
+  record([&] { transcript_.clearScreen(); });
+}
+
+void TranscriptWindow::setTextRegion(TextRegion region) {
+  inner_->setTextRegion(region);
+  record([&] { transcript_.setTextRegion(region); });
+}
+
+void TranscriptWindow::setTextPosition(TextPosition position) {
+  inner_->setTextPosition(position);
+  record([&] { transcript_.setTextPosition(position); });
+}
+
+TextPosition TranscriptWindow::getTextPosition() const { return inner_->getTextPosition(); }
+
+void TranscriptWindow::writeText(std::string_view text) {
+  inner_->writeText(text);
+  record([&] { transcript_.writeText(text); });
+}
+
+void TranscriptWindow::writeLine(std::string_view text) {
+  inner_->writeLine(text);
+  record([&] { transcript_.writeLine(text); });
+}
+
+std::string TranscriptWindow::readLine() {
+  std::string line;
+  try {
+    line = inner_->readLine();
+  } catch (const ProgramEnd& end) {
+    if (end.status == 0) {
+      finishRecord();
+    }
+    throw;
+  }
+  record([&] { transcript_.takeLine(line); });
+  return line;
+}
+
+void TranscriptWindow::endProgram() {
+  finishRecord();
+  inner_->endProgram();
+  throw ProgramEnd{0};  // not reached: the inner window has ended the program
+}
+
+}  // namespace solvance

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/stream/stream_window.h"
+#include "app/window/text_window.h"
+
+namespace solvance {
+
+/// A window that keeps a record of the session beside another: every
+/// operation goes to the inner window, which the user sees, and to a
+/// StreamWindow writing on `out`, so that the record is byte for byte the
+/// transcript stream mode writes for the same typed lines. The lines come
+/// from the inner window's readLine. A record that cannot be written is given
+/// up, and failure() says why, while the session goes on in the inner window.
+class TranscriptWindow final : public TextWindow {
+ public:
+  /// Keeps the record of `inner` on `out`, which must outlive the window.
+  /// `name` names the record in failure(): a file's name, or "" for
+  /// standard output.
+  TranscriptWindow(std::unique_ptr<TextWindow> inner, std::ostream& out, std::string name);
+
+  void configure(const WindowSettings& settings) override;
+  void clearScreen() override;
+  void setTextRegion(TextRegion region) override;
+  void setTextPosition(TextPosition position) override;
+  TextPosition getTextPosition() const override;
+  void writeText(std::string_view text) override;
+  void writeLine(std::string_view text) override;
+  /// The inner window's line, taken into the record. When the inner window's
+  /// input ends (ProgramEnd with status 0), the record ends as a stream's
+  /// does at the end of its input.
+  std::string readLine() override;
+  /// Ends the record, then the program through the inner window.
+  [[noreturn]] void endProgram() override;
+
+  /// Why the record could not be written ("log: cannot write the transcript:
+  /// No space left on device"), or "" while it could.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  template <typename Operation>
+  void record(const Operation& operation);
+  void finishRecord();
+
+  std::unique_ptr<TextWindow> inner_;
+  std::istringstream noInput_;  ///< the record's lines come from the inner window
+  StreamWindow transcript_;
+  std::string name_;
+  std::string failure_;
+};
+
+}  // namespace solvance
