@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/dialogue/solution_observer.h"
-#include "app/transcript_window.h"
+#include "app/stream/transcript_window.h"
 #include "app/window/text_window.h"
 
 namespace solvance {

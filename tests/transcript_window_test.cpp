@@ -1,4 +1,4 @@
-#include "app/transcript_window.h"
+#include "app/stream/transcript_window.h"
 
 #include <gtest/gtest.h>
 
