@@ -1,9 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace solvance {
+
+/// The two programs built from these sources: solvance, in a terminal or on
+/// plain streams, and solvance-window, in a window of its own on the desktop.
+enum class Program { terminal, desktopWindow };
+
+/// The name a program is started by: "solvance" or "solvance-window".
+std::string_view programName(Program program);
 
 /// What the command line asks the program to do.
 struct CommandLineRequest {
@@ -15,10 +23,11 @@ struct CommandLineRequest {
 
 /// Reads the arguments after the program name. Only --help and --version
 /// are known, each alone; anything else is refused.
-CommandLineRequest readCommandLine(const std::vector<std::string>& arguments);
+CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
+                                   Program program = Program::terminal);
 
 /// The text of --help, ending with a line end.
-std::string usageText();
+std::string usageText(Program program = Program::terminal);
 
 /// The text of --version, ending with a line end.
 std::string versionText();

@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "app/stream/stream_window.h"
+#if SOLVANCE_WITH_DESKTOP
+#include "app/desktop/desktop_window.h"
+#endif
 #if SOLVANCE_WITH_TERMINAL
 #include "app/terminal/terminal_window.h"
 #endif
@@ -20,7 +23,14 @@ bool wantsTerminalWindow(bool inputIsTerminal, bool outputIsTerminal, const char
   return !name.empty() && name != "dumb";
 }
 
-std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out) {
+std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out, Program program) {
+#if SOLVANCE_WITH_DESKTOP
+  if (program == Program::desktopWindow) {
+    return DesktopWindow::open();
+  }
+#else
+  static_cast<void>(program);
+#endif
   const bool inputIsTerminal = isatty(STDIN_FILENO) == 1;
   const bool outputIsTerminal = isatty(STDOUT_FILENO) == 1;
 #if SOLVANCE_WITH_TERMINAL

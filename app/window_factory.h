@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/command_line.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
@@ -13,9 +14,11 @@ namespace solvance {
 /// means a terminal without cursor addressing).
 bool wantsTerminalWindow(bool inputIsTerminal, bool outputIsTerminal, const char* term);
 
-/// The window for this run: the terminal window when it is wanted and the
-/// terminal can be driven, otherwise plain lines on `in` and `out`, which
-/// must outlive the window.
-std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out);
+/// The window for this run: for solvance, the terminal window when it is
+/// wanted and the terminal can be driven, otherwise plain lines on `in` and
+/// `out`, which must outlive the window; for solvance-window, the desktop
+/// window, or std::runtime_error saying why there can be none.
+std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out,
+                                       Program program = Program::terminal);
 
 }  // namespace solvance
