@@ -41,8 +41,4 @@ GridPlacement placeGrid(int width, int height,
   return placement;
 }
 
-int heightForRows(int rows, const GridPlacement& placement) {
-  return rows * placement.cell.height + 2 * placement.top;
-}
-
 }  // namespace solvance

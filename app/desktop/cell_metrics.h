@@ -48,8 +48,4 @@ struct GridPlacement {
 GridPlacement placeGrid(int width, int height,
                         const std::function<FontMeasures(int pixelSize)>& measure);
 
-/// The height of an area that shows `rows` rows in a placement's cells, with
-/// the same margin above and below.
-int heightForRows(int rows, const GridPlacement& placement);
-
 }  // namespace solvance

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <cmath>
+
 #include "app/desktop/grid_widget.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
@@ -135,15 +137,19 @@ void DesktopFrame::toggleStatusBar() {
 
 void DesktopFrame::zoom(int step) {
   const GridPlacement now = grid_->placement();
-  const auto [gridSize, zoomed] =
-      grid_->sizeForRows(grid_->width() + step * TextGrid::columnCount, now.rowsShown);
-  const bool changes =
-      step > 0 ? zoomed.pixelSize > now.pixelSize : zoomed.pixelSize < now.pixelSize;
-  const QSize wanted = size() - grid_->size() + gridSize;
+  const GridPlacement zoomed =
+      grid_->placementForWidth(grid_->width() + step * TextGrid::columnCount);
+  if (step > 0 ? zoomed.pixelSize <= now.pixelSize : zoomed.pixelSize >= now.pixelSize) {
+    return;  // the smallest font already, or none larger fits
+  }
+  // Every row grows or shrinks by as much as a cell, so the rows shown stay,
+  // and zooming in and out again gives back the same size.
+  const qreal ratio = grid_->devicePixelRatioF();
+  const int heightChange =
+      static_cast<int>(std::lround(now.rowsShown * (zoomed.cell.height - now.cell.height) / ratio));
+  const QSize wanted = size() + QSize(step * TextGrid::columnCount, heightChange);
   const QSize room = screen() != nullptr ? screen()->availableSize() : wanted;
-  const bool fits =
-      step < 0 || (wanted.width() <= room.width() && wanted.height() <= room.height());
-  if (changes && fits) {
+  if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
     resize(wanted);
   }
 }

@@ -45,8 +45,8 @@ class DesktopFrame final : public QMainWindow {
   void showAbout();
   void toggleStatusBar();
   /// Zooms in (+1) or out (-1): every cell one logical pixel wider or
-  /// narrower, the window resized to show as many rows as before. Nothing
-  /// happens beyond the smallest font or beyond the screen.
+  /// narrower, the window resized to show the same rows. Nothing happens
+  /// below the smallest font or when the window would not fit the screen.
   void zoom(int step);
   /// Back to the size the settings give.
   void resetZoom();

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "app/desktop/desktop_frame.h"
@@ -22,17 +23,53 @@ struct DesktopWindow::State {
   std::deque<KeyPress> typeAhead;  ///< keys not yet taken by a line
   bool endRequested = false;       ///< the window was closed, or File > Exit chosen
   bool opened = false;
+
+  // The line being read, while readLine waits for it.
+  struct Reading {
+    LineEditor& editor;
+    TextPosition at;
+    EditOutcome outcome = EditOutcome::editing;
+  };
+  std::optional<Reading> reading;
+  bool takingKeys = false;
   QEventLoop* waiting = nullptr;  ///< the loop readLine runs, while it runs
 
   State() {
     frame->grid().onKeys = [this](const std::vector<KeyPress>& presses) {
       typeAhead.insert(typeAhead.end(), presses.begin(), presses.end());
-      wake();
+      takeTypeAhead();
     };
     frame->onCloseRequested = [this] {
       endRequested = true;
       wake();
     };
+  }
+
+  // Applies the keys waiting to the line being read, up to the one that ends
+  // it; the rest wait for the lines to come. Keys go in as they arrive, so
+  // the line shown is always up to date with what was typed.
+  void takeTypeAhead() {
+    if (!reading || takingKeys) {
+      return;
+    }
+    takingKeys = true;
+    while (reading->outcome == EditOutcome::editing && !typeAhead.empty()) {
+      const KeyPress press = typeAhead.front();
+      typeAhead.pop_front();
+      if (press.action == EditAction::showAbout) {
+        frame->showAbout();
+      } else if (press.action == EditAction::toggleStatusLine) {
+        frame->toggleStatusBar();
+      } else {
+        reading->outcome = reading->editor.apply(press);
+      }
+    }
+    takingKeys = false;
+    frame->grid().setField(
+        TypingField{reading->at, reading->editor.text(), reading->editor.cursor()});
+    if (reading->outcome != EditOutcome::editing) {
+      wake();
+    }
   }
 
   void wake() {
@@ -41,18 +78,26 @@ struct DesktopWindow::State {
     }
   }
 
+  // Runs the toolkit's events until the line is done or the window closed.
+  void waitForLine() {
+    while (reading->outcome == EditOutcome::editing && !endRequested) {
+      QEventLoop loop;
+      waiting = &loop;
+      const int result = loop.exec();
+      waiting = nullptr;
+      // A loop returns -1 at once after the application has been told to quit.
+      if (result < 0) {
+        endRequested = true;
+      }
+    }
+  }
+
   void gridChanged() { frame->grid().gridChanged(); }
 
-  // Runs the toolkit's events until something arrives for the line.
-  void waitForInput() {
-    QEventLoop loop;
-    waiting = &loop;
-    const int result = loop.exec();
-    waiting = nullptr;
-    // A loop returns -1 at once after the application has been told to quit.
-    if (result < 0) {
-      endRequested = true;
-    }
+  // The window goes at once, before the program unwinds to its end.
+  [[noreturn]] void end() {
+    frame->hide();
+    throw ProgramEnd{0};
   }
 };
 
@@ -105,44 +150,25 @@ std::string DesktopWindow::readLine() {
   const TextPosition at = s.grid.cursor();
   // The field ends at the region's right edge: the line never wraps.
   LineEditor editor(static_cast<std::size_t>(s.grid.region().right - at.column + 1), s.history);
-  GridWidget& shown = s.frame->grid();
-  const auto showField = [&] { shown.setField(TypingField{at, editor.text(), editor.cursor()}); };
-  struct FieldGuard {
+  s.reading.emplace(State::Reading{editor, at});
+  struct ReadingGuard {
     State& state;
-    ~FieldGuard() {
+    ~ReadingGuard() {
+      state.reading.reset();
       state.frame->grid().setField(std::nullopt);
       state.frame->setAwaitingInput(false);
     }
   } guard{s};
   s.frame->setAwaitingInput(true);
-  showField();
-
-  for (bool done = false; !done;) {
-    while (!done && !s.typeAhead.empty()) {
-      const KeyPress press = s.typeAhead.front();
-      s.typeAhead.pop_front();
-      if (press.action == EditAction::showAbout) {
-        s.frame->showAbout();
-      } else if (press.action == EditAction::toggleStatusLine) {
-        s.frame->toggleStatusBar();
-      } else {
-        const EditOutcome outcome = editor.apply(press);
-        if (outcome == EditOutcome::endOfInput) {
-          throw ProgramEnd{0};
-        }
-        done = outcome == EditOutcome::submitted;
-      }
-    }
-    showField();
-    if (s.endRequested) {
-      throw ProgramEnd{0};
-    }
-    if (!done) {
-      s.waitForInput();
-    }
+  s.takeTypeAhead();
+  s.waitForLine();
+  if (s.endRequested || s.reading->outcome == EditOutcome::endOfInput) {
+    s.end();
   }
   std::string line = editor.text();
   rememberLine(s.history, line);
+  s.reading.reset();
+  s.frame->grid().setField(std::nullopt);
   // Echo and line end exactly as the in-memory window's own readLine leaves them.
   s.grid.writeText(line);
   s.grid.writeLine("");
@@ -150,7 +176,7 @@ std::string DesktopWindow::readLine() {
   return line;
 }
 
-void DesktopWindow::endProgram() { throw ProgramEnd{0}; }
+void DesktopWindow::endProgram() { state_->end(); }
 
 DesktopFrame& DesktopWindow::frame() { return *state_->frame; }
 

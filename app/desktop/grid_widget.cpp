@@ -13,7 +13,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "app/desktop/desktop_keys.h"
@@ -162,12 +161,8 @@ std::vector<std::string> GridWidget::visibleRows() const {
   return visible;
 }
 
-std::pair<QSize, GridPlacement> GridWidget::sizeForRows(int width, int rows) const {
-  const qreal ratio = devicePixelRatioF();
-  const GridPlacement fitted =
-      placementFor(static_cast<int>(std::floor(width * ratio)), INT_MAX / 2);
-  const int height = static_cast<int>(std::ceil(heightForRows(rows, fitted) / ratio));
-  return {QSize(width, height), fitted};
+GridPlacement GridWidget::placementForWidth(int width) const {
+  return placementFor(static_cast<int>(std::floor(width * devicePixelRatioF())), 0);
 }
 
 TextPosition GridWidget::cellAt(QPointF point) const {

@@ -62,9 +62,8 @@ class GridWidget final : public QWidget {
   std::vector<std::string> visibleRows() const;
   /// The selection, in grid rows and columns.
   const CellSelection& selection() const { return selection_; }
-  /// The size, in the toolkit's logical pixels, of a widget `width` wide that
-  /// shows `rows` rows, with the placement it would have.
-  std::pair<QSize, GridPlacement> sizeForRows(int width, int rows) const;
+  /// Where the grid would stand in a widget `width` logical pixels wide.
+  GridPlacement placementForWidth(int width) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

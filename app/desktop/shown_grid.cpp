@@ -17,8 +17,10 @@ std::vector<std::string> shownGridRows(const TextGrid& grid, const TypingField* 
   }
   if (field != nullptr && field->at.row >= 1 && field->at.row <= TextGrid::rowCount) {
     std::string& cells = rows[static_cast<std::size_t>(field->at.row - 1)];
-    const auto from = static_cast<std::size_t>(std::clamp(field->at.column, 1, 80) - 1);
-    cells.replace(from, std::min(field->text.size(), cells.size() - from), field->text);
+    const auto from =
+        static_cast<std::size_t>(std::clamp(field->at.column, 1, TextGrid::columnCount) - 1);
+    const std::size_t room = std::min(field->text.size(), cells.size() - from);
+    cells.replace(from, room, field->text, 0, room);
   }
   return rows;
 }
