@@ -1,0 +1,99 @@
+// Times a window program from the outside, for scripts/bench-desktop.
+//
+//   first_paint_timer X Y COMMAND [ARGUMENT...]
+//     Starts COMMAND and watches the screen's pixel at (X, Y) until it turns
+//     the blue of Solvance's background. Prints "first-paint <seconds>" at
+//     once, then waits for COMMAND to end and prints "peak-rss <KiB>": the
+//     largest resident size of COMMAND or of a child it waited for, from
+//     wait4, as time(1) reports it. Exit status 0 when COMMAND exited with 0.
+//     When nothing turns blue within 20 seconds, COMMAND is killed and the
+//     run fails.
+//
+// The clock starts before fork, so loading and start-up count in full. The
+// screen is read every half millisecond, a cost both programs compared pay.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+double secondsNow() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The background is red 0, green 0, blue 252; a terminal shows the nearest
+// blue of its palette.
+bool isBackgroundBlue(unsigned long pixel, const Visual* visual) {
+  const auto channel = [pixel](unsigned long mask) {
+    int shift = 0;
+    while (mask != 0 && (mask & 1) == 0) {
+      mask >>= 1;
+      ++shift;
+    }
+    return static_cast<int>((pixel >> shift) & mask) * 255 / static_cast<int>(mask == 0 ? 1 : mask);
+  };
+  return channel(visual->red_mask) < 64 && channel(visual->green_mask) < 64 &&
+         channel(visual->blue_mask) >= 192;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: first_paint_timer X Y COMMAND [ARGUMENT...]\n");
+    return 2;
+  }
+  const int x = std::atoi(argv[1]);
+  const int y = std::atoi(argv[2]);
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "first_paint_timer: cannot open the display\n");
+    return 2;
+  }
+  const Window root = DefaultRootWindow(display);
+  const Visual* visual = DefaultVisual(display, DefaultScreen(display));
+
+  const double started = secondsNow();
+  const pid_t child = fork();
+  if (child == 0) {
+    execvp(argv[3], argv + 3);
+    _exit(127);
+  }
+  bool painted = false;
+  while (!painted && secondsNow() - started < 20) {
+    XImage* image = XGetImage(display, root, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image != nullptr) {
+      painted = isBackgroundBlue(XGetPixel(image, 0, 0), visual);
+      XDestroyImage(image);
+    }
+    if (!painted) {
+      usleep(500);
+    }
+  }
+  XCloseDisplay(display);
+  if (!painted) {
+    kill(child, SIGKILL);
+    std::printf("first-paint none\n");
+  } else {
+    std::printf("first-paint %.4f\n", secondsNow() - started);
+  }
+  std::fflush(stdout);
+
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) < 0) {
+    return 1;
+  }
+  std::printf("peak-rss %ld\n", usage.ru_maxrss);
+  return painted && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
