@@ -2,8 +2,11 @@
 //
 //   first_paint_timer X Y COMMAND [ARGUMENT...]
 //     Starts COMMAND and watches the screen's pixel at (X, Y) until it turns
-//     the blue of Solvance's background. Prints "first-paint <seconds>" at
-//     once, then waits for COMMAND to end and prints "peak-rss <KiB>": the
+//     the blue of Solvance's background. Prints "first-paint <seconds>" and
+//     "first-paint-cpu <seconds>" (user and system time of COMMAND and its
+//     descendants until then, which a loaded machine inflates far less than
+//     the wall time) at once, then waits for COMMAND to end and prints
+//     "peak-rss <KiB>": the
 //     largest resident size of COMMAND or of a child it waited for, from
 //     wait4, as time(1) reports it. Exit status 0 when COMMAND exited with 0.
 //     When nothing turns blue within 20 seconds, COMMAND is killed and the
@@ -20,8 +23,15 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +54,50 @@ bool isBackgroundBlue(unsigned long pixel, const Visual* visual) {
   };
   return channel(visual->red_mask) < 64 && channel(visual->green_mask) < 64 &&
          channel(visual->blue_mask) >= 192;
+}
+
+// The user and system time, in seconds, that `root` and every process below
+// it have used so far, from /proc.
+double processTreeCpuSeconds(pid_t root) {
+  std::map<pid_t, pid_t> parents;
+  std::map<pid_t, double> cpu;
+  const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  DIR* proc = opendir("/proc");
+  if (proc == nullptr) {
+    return 0;
+  }
+  while (const dirent* entry = readdir(proc)) {
+    const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+    if (pid <= 0) {
+      continue;
+    }
+    std::ifstream file("/proc/" + std::string(entry->d_name) + "/stat");
+    std::string line;
+    if (!std::getline(file, line) || line.rfind(')') == std::string::npos) {
+      continue;
+    }
+    // After the command's name in parentheses: state, ppid, ... utime (14), stime (15).
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::vector<std::string> values;
+    for (std::string value; fields >> value && values.size() < 13;) {
+      values.push_back(value);
+    }
+    if (values.size() == 13) {
+      parents[pid] = static_cast<pid_t>(std::stol(values[1]));
+      cpu[pid] = static_cast<double>(std::stoll(values[11]) + std::stoll(values[12])) / ticks;
+    }
+  }
+  closedir(proc);
+  double total = 0;
+  for (const auto& [pid, seconds] : cpu) {
+    for (pid_t up = pid; up > 1; up = parents.count(up) != 0 ? parents[up] : 0) {
+      if (up == root) {
+        total += seconds;
+        break;
+      }
+    }
+  }
+  return total;
 }
 
 }  // namespace
@@ -85,7 +139,8 @@ int main(int argc, char** argv) {
     kill(child, SIGKILL);
     std::printf("first-paint none\n");
   } else {
-    std::printf("first-paint %.4f\n", secondsNow() - started);
+    const double wall = secondsNow() - started;
+    std::printf("first-paint %.4f\nfirst-paint-cpu %.4f\n", wall, processTreeCpuSeconds(child));
   }
   std::fflush(stdout);
 

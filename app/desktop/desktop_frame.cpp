@@ -26,6 +26,11 @@ QString textOfCells(const std::string& cells) { return QString::fromStdString(ce
 DesktopFrame::DesktopFrame(const TextGrid& grid)
     : grid_(new GridWidget(grid, this)), status_(new QLabel(this)) {
   setObjectName(QStringLiteral("frame"));
+#if !defined(Q_OS_DARWIN)
+  // The menu bar stays inside the window, which a desktop's global menu would
+  // take it out of; and the probe for one (on the session bus) costs start-up time.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+#endif
   setCentralWidget(grid_);
   status_->setObjectName(QStringLiteral("status"));
   statusBar()->addWidget(status_, 1);
