@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   try {
     const std::unique_ptr<solvance::TextWindow> window =
         solvance::makeWindow(std::cin, std::cout, program);
-    return solvance::runSession(*window);
+    return solvance::runSession(*window, solvance::drawingObserverOf(*window));
   } catch (const std::exception& error) {
     // The window is gone by now, so the message lands on a restored terminal.
     std::cerr << solvance::programName(program) << ": " << error.what() << '\n';

@@ -49,4 +49,9 @@ std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out, Prog
       terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
 }
 
+SolutionObserver* drawingObserverOf(TextWindow& /*window*/) {
+  // No window draws yet; those that do are looked up here by their type.
+  return nullptr;
+}
+
 }  // namespace solvance

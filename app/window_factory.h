@@ -21,4 +21,11 @@ bool wantsTerminalWindow(bool inputIsTerminal, bool outputIsTerminal, const char
 std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out,
                                        Program program = Program::terminal);
 
+class SolutionObserver;
+
+/// The observer through which `window`, made by makeWindow, draws the solved
+/// triangles beside its report, or nullptr when it shows the report alone, as
+/// the stream window always does.
+SolutionObserver* drawingObserverOf(TextWindow& window);
+
 }  // namespace solvance

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/dialogue/dialogue.h"
 #include "app/window/text_grid.h"
 #include "report/report_triangle.h"
 #include "solver/case_selection.h"
@@ -12,15 +13,8 @@
 namespace solvance {
 namespace {
 
-SolverState freshState() {
-  SolverState state;
-  state.pi = systemPi;
-  state.degreesPerRadian = systemDegreesPerRadian;
-  return state;
-}
-
 void SolveFromSidesAndReport(benchmark::State& loop) {
-  SolverState state = freshState();
+  SolverState state;
   TextGrid grid;
   for (auto _ : loop) {
     state.elements = {};
@@ -31,24 +25,28 @@ void SolveFromSidesAndReport(benchmark::State& loop) {
     solveFromSides(state);
     checkAngles(state);
     grid.clearScreen();
-    grid.setTextRegion({4, 1, 20, 80});
+    grid.setTextRegion(reportRegion);
     reportTriangle(state, grid);
     benchmark::DoNotOptimize(grid.row(4).data());
   }
 }
 BENCHMARK(SolveFromSidesAndReport);
 
-// AB 5, AC 8, ACB 30 degrees: two triangles, the first printed by the solver.
+// AB 5, AC 8, ACB 30 degrees: two triangles, the first printed as the solver hands it over.
 void AmbiguousTwoTrianglePass(benchmark::State& loop) {
-  SolverState state = freshState();
+  SolverState state;
   TextGrid grid;
   for (auto _ : loop) {
     state.elements = {};
     state.status = {};
     state.elements[sideAB] = 5.0;
     state.elements[sideAC] = 8.0;
-    state.elements[angleACB] = (30.0 * 60.0 + 0.0) / 3437.746770784943;
-    solveByCase(state, grid);
+    state.elements[angleACB] = radiansFromDegreesAndMinutes(30.0, 0.0);
+    solveByCase(state, [&grid](const SolverState& first) {
+      grid.clearScreen();
+      grid.setTextRegion(reportRegion);
+      reportTriangle(first, grid);
+    });
     checkAngles(state);
     grid.writeLine("");
     grid.writeLine("    OR");

@@ -1,7 +1,7 @@
 // Any bytes, split into lines, as the keyboard script of a whole session, run
 // twice: on the in-memory window, wrapped in a decorator that checks the
 // window's invariants after every operation, and on the plain-stream window,
-// whose transcript is checked afterwards. Both must end with status 0.
+// whose transcript must keep the stream rules. Both must end with status 0.
 
 #include <bitset>
 #include <cstddef>
@@ -16,6 +16,7 @@
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/support/stream_rules.h"
 
 namespace solvance::fuzz {
 namespace {
@@ -121,35 +122,6 @@ std::vector<std::string> splitLines(std::string_view bytes) {
   return lines;
 }
 
-// The stream rules: UTF-8, no control byte but the line end, no trailing
-// blank on any line, and every line ended.
-void checkTranscript(std::string_view transcript) {
-  std::size_t lineStart = 0;
-  for (std::size_t i = 0; i < transcript.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(transcript[i]);
-    if (byte == '\n') {
-      check(i == lineStart || transcript[i - 1] != ' ', "no line ends in a blank");
-      lineStart = i + 1;
-      continue;
-    }
-    check(byte >= 0x20 && byte != 0x7F, "no control byte but the line end");
-    if (byte < 0x80) continue;
-    // Only what cellsToUtf8 writes: two- and three-byte sequences, never a C1 control.
-    const std::size_t length = byte >= 0xE0 ? 3 : 2;
-    check(byte >= 0xC2 && byte <= 0xEF && i + length <= transcript.size(),
-          "a valid UTF-8 lead byte");
-    char32_t codePoint = byte & (length == 2 ? 0x1F : 0x0F);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(transcript[i + k]);
-      check((next & 0xC0) == 0x80, "a UTF-8 continuation byte");
-      codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    check(codePoint >= (length == 2 ? 0xA0u : 0x800u), "no C1 control and no overlong form");
-    i += length - 1;
-  }
-  check(lineStart == transcript.size(), "the transcript ends with a line end");
-}
-
 }  // namespace
 }  // namespace solvance::fuzz
 
@@ -169,6 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     status = runSession(stream);
   }
   check(status == 0, "the stream session ends with status 0");
-  checkTranscript(out.str());
+  if (const std::string broken = streamRuleBroken(out.str()); !broken.empty()) {
+    fail(("the transcript keeps the stream rules: " + broken).c_str());
+  }
   return 0;
 }

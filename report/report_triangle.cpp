@@ -10,6 +10,7 @@
 
 #include "app/window/windows1252.h"
 #include "report/field_editors.h"
+#include "solver/units.h"
 
 namespace solvance {
 namespace {
@@ -21,9 +22,6 @@ constexpr std::string_view angleLabels = "ACBABCBAC";
 /// Added before every truncation to a whole number, so that a value a hair
 /// below a whole number (44.99999999999999 degrees) counts as that number.
 constexpr double wholePartNudge = 5e-12;
-constexpr double inchesPerFoot = 12.0;
-constexpr double minutesPerDegree = 60.0;
-constexpr double squareInchesPerSquareFoot = 144.0;
 
 /// The area text is cut to this width.
 constexpr std::size_t areaLineWidth = 80;
@@ -57,7 +55,7 @@ void composeSideLine(std::string& line, const ElementValues& elements, int posit
   line += "', ";
   appendFixed(line, inches, 6, 2);
   line += "\" ";
-  appendFixed(line, side, 11, 4);
+  appendFixed(line, side, decimalFeetWidth, decimalFeetDecimals);
 }
 
 void composeAngleLine(std::string& line, const ElementValues& elements, double degreesPerRadian,

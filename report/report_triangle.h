@@ -5,6 +5,10 @@
 
 namespace solvance {
 
+/// The field a side's decimal feet stand in, which a drawing's labels share.
+inline constexpr int decimalFeetWidth = 11;
+inline constexpr int decimalFeetDecimals = 4;
+
 /// Prints the solved triangle in `state.elements` from the window's current
 /// position: three side lines (whole feet and inches, decimal feet), three
 /// angle lines (whole degrees and minutes, decimal degrees, radians), each

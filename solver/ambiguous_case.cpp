@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "report/report_triangle.h"
 #include "solver/three_sides.h"
 
 namespace solvance {
 
-void solveAmbiguous(SolverState& state, TextWindow& window, int oppositeSide, int otherSide,
-                    int angle, int thirdAngle, int thirdSide) {
+void solveAmbiguous(SolverState& state, const ShowFirstTriangle& showFirst, int oppositeSide,
+                    int otherSide, int angle, int thirdAngle, int thirdSide) {
   ElementValues& elements = state.elements;
   const double pi = state.pi;
   const double given = elements[angle];
@@ -38,11 +37,9 @@ void solveAmbiguous(SolverState& state, TextWindow& window, int oppositeSide, in
   }
   solveIncludedAngle(state, oppositeSide, otherSide, thirdAngle, thirdSide);
   if (state.status.secondSolution) {
-    // The state holds one triangle at a time, so the first of two is printed
-    // now, where the dialogue prints a single result, before it is replaced.
-    window.clearScreen();
-    window.setTextRegion({4, 1, 20, 80});
-    reportTriangle(state, window);
+    // The state holds one triangle at a time, so the first of two is shown
+    // now, before the second replaces it.
+    showFirst(state);
     elements[thirdAngle] = secondThirdAngle;
     solveIncludedAngle(state, oppositeSide, otherSide, thirdAngle, thirdSide);
   }

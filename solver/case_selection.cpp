@@ -71,7 +71,7 @@ void solveOneSideTwoAngles(SolverState& state) {
 
 }  // namespace
 
-void solveByCase(SolverState& state, TextWindow& window) {
+void solveByCase(SolverState& state, const ShowFirstTriangle& showFirst) {
   const ElementValues& elements = state.elements;
   for (const CaseRow& row : caseRows) {
     if (!isGiven(elements, row.firstSide) || !isGiven(elements, row.secondSide) ||
@@ -83,7 +83,7 @@ void solveByCase(SolverState& state, TextWindow& window) {
         solveIncludedAngle(state, row.firstSide, row.secondSide, row.angle, row.thirdSide);
         break;
       case Operation::ambiguous:
-        solveAmbiguous(state, window, row.firstSide, row.secondSide, row.angle, row.thirdAngle,
+        solveAmbiguous(state, showFirst, row.firstSide, row.secondSide, row.angle, row.thirdAngle,
                        row.thirdSide);
         break;
     }

@@ -2,14 +2,9 @@
 
 #include <array>
 
+#include "solver/units.h"
+
 namespace solvance {
-
-/// The system's value of pi: the 15-digit 3.14159265358979, deliberately not
-/// the double nearest to pi. Every half turn in the program uses it.
-inline constexpr double systemPi = 3.14159265358979;
-
-/// 180 divided by systemPi.
-inline constexpr double systemDegreesPerRadian = 57.29577951308238;
 
 /// Element positions, as the solver and the report number them. The angle at
 /// position k + 3 lies opposite the side at position k.
@@ -46,12 +41,13 @@ struct EnteredPair {
 
 /// The one record of program state. The dialogue loop owns it for the whole
 /// run and lends it by reference to value entry, the solver and the report.
+/// It starts with the system's pi and degrees per radian, which nothing changes.
 struct SolverState {
-  ElementValues elements;
-  double pi = 0.0;                ///< set to systemPi before the first pass
-  double degreesPerRadian = 0.0;  ///< set to systemDegreesPerRadian before the first pass
-  EnteredPair enteredPair;
-  SolveStatus status;
+  ElementValues elements{};
+  double pi = systemPi;
+  double degreesPerRadian = systemDegreesPerRadian;
+  EnteredPair enteredPair{};
+  SolveStatus status{};
 };
 
 }  // namespace solvance

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "app/window/text_grid.h"
 #include "solver/ambiguous_case.h"
 #include "solver/three_sides.h"
 #include "tests/support/printers.h"
@@ -17,8 +16,8 @@ namespace {
 using Printed = std::array<std::string, 6>;
 
 // What the dialogue runs once exactly three values with one or two sides are in.
-void solveAndCheck(SolverState& state, TextWindow& window) {
-  solveByCase(state, window);
+void solveAndCheck(SolverState& state, ShownTriangles& shown) {
+  solveByCase(state, shown.recorder());
   checkAngles(state);
 }
 
@@ -32,9 +31,9 @@ struct SolvedCase {
 
 void expectSolved(const SolvedCase& c) {
   SCOPED_TRACE(c.name);
-  SolverState state = stateWith(c.given);
-  TextGrid window;
-  solveAndCheck(state, window);
+  SolverState state{.elements{c.given}};
+  ShownTriangles shown;
+  solveAndCheck(state, shown);
   EXPECT_EQ(printedElements(state), c.expected);
   EXPECT_EQ(state.status.noSolution, c.noSolution);
   EXPECT_EQ(state.status.secondSolution, c.secondSolution);
@@ -131,12 +130,12 @@ struct RowCase {
 
 // Solves the given values of a row as the row says, straight through the
 // operation and positions it names.
-void solveAsListed(const RowCase& c, SolverState& state, TextWindow& window) {
+void solveAsListed(const RowCase& c, SolverState& state, ShownTriangles& shown) {
   const auto& [first, second, third, fourth, fifth] = c.positions;
   if (c.operation == RowOperation::includedAngle) {
     solveIncludedAngle(state, first, second, third, fourth);
   } else {
-    solveAmbiguous(state, window, first, second, third, fourth, fifth);
+    solveAmbiguous(state, shown.recorder(), first, second, third, fourth, fifth);
   }
 }
 
@@ -175,19 +174,21 @@ TEST(SolveByCase, CarriesOutTheOneRowWhoseValuesAreGiven) {
       for (int k = 0; k < 3; ++k) {
         given[c.positions[k] - 1] = set.values[c.positions[k] - 1];
       }
-      SolverState listed = stateWith(given);
-      TextGrid listedWindow;
-      solveAsListed(c, listed, listedWindow);
+      SolverState listed{.elements{given}};
+      ShownTriangles listedShown;
+      solveAsListed(c, listed, listedShown);
 
-      SolverState state = stateWith(given);
-      TextGrid window;
-      solveByCase(state, window);
+      SolverState state{.elements{given}};
+      ShownTriangles shown;
+      solveByCase(state, shown.recorder());
 
       EXPECT_EQ(state.elements.values, listed.elements.values);
       EXPECT_EQ(state.status.noSolution, listed.status.noSolution);
       EXPECT_EQ(state.status.secondSolution, listed.status.secondSolution);
-      EXPECT_EQ(window.screen(1, TextGrid::rowCount), listedWindow.screen(1, TextGrid::rowCount));
-      EXPECT_EQ(window.region(), listedWindow.region());
+      ASSERT_EQ(shown.triangles.size(), listedShown.triangles.size());
+      for (std::size_t i = 0; i < shown.triangles.size(); ++i) {
+        EXPECT_EQ(shown.triangles[i].values, listedShown.triangles[i].values);
+      }
       // The values really exercise what the comments above say they do.
       const bool isosceles = &set != &valueSets[0];
       EXPECT_EQ(state.status.secondSolution, isosceles ? ambiguous : c.twoTriangles);

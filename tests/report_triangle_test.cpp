@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/dialogue/dialogue.h"
 #include "app/window/text_grid.h"
 #include "solver/solver_state.h"
 #include "tests/support/printers.h"
@@ -17,20 +18,11 @@ namespace {
 // Grid cells are Windows-1252 bytes: the degree mark is the one byte 0xBA,
 // written "\xBA" in the expected rows below.
 
-/// The report region the callers set up: grid rows 4 to 20.
-constexpr TextRegion reportRegion{4, 1, 20, 80};
-
 /// The 3-4-5 right triangle as the solver leaves it.
 constexpr std::array<double, 6> rightTriangle = {
     3.0, 4.0, 5.0, 0.6435011087932844, 0.9272952180016122, 1.5707963267948966};
 
-SolverState solved(const std::array<double, 6>& elements) {
-  SolverState state;
-  state.pi = systemPi;
-  state.degreesPerRadian = systemDegreesPerRadian;
-  state.elements.values = elements;
-  return state;
-}
+SolverState solved(const std::array<double, 6>& elements) { return {.elements{elements}}; }
 
 /// A cleared grid with the report region, after one report.
 TextGrid reported(const std::array<double, 6>& elements) {

@@ -2,12 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace solvance {
 namespace {
 
-TEST(SolverConstants, DegreesPerRadianIsHalfTurnOverSystemPi) {
+TEST(SolverConstants, DegreesAndMinutesPerRadianFollowFromSystemPi) {
   EXPECT_EQ(180.0 / systemPi, systemDegreesPerRadian);
-  EXPECT_EQ(60.0 * systemDegreesPerRadian, 3437.746770784943);
+  EXPECT_EQ(minutesPerDegree * systemDegreesPerRadian, systemMinutesPerRadian);
+  EXPECT_EQ(systemMinutesPerRadian, 3437.746770784943);
+}
+
+TEST(SolverState, StartsWithTheSystemsPiAndNothingGiven) {
+  const SolverState state;
+  EXPECT_EQ(state.pi, 3.14159265358979);
+  EXPECT_EQ(state.degreesPerRadian, 57.29577951308238);
+  EXPECT_EQ(state.elements.values, (std::array<double, 6>{}));
+  EXPECT_FALSE(state.status.noSolution || state.status.secondSolution);
 }
 
 TEST(ElementValues, PositionsCountFromOne) {

@@ -1,26 +1,18 @@
-// The built program on pipes, fed hostile input: very long lines, NUL bytes,
-// invalid UTF-8, CR LF, escape sequences, input that ends anywhere, floods of
-// malformed lines and input that arrives slowly. Every run must end with
-// status 0 and a transcript that keeps the stream rules: UTF-8 text, no
-// control byte but the line end, no trailing blank, every line ended.
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+// The built program on pipes, as in `printf '3\n4\n5\nx\n' | solvance | cat`:
+// the golden transcripts, plain lines whatever TERM and the locale say; and
+// hostile input: very long lines, NUL bytes, invalid UTF-8, CR LF, escape
+// sequences, input that ends anywhere, floods of malformed lines and input
+// that arrives slowly. Every run must end with status 0 and a transcript that
+// keeps the stream rules: UTF-8 text, no control byte but the line end, no
+// trailing blank, every line ended.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -30,14 +22,13 @@
 #include "app/dialogue/session.h"
 #include "app/stream/stream_window.h"
 #include "tests/support/golden_files.h"
-
-extern char** environ;
+#include "tests/support/program_run.h"
+#include "tests/support/stream_rules.h"
 
 namespace solvance {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 // AddressSanitizer's shadow memory and quarantine make absolute memory
 // figures meaningless; the comparison with a short session still holds.
@@ -53,200 +44,16 @@ constexpr bool addressSanitized = false;
 constexpr bool addressSanitized = false;
 #endif
 
-/// One piece of the input. It is sent once the output so far ends with
-/// `awaitedEnding` and `pause` has passed since the piece before was sent;
-/// with `measureFirst`, the program's peak memory is read just before.
-struct Chunk {
-  std::string bytes;
-  std::string awaitedEnding;
-  std::chrono::milliseconds pause{0};
-  bool measureFirst = false;
-};
-
-struct ProgramRun {
-  bool exited = false;  ///< ended by exit, not by a signal or the time limit
-  int status = -1;
-  std::string output;
-  long peakResidentKilobytes = -1;  ///< as last measured, or -1
-};
-
-/// The peak resident memory of the running process `pid`, in KiB, or -1.
-/// Read from its own memory map's high-water mark, which, unlike the rusage
-/// of a spawned child, does not start from the spawning test's own size.
-long peakResidentKilobytes(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
-/// Closes a descriptor once.
-void closeOnce(int& fd) {
-  if (fd >= 0) {
-    ::close(fd);
-    fd = -1;
-  }
-}
-
-/// Runs the built program with its standard input and output on pipes, sends
-/// the chunks, reads all it writes, and waits for it. A run that outlasts
-/// `limit` is killed and reported as not exited.
-ProgramRun runProgram(const std::vector<Chunk>& chunks, std::chrono::seconds limit = 60s) {
-  ProgramRun run;
-  std::array<int, 2> input{-1, -1};
-  std::array<int, 2> output{-1, -1};
-  if (::pipe2(input.data(), O_CLOEXEC) != 0 || ::pipe2(output.data(), O_CLOEXEC) != 0) {
-    ADD_FAILURE() << "pipe2 failed";
-    return run;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  // The test ignores SIGPIPE for its own writes; the program gets the default.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-  ::signal(SIGPIPE, SIG_IGN);
-
-  char program[] = SOLVANCE_EXECUTABLE;
-  char* const arguments[] = {program, nullptr};
-  pid_t pid = -1;
-  const int spawned = ::posix_spawn(&pid, program, &actions, &attributes, arguments, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  closeOnce(input[0]);
-  closeOnce(output[1]);
-  if (spawned != 0) {
-    closeOnce(input[1]);
-    closeOnce(output[0]);
-    ADD_FAILURE() << "cannot start " << SOLVANCE_EXECUTABLE;
-    return run;
-  }
-  ::fcntl(input[1], F_SETFL, O_NONBLOCK);
-
-  const Clock::time_point deadline = Clock::now() + limit;
-  std::size_t next = 0;
-  std::size_t sent = 0;
-  Clock::time_point lastSent = Clock::now();
-  std::array<char, 65536> buffer;
-  bool timedOut = false;
-  while (output[0] >= 0) {
-    const Clock::time_point now = Clock::now();
-    if (now >= deadline) {
-      timedOut = true;
-      break;
-    }
-    if (input[1] >= 0 && next == chunks.size()) {
-      closeOnce(input[1]);  // end of input
-    }
-    bool mayWrite = false;
-    auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
-    if (input[1] >= 0) {
-      const Chunk& chunk = chunks[next];
-      const Clock::time_point due = lastSent + chunk.pause;
-      if (sent > 0 || (std::string_view(run.output).ends_with(chunk.awaitedEnding) && now >= due)) {
-        mayWrite = true;
-        if (sent == 0 && chunk.measureFirst) {
-          run.peakResidentKilobytes = peakResidentKilobytes(pid);
-        }
-      } else if (now < due) {
-        wait =
-            std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(due - now) + 1ms);
-      }
-    }
-    std::array<pollfd, 2> fds{{{output[0], POLLIN, 0}, {input[1], POLLOUT, 0}}};
-    const nfds_t count = mayWrite ? 2 : 1;
-    if (::poll(fds.data(), count, static_cast<int>(wait.count())) < 0 && errno != EINTR) {
-      ADD_FAILURE() << "poll failed";
-      break;
-    }
-    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-      const ssize_t got = ::read(output[0], buffer.data(), buffer.size());
-      if (got > 0) {
-        run.output.append(buffer.data(), static_cast<std::size_t>(got));
-      } else if (got == 0 || errno != EINTR) {
-        closeOnce(output[0]);
-      }
-    }
-    if (mayWrite && (fds[1].revents & (POLLOUT | POLLERR)) != 0) {
-      const std::string& bytes = chunks[next].bytes;
-      const ssize_t put = ::write(input[1], bytes.data() + sent, bytes.size() - sent);
-      if (put >= 0) {
-        sent += static_cast<std::size_t>(put);
-      } else if (errno == EPIPE) {
-        closeOnce(input[1]);  // the program has stopped reading: it ended
-        next = chunks.size();
-      }
-      if (sent == bytes.size()) {
-        ++next;
-        sent = 0;
-        lastSent = Clock::now();
-      }
-    }
-  }
-  closeOnce(input[1]);
-  closeOnce(output[0]);
-  if (timedOut) {
-    ::kill(pid, SIGKILL);
-    ADD_FAILURE() << "the program did not end within " << limit.count() << " s";
-  }
-  int waitStatus = 0;
-  while (::waitpid(pid, &waitStatus, 0) < 0 && errno == EINTR) {
-  }
-  run.exited = !timedOut && WIFEXITED(waitStatus);
-  run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+/// Runs the built program on pipes with the input sent in pieces.
+ProgramRun runSolvance(std::vector<InputChunk> input, std::chrono::seconds limit = 60s) {
+  const ProgramRun run = runProgram(
+      {.arguments = {SOLVANCE_EXECUTABLE}, .input = std::move(input), .deadline = limit});
+  EXPECT_FALSE(run.killedAtDeadline) << "the program did not end within " << limit.count() << " s";
   return run;
 }
 
-ProgramRun runProgram(std::string input) { return runProgram({Chunk{std::move(input), "", 0ms}}); }
-
-/// The first way `transcript` breaks the stream rules, or "" when it keeps them.
-std::string streamRuleBroken(std::string_view transcript) {
-  std::size_t lineStart = 0;
-  for (std::size_t i = 0; i < transcript.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(transcript[i]);
-    const auto where = [i] { return " at byte " + std::to_string(i); };
-    if (byte == '\n') {
-      if (i > lineStart && transcript[i - 1] == ' ') return "a line ends in a blank" + where();
-      lineStart = i + 1;
-      continue;
-    }
-    if (byte < 0x20 || byte == 0x7F) return "a control byte" + where();
-    if (byte < 0x80) continue;
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    if (byte >= 0xC2 && byte <= 0xDF) {
-      length = 2, codePoint = byte & 0x1F;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-      length = 3, codePoint = byte & 0x0F;
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-      length = 4, codePoint = byte & 0x07;
-    } else {
-      return "not UTF-8" + where();
-    }
-    if (i + length > transcript.size()) return "a cut UTF-8 sequence" + where();
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto continuation = static_cast<unsigned char>(transcript[i + k]);
-      if ((continuation & 0xC0) != 0x80) return "not UTF-8" + where();
-      codePoint = (codePoint << 6) | (continuation & 0x3F);
-    }
-    constexpr std::array<char32_t, 5> smallest = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < smallest[length] || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-      return "not UTF-8" + where();
-    }
-    if (codePoint >= 0x80 && codePoint <= 0x9F) return "a C1 control" + where();
-    i += length - 1;
-  }
-  if (lineStart != transcript.size()) return "the last line has no line end";
-  return "";
+ProgramRun runSolvance(std::string input) {
+  return runSolvance(std::vector<InputChunk>{InputChunk{std::move(input)}});
 }
 
 std::size_t countOf(std::string_view text, std::string_view part) {
@@ -279,7 +86,7 @@ constexpr std::string_view areaOf345 = " Area =          6 sq ft,   0.00 sq in  
 
 std::string str(std::string_view text) { return std::string(text); }
 
-std::string threeSidesTranscript() { return readFile(goldenSessions() / "three_sides/expected"); }
+std::string threeSidesTranscript() { return goldenTranscript("three_sides"); }
 
 struct TranscriptCase {
   std::string_view name;
@@ -291,10 +98,40 @@ struct TranscriptCase {
 void expectTranscripts(std::span<const TranscriptCase> cases) {
   for (const TranscriptCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const ProgramRun run = runProgram(c.input);
-    EXPECT_TRUE(run.exited);
-    EXPECT_EQ(run.status, 0);
+    const ProgramRun run = runSolvance(c.input);
+    EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.output, c.expected);
+  }
+}
+
+struct Environment {
+  std::string_view name;
+  EnvironmentChanges changes;
+};
+
+// Every golden session, run by the program itself: the transcript byte for
+// byte, and nothing on standard error.
+TEST(StreamProgram, WritesTheGoldenTranscriptsWhateverTheEnvironment) {
+  const Environment environments[] = {
+      {"TERM=xterm-256color", {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}}},
+      {"no TERM", {{"TERM", std::nullopt}, {"LANG", "C.UTF-8"}}},
+      {"LC_ALL=C", {{"TERM", "xterm-256color"}, {"LC_ALL", "C"}, {"LANG", std::nullopt}}},
+  };
+  const std::vector<std::filesystem::path> sessions = goldenSessionFolders();
+  ASSERT_FALSE(sessions.empty());
+  for (const Environment& environment : environments) {
+    SCOPED_TRACE(environment.name);
+    for (const std::filesystem::path& session : sessions) {
+      SCOPED_TRACE(session.filename().string());
+      const ProgramRun run = runProgram({.arguments = {SOLVANCE_EXECUTABLE},
+                                         .input = {{readFile(session / "input")}},
+                                         .environment = environment.changes,
+                                         .deadline = 10s});
+      EXPECT_EQ(run.exitStatus, 0);
+      EXPECT_EQ(run.output, readFile(session / "expected"));
+      EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
+      EXPECT_EQ(run.errors, "");
+    }
   }
 }
 
@@ -326,7 +163,7 @@ TEST(StreamProgram, EndsWithStatusZeroWhereverTheInputEnds) {
            str(heading) + "  Side AB (feet, inches) =\n"},
       {"in a last line without a line end", "3\n4\n5\nx", threeSidesTranscript()},
       {"with a number in a last line without a line end", "3\n4\n5",
-       readFile(goldenSessions() / "end_of_input/expected")},
+       goldenTranscript("end_of_input")},
   };
   expectTranscripts(cases);
 }
@@ -368,17 +205,15 @@ TEST(StreamProgram, NoTypedByteReachesTheOutputRaw) {
     input.push_back(static_cast<char>(0x80 | (c1 & 0x3F)));
   }
   input += "\nx\n";
-  const ProgramRun run = runProgram(input);
-  EXPECT_TRUE(run.exited);
-  EXPECT_EQ(run.status, 0);
+  const ProgramRun run = runSolvance(input);
+  EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(streamRuleBroken(run.output), "");
   EXPECT_EQ(countOf(run.output, " Re-enter or enter X to exit.\n"), 2u);
 }
 
 TEST(StreamProgram, CrLfLineEndsGiveTheSameTranscriptAsLf) {
-  const ProgramRun run = runProgram("3\r\n4\r\n5\r\n,\r\n\r\n\r\n1\r\n1\r\n1\r\nx\r\n");
-  EXPECT_TRUE(run.exited);
-  EXPECT_EQ(run.status, 0);
+  const ProgramRun run = runSolvance("3\r\n4\r\n5\r\n,\r\n\r\n\r\n1\r\n1\r\n1\r\nx\r\n");
+  EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.output, inProcessTranscript("3\n4\n5\n,\n\n\n1\n1\n1\nx\n"));
 }
 
@@ -407,9 +242,8 @@ TEST(StreamProgram, LinesOfAHundredThousandCharacters) {
   for (const LongLine& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string input = c.line + (c.accepted ? "\n4\n5\nx\n" : "\n3\n4\n5\nx\n");
-    const ProgramRun run = runProgram(input);
-    EXPECT_TRUE(run.exited);
-    EXPECT_EQ(run.status, 0);
+    const ProgramRun run = runSolvance(input);
+    EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(streamRuleBroken(run.output), "");
     EXPECT_EQ(countOf(run.output, areaOf345), 1u);
     EXPECT_EQ(countOf(run.output, " Re-enter or enter X to exit.\n"), c.accepted ? 0u : 1u);
@@ -435,10 +269,9 @@ TEST(StreamProgram, AHundredThousandMalformedLinesKeepMemoryFlat) {
   const std::string afterLast = str(last) + "\n" + str(errorDisplay);
   const std::string rest = "3\n4\n5\nx\n";
 
-  const ProgramRun small = runProgram({{str(last) + "\n", "", 0ms}, {rest, afterLast, 0ms, true}});
-  const ProgramRun run = runProgram({{flood, "", 0ms}, {rest, afterLast, 0ms, true}});
-  EXPECT_TRUE(run.exited);
-  EXPECT_EQ(run.status, 0);
+  const ProgramRun small = runSolvance({{str(last) + "\n", "", 0ms}, {rest, afterLast, 0ms, true}});
+  const ProgramRun run = runSolvance({{flood, "", 0ms}, {rest, afterLast, 0ms, true}});
+  EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(streamRuleBroken(run.output), "");
   EXPECT_EQ(countOf(run.output, " Re-enter or enter X to exit.\n"), lineCount);
   EXPECT_EQ(countOf(run.output, areaOf345), 1u);
@@ -460,7 +293,7 @@ TEST(StreamProgram, AHundredThousandMalformedLinesKeepMemoryFlat) {
 TEST(StreamProgram, InputArrivingSlowlyGivesTheSameTranscript) {
   // Pieces cut inside lines and between them, with pauses; each prompt must
   // be on the pipe before the answer to it is sent.
-  const std::vector<Chunk> chunks = {
+  const std::vector<InputChunk> chunks = {
       {"3", "  Side AB (feet, inches) =", 0ms},
       {"\n", "", 30ms},
       {"4\n", "  Side AC (feet, inches) =", 0ms},
@@ -469,30 +302,18 @@ TEST(StreamProgram, InputArrivingSlowlyGivesTheSameTranscript) {
       {"x", str(areaOf345) + str(heading) + "  Side AB (feet, inches) =", 0ms},
       {"\n", "", 30ms},
   };
-  const ProgramRun run = runProgram(chunks, 20s);
-  EXPECT_TRUE(run.exited);
-  EXPECT_EQ(run.status, 0);
+  const ProgramRun run = runSolvance(chunks, 20s);
+  EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.output, threeSidesTranscript());
 }
-
-}  // namespace
-}  // namespace solvance
-
-namespace solvance {
-namespace {
 
 // Output that cannot be written is a failure, said on standard error, not a
 // transcript lost without a word.
 TEST(StreamProgram, SaysSoWhenTheTranscriptCannotBeWritten) {
-  const std::filesystem::path errors =
-      std::filesystem::temp_directory_path() / ("solvance-errors-" + std::to_string(getpid()));
-  const std::string command = "printf '3\\n4\\n5\\nx\\n' | '" + std::string(SOLVANCE_EXECUTABLE) +
-                              "' > /dev/full 2> '" + errors.string() + "'";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(readFile(errors), "solvance: cannot write the transcript: No space left on device\n");
-  std::filesystem::remove(errors);
+  const ProgramRun run = runProgram(
+      {.arguments = {SOLVANCE_EXECUTABLE}, .input = {{"3\n4\n5\nx\n"}}, .outputFile = "/dev/full"});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errors, "solvance: cannot write the transcript: No space left on device\n");
 }
 
 }  // namespace

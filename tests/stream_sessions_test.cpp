@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,15 +16,8 @@ namespace solvance {
 namespace {
 
 TEST(StreamSessions, TranscriptsMatchTheGoldenFiles) {
-  const std::filesystem::path root = goldenSessions();
-  std::vector<std::filesystem::path> sessions;
-  for (const auto& entry : std::filesystem::directory_iterator(root)) {
-    if (entry.is_directory()) {
-      sessions.push_back(entry.path());
-    }
-  }
-  std::sort(sessions.begin(), sessions.end());
-  ASSERT_FALSE(sessions.empty()) << "no sessions under " << root;
+  const std::vector<std::filesystem::path> sessions = goldenSessionFolders();
+  ASSERT_FALSE(sessions.empty()) << "no sessions under " << goldenSessions();
 
   for (const std::filesystem::path& session : sessions) {
     SCOPED_TRACE(session.filename().string());

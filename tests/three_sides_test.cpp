@@ -17,7 +17,7 @@ using Printed = std::array<std::string, 6>;
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 TEST(SolveFromSides, ThreeFourFiveToTheBit) {
-  SolverState state = stateWith({3.0, 4.0, 5.0, 0.0, 0.0, 0.0});
+  SolverState state{.elements{{3.0, 4.0, 5.0, 0.0, 0.0, 0.0}}};
   solveFromSides(state);
   EXPECT_EQ(state.elements[angleACB], 0.6435011087932844);
   EXPECT_EQ(state.elements[angleABC], 0.9272952180016122);
@@ -46,7 +46,7 @@ TEST(SolveFromSides, WorksOutEveryAngleFromTheSides) {
   };
   for (const SidesCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SolverState state = stateWith(c.given);
+    SolverState state{.elements{c.given}};
     solveFromSides(state);
     EXPECT_EQ(printedElements(state), c.expected);
     EXPECT_FALSE(state.status.noSolution);
@@ -55,7 +55,7 @@ TEST(SolveFromSides, WorksOutEveryAngleFromTheSides) {
 }
 
 TEST(SolveFromSides, EqualSidesGiveBitIdenticalAngles) {
-  SolverState state = stateWith({1.0, 1.0, 1.0, 0.0, 0.0, 0.0});
+  SolverState state{.elements{{1.0, 1.0, 1.0, 0.0, 0.0, 0.0}}};
   solveFromSides(state);
   EXPECT_EQ(state.elements[angleACB], state.elements[angleABC]);
   EXPECT_EQ(state.elements[angleABC], state.elements[angleBAC]);
@@ -78,7 +78,7 @@ TEST(SolveFromSides, RefusesSidesThatFormNoTriangleAndLeavesTheAngles) {
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SolverState state = stateWith(c.given);
+    SolverState state{.elements{c.given}};
     solveFromSides(state);
     EXPECT_TRUE(state.status.noSolution);
     EXPECT_FALSE(state.status.secondSolution);
@@ -134,7 +134,7 @@ TEST(SolveIncludedAngle, PutsTheThirdSideThenRederivesEveryAngle) {
   };
   for (const IncludedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SolverState state = stateWith(c.given);
+    SolverState state{.elements{c.given}};
     solveIncludedAngle(state, c.firstSide, c.secondSide, c.angle, c.target);
     EXPECT_EQ(printedElements(state), c.expected);
     EXPECT_EQ(state.status.noSolution, c.noSolution);
@@ -143,7 +143,7 @@ TEST(SolveIncludedAngle, PutsTheThirdSideThenRederivesEveryAngle) {
 }
 
 TEST(SolveIncludedAngle, AngleOfAHalfTurnGivesExactlyTheSumOfTheSides) {
-  SolverState state = stateWith({3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(180)});
+  SolverState state{.elements{{3.0, 4.0, 0.0, 0.0, 0.0, enteredAngle(180)}}};
   solveIncludedAngle(state, sideAB, sideAC, angleBAC, sideBC);
   EXPECT_EQ(state.elements[sideBC], 7.0);
   EXPECT_TRUE(state.status.noSolution);
@@ -178,7 +178,7 @@ TEST(CheckAngles, RefusesAnyAngleNotAboveATenThousandthOfADegree) {
   for (int position = angleACB; position <= angleBAC; ++position) {
     for (const AngleCase& c : cases) {
       SCOPED_TRACE(testing::Message() << c.name << " at position " << position);
-      SolverState state = stateWith({3.0, 4.0, 5.0, 1.0, 1.0, 1.0});
+      SolverState state{.elements{{3.0, 4.0, 5.0, 1.0, 1.0, 1.0}}};
       state.elements[position] = c.radians;
       checkAngles(state);
       EXPECT_EQ(state.status.noSolution, c.refused);
@@ -188,7 +188,7 @@ TEST(CheckAngles, RefusesAnyAngleNotAboveATenThousandthOfADegree) {
 }
 
 TEST(CheckAngles, NeverClearsTheNoSolutionFlag) {
-  SolverState state = stateWith({3.0, 4.0, 5.0, 0.0, 0.0, 0.0});
+  SolverState state{.elements{{3.0, 4.0, 5.0, 0.0, 0.0, 0.0}}};
   solveFromSides(state);
   state.status.noSolution = true;
   checkAngles(state);
@@ -196,7 +196,7 @@ TEST(CheckAngles, NeverClearsTheNoSolutionFlag) {
 }
 
 TEST(CheckAngles, RefusesFlatSidesAfterSolveFromSides) {
-  SolverState state = stateWith({1.0, 2.0, 3.0, 0.0, 0.0, 0.0});
+  SolverState state{.elements{{1.0, 2.0, 3.0, 0.0, 0.0, 0.0}}};
   solveFromSides(state);
   ASSERT_TRUE(state.status.noSolution);
   // The angles were never filled, so the check on its own refuses them too.

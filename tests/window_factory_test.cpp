@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/stream/stream_window.h"
+
 namespace solvance {
 namespace {
 
@@ -27,6 +31,13 @@ TEST(WantsTerminalWindow, OnlyForTwoTerminalsWithAnAddressableTerm) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(wantsTerminalWindow(c.inputIsTerminal, c.outputIsTerminal, c.term), c.expected);
   }
+}
+
+TEST(DrawingObserverOf, NoneForTheStreamWindow) {
+  std::istringstream in;
+  std::ostringstream out;
+  StreamWindow window(in, out);
+  EXPECT_EQ(drawingObserverOf(window), nullptr);
 }
 
 }  // namespace

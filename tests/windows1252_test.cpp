@@ -46,7 +46,12 @@ TEST(Utf8ToCells, DecodesWhatWindows1252HoldsAndMarksTheRest) {
        "1\xBA"
        "2",
        "1?2"},
-      {"truncated sequence at the end", "7\xE2\x82", "7??"},
+      // one mark for a cut character, as the keyboard gives it
+      {"cut sequence before a digit",
+       "\xE2\x82"
+       "5",
+       "?5"},
+      {"truncated sequence at the end", "7\xE2\x82", "7?"},
       {"overlong encoding", "\xC0\xAF", "??"},
       {"surrogate half", "\xED\xA0\x80", "???"},
       {"controls are kept for value entry to refuse", std::string("\t\0", 2),

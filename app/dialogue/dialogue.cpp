@@ -1,6 +1,8 @@
 #include "app/dialogue/dialogue.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,7 @@
 #include "solver/case_selection.h"
 #include "solver/solver_state.h"
 #include "solver/three_sides.h"
+#include "solver/units.h"
 
 namespace solvance {
 namespace {
@@ -25,14 +28,8 @@ constexpr std::string_view noTriangleMessage = "  No triangle possible for these
 constexpr std::string_view orLine = "    OR";
 
 constexpr TextRegion dialogueRegion{1, 1, 50, 80};
-constexpr TextRegion reportRegion{4, 1, 20, 80};
 constexpr TextPosition passStart{19, 1};
 constexpr std::size_t messageLength = 80;
-
-constexpr double inchesPerFoot = 12.0;
-constexpr double minutesPerDegree = 60.0;
-// 60 times degrees per radian, with the system's own pi.
-constexpr double minutesPerRadian = 3437.746770784943;
 
 struct Prompt {
   int position;
@@ -51,12 +48,12 @@ constexpr std::array<Prompt, 3> anglePrompts = {{
     {angleBAC, "  Angle BAC (degrees , minutes) = "},
 }};
 
-// Divisions, not multiplications by a reciprocal: the stored values must be
-// bit for bit the ones these expressions give.
-double sideInFeet(const EnteredPair& pair) { return pair.first + pair.second / inchesPerFoot; }
+double sideInFeet(const EnteredPair& pair) {
+  return feetFromFeetAndInches(pair.first, pair.second);
+}
 
 double angleInRadians(const EnteredPair& pair) {
-  return (pair.first * minutesPerDegree + pair.second) / minutesPerRadian;
+  return radiansFromDegreesAndMinutes(pair.first, pair.second);
 }
 
 using Conversion = double (*)(const EnteredPair&);
@@ -72,39 +69,56 @@ bool askFor(const Prompt& prompt, Conversion convert, SolverState& state, TextWi
   return value != 0.0;
 }
 
-void showMessage(std::string_view text, TextWindow& window) {
+void showMessage(std::string_view text, TextWindow& window, SolutionObserver& observer) {
   std::string messageLine(text);
   messageLine.resize(messageLength, ' ');
   window.clearScreen();
   window.setTextPosition({1, 1});
   window.writeLine(messageLine);
+  observer.trianglesCleared();
 }
 
-void showOutcome(const SolverState& state, TextWindow& window) {
+// Clears the window and prints the triangle in the report region, as for a
+// single result and for the first of two.
+void showReport(const SolverState& state, TextWindow& window) {
+  window.clearScreen();
+  window.setTextRegion(reportRegion);
+  reportTriangle(state, window);
+}
+
+// `firstOfTwo` holds the first triangle when the solver found two and has
+// already shown it; the observer hears of the pass's triangles once all that
+// will be printed of them is on the screen.
+void showOutcome(const SolverState& state, const std::optional<ElementValues>& firstOfTwo,
+                 TextWindow& window, SolutionObserver& observer) {
   if (state.status.secondSolution) {
+    const ElementValues& first = firstOfTwo.value();
     if (state.status.noSolution) {
       // The first triangle is already on the screen; a second that fails
       // the angle check is left unmentioned.
+      observer.trianglesShown(std::span(&first, 1));
       return;
     }
     window.writeLine("");  // ends the first report's area line
     window.writeLine(orLine);
     reportTriangle(state, window);
+    const std::array<ElementValues, 2> both = {first, state.elements};
+    observer.trianglesShown(both);
   } else if (state.status.noSolution) {
-    showMessage(noTriangleMessage, window);
+    showMessage(noTriangleMessage, window, observer);
   } else {
-    window.clearScreen();
-    window.setTextRegion(reportRegion);
-    reportTriangle(state, window);
+    showReport(state, window);
+    observer.trianglesShown(std::span(&state.elements, 1));
   }
 }
 
-void runPass(SolverState& state, TextWindow& window) {
+void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer) {
   window.setTextRegion(dialogueRegion);
   window.setTextPosition(passStart);
   state.status = {};
   state.elements = {};
   int given = 0;
+  std::optional<ElementValues> firstOfTwo;
   window.writeLine("");
   window.writeLine(heading);
 
@@ -114,7 +128,7 @@ void runPass(SolverState& state, TextWindow& window) {
   if (given == 3) {
     solveFromSides(state);
   } else if (given == 0) {
-    showMessage(noSideMessage, window);
+    showMessage(noSideMessage, window, observer);
     return;
   } else {
     for (const Prompt& prompt : anglePrompts) {
@@ -124,16 +138,27 @@ void runPass(SolverState& state, TextWindow& window) {
       }
     }
     if (given < 3) {
-      showMessage(tooFewMessage, window);
+      showMessage(tooFewMessage, window, observer);
       return;
     }
-    solveByCase(state, window);
+    solveByCase(state, [&window, &firstOfTwo](const SolverState& first) {
+      firstOfTwo = first.elements;
+      showReport(first, window);
+    });
   }
   checkAngles(state);
-  showOutcome(state, window);
+  showOutcome(state, firstOfTwo, window, observer);
 }
 
 }  // namespace
+
+// Divisions, not multiplications by a reciprocal: the stored values must be
+// bit for bit the ones these expressions give.
+double feetFromFeetAndInches(double feet, double inches) { return feet + inches / inchesPerFoot; }
+
+double radiansFromDegreesAndMinutes(double degrees, double minutes) {
+  return (degrees * minutesPerDegree + minutes) / systemMinutesPerRadian;
+}
 
 WindowSettings dialogueWindowSettings() {
   WindowSettings settings;
@@ -153,14 +178,17 @@ WindowSettings dialogueWindowSettings() {
   return settings;
 }
 
-void runDialogue(TextWindow& window) {
-  SolverState state;
+void runDialogue(TextWindow& window, SolutionObserver& observer) {
   window.configure(dialogueWindowSettings());
-  state.pi = systemPi;
-  state.degreesPerRadian = systemDegreesPerRadian;
+  SolverState state;  // starts with the system's pi and degrees per radian
   for (;;) {
-    runPass(state, window);
+    runPass(state, window, observer);
   }
+}
+
+void runDialogue(TextWindow& window) {
+  IgnoredSolutions ignored;
+  runDialogue(window, ignored);
 }
 
 }  // namespace solvance

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "app/dialogue/solution_observer.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
+
+/// The region of the window in which a solved triangle is printed, after the
+/// window has been cleared: rows 4 to 20.
+inline constexpr TextRegion reportRegion{4, 1, 20, 80};
+
+/// A typed side in feet: feetFromFeetAndInches(12.0, 6.0) == 12.5.
+double feetFromFeetAndInches(double feet, double inches);
+
+/// A typed angle in radians, through the system's minutes per radian.
+double radiansFromDegreesAndMinutes(double degrees, double minutes);
 
 /// The settings the dialogue's window is configured with: caption, colours,
 /// geometry, status texts and About text.
@@ -10,8 +21,12 @@ WindowSettings dialogueWindowSettings();
 
 /// Configures `window`, then runs dialogue passes for ever: asks for sides
 /// and angles until three values are known, solves, and shows the triangle
-/// (or both triangles) or a one-line message. Leaves only by the ProgramEnd
-/// that value entry's X, or the window's exhausted input, throws.
+/// (or both triangles) or a one-line message, telling `observer` which. Leaves
+/// only by the ProgramEnd that value entry's X, or the window's exhausted
+/// input, throws.
+[[noreturn]] void runDialogue(TextWindow& window, SolutionObserver& observer);
+
+/// runDialogue for a window that shows the report alone.
 [[noreturn]] void runDialogue(TextWindow& window);
 
 }  // namespace solvance

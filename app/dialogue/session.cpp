@@ -5,9 +5,10 @@
 
 namespace solvance {
 
-int runSession(TextWindow& window) {
+int runSession(TextWindow& window, SolutionObserver* drawing) {
+  IgnoredSolutions ignored;
   try {
-    runDialogue(window);
+    runDialogue(window, drawing != nullptr ? *drawing : ignored);
   } catch (const ProgramEnd& end) {
     return end.status;
   }

@@ -3,17 +3,17 @@
 #include <vector>
 
 #include "app/window/keys.h"
+#include "app/window/utf8_decoder.h"
 
 namespace solvance {
 
 /// Turns the bytes, characters and named keys a terminal delivers into edit
 /// actions.
 ///
-/// It keeps three pieces of state. Keyboard bytes are decoded from UTF-8 here:
-/// a byte that cannot start or continue a character becomes one
-/// unrepresentable cell, and the byte after it is decoded afresh, so a stray
-/// byte (from a Latin-1 terminal, say) never swallows the keys typed after it.
-/// Escape sequences the terminal library did not
+/// It keeps three pieces of state. Keyboard bytes are decoded from UTF-8 with
+/// the shared Utf8Decoder: each ill-formed part becomes one unrepresentable
+/// cell, so a stray byte (from a Latin-1 terminal, say) never swallows the keys
+/// typed after it. Escape sequences the terminal library did not
 /// recognise arrive as an ESC followed by their characters; the decoder swallows
 /// them whole, so neither the ESC nor the "[1;9x" behind it reaches the line.
 /// Inside a bracketed paste, text is data: control characters are dropped and
@@ -32,7 +32,7 @@ class KeyDecoder {
   /// or paste is over (an unfinished character is dropped).
   void quiet();
   /// True while a character's UTF-8 bytes have begun and not ended.
-  bool midCharacter() const { return utf8Needed_ != 0; }
+  bool midCharacter() const { return utf8_.midCharacter(); }
   /// True while an escape sequence has begun and not ended; its remaining
   /// characters, if any, follow at once.
   bool midSequence() const { return escape_ != Escape::none; }
@@ -47,9 +47,7 @@ class KeyDecoder {
 
   Escape escape_ = Escape::none;
   Paste paste_ = Paste::none;
-  int utf8Needed_ = 0;         ///< continuation bytes still to come
-  char32_t utf8Value_ = 0;     ///< the bits gathered so far
-  char32_t utf8Smallest_ = 0;  ///< the smallest code point this length may encode
+  Utf8Decoder utf8_;
 };
 
 }  // namespace solvance

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "app/window/utf8_decoder.h"
+
 namespace solvance {
 namespace {
 
@@ -95,43 +97,15 @@ void appendCellsAsUtf8(std::string& out, std::string_view cells) {
 std::string utf8ToCells(std::string_view utf8) {
   std::string cells;
   cells.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const unsigned char lead = byteOf(utf8[i]);
-    if (lead < 0x80) {
-      cells.push_back(static_cast<char>(lead));
-      ++i;
-      continue;
+  Utf8Decoder decoder;
+  const auto take = [&cells](char32_t character) { cells.push_back(cellForCodePoint(character)); };
+  for (const char byte : utf8) {
+    for (const char32_t character : decoder.feed(byteOf(byte))) {
+      take(character);
     }
-    // Length and smallest code point of the sequence this lead byte starts;
-    // the smallest rejects overlong forms.
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2, codePoint = lead & 0x1F, smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3, codePoint = lead & 0x0F, smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4, codePoint = lead & 0x07, smallest = 0x10000;
-    }
-    std::size_t taken = 1;
-    while (length != 0 && taken < length && i + taken < utf8.size() &&
-           (byteOf(utf8[i + taken]) & 0xC0) == 0x80) {
-      codePoint = (codePoint << 6) | (byteOf(utf8[i + taken]) & 0x3F);
-      ++taken;
-    }
-    const bool valid = length != 0 && taken == length && codePoint >= smallest &&
-                       codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
-    if (valid) {
-      cells.push_back(cellForCodePoint(codePoint));
-      i += length;
-    } else {
-      // Only the lead byte is dropped; whatever follows is decoded afresh, so a
-      // stray byte never swallows the characters after it.
-      cells.push_back(unrepresentableCell);
-      ++i;
-    }
+  }
+  for (const char32_t character : decoder.finish()) {
+    take(character);
   }
   return cells;
 }

@@ -36,8 +36,8 @@ std::string cellsToUtf8(std::string_view cells);
 /// Appends what cellsToUtf8 gives, without a string of its own in between.
 void appendCellsAsUtf8(std::string& out, std::string_view cells);
 
-/// Decodes UTF-8 into cells. Each byte of an invalid or truncated sequence
-/// becomes unrepresentableCell, as does every character outside Windows-1252;
+/// Decodes UTF-8 into cells: every character outside Windows-1252, and each
+/// ill-formed part of the text (Utf8Decoder), becomes unrepresentableCell;
 /// control characters are kept as they are (value entry refuses them).
 std::string utf8ToCells(std::string_view utf8);
 

@@ -1,27 +1,20 @@
 // The terminal under stress: signals, resizing, short terminals, pastes, keys
-// the dialogue has no use for, terminals that cannot be driven and locales
-// without UTF-8.
+// the dialogue has no use for, terminals that cannot be driven or that get
+// only the output, and locales without UTF-8.
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/expected_view.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/support/golden_files.h"
 
 namespace solvance::e2e {
 namespace {
-
-std::string goldenTranscript(const std::string& session) {
-  std::ifstream in(std::string(SOLVANCE_TEST_DATA_DIR) + "/sessions/" + session + "/expected",
-                   std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string withoutTrailingLineBreaks(std::string text) {
   text.erase(text.find_last_not_of('\n') + 1);
@@ -299,6 +292,19 @@ TEST(TerminalFallback, RunsAsPlainLinesWithoutAUsableTerm) {
     EXPECT_EQ(session.terminalModesAfter(), session.terminalModesBefore());
     EXPECT_EQ(session.title(), session.titleBefore());
   }
+}
+
+// Input from a pipe, output to a terminal: still plain lines, and the terminal
+// is left alone.
+TEST(TerminalFallback, LeavesTheTerminalAloneWhenOnlyItsOutputIsOne) {
+  TmuxSession session(
+      {"sh", "-c", std::string("printf '3\\n4\\n5\\nx\\n' | ") + SOLVANCE_EXECUTABLE});
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_EQ(withoutTrailingLineBreaks(session.screen()),
+            withoutTrailingLineBreaks(goldenTranscript("three_sides")));
+  EXPECT_EQ(session.title(), session.titleBefore());
+  EXPECT_EQ(session.paneFormat("#{alternate_on}#{keypad_cursor_flag}"), "00");
+  EXPECT_EQ(session.terminalModesAfter(), session.terminalModesBefore());
 }
 
 struct Locale {

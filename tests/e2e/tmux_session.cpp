@@ -1,8 +1,5 @@
 #include "tests/e2e/tmux_session.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,42 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
+#include "tests/support/program_run.h"
 
 namespace solvance::e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// Runs a program without a shell and returns what it printed on stdout.
-/// The output goes through a file, not a pipe: the tmux server that the first
-/// command starts keeps the client's stdout open for as long as it lives.
-std::string runAndCapture(const std::vector<std::string>& argv, const std::string& outputFile) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<char*> args;
-  for (const std::string& arg : argv) {
-    args.push_back(const_cast<char*>(arg.c_str()));
-  }
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) {
-    throw std::runtime_error("cannot start " + argv[0]);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::ifstream in(outputFile, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string withoutTrailingNewline(std::string text) {
   while (!text.empty() && text.back() == '\n') {
@@ -139,7 +111,15 @@ TmuxSession::~TmuxSession() {
 
 std::string TmuxSession::tmux(std::vector<std::string> arguments) const {
   arguments.insert(arguments.begin(), {"tmux", "-S", socket_});
-  return runAndCapture(arguments, (folder_ / "tmux-output").string());
+  // The first command starts the server and ends; the run ends with it, not
+  // with its output, which the server may hold open.
+  const ProgramRun run =
+      runProgram({.arguments = std::move(arguments), .deadline = std::chrono::seconds(10)});
+  if (run.killedAtDeadline) {
+    throw std::runtime_error("tmux did not answer within 10 s");
+  }
+  std::cerr << run.errors;  // tmux's own complaints, for the test's log
+  return run.output;
 }
 
 std::string TmuxSession::paneFormat(const std::string& format) const {

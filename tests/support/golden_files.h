@@ -1,28 +1,25 @@
 #pragma once
 
-// Golden files in the source tree: session inputs and their transcripts.
-
-#include <gtest/gtest.h>
+// Golden files in the source tree: each folder under tests/sessions/ holds
+// the `input` of a session on a plain stream and its `expected` transcript.
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace solvance {
 
 /// The folder of the golden sessions, tests/sessions/ in the source tree.
-inline std::filesystem::path goldenSessions() {
-  return std::filesystem::path(SOLVANCE_TEST_DATA_DIR) / "sessions";
-}
+std::filesystem::path goldenSessions();
 
-/// A file's bytes; a missing file fails the test and reads as empty.
-inline std::string readFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  EXPECT_TRUE(file) << "cannot open " << path;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+/// Every golden session's folder, in name order.
+std::vector<std::filesystem::path> goldenSessionFolders();
+
+/// The expected transcript of the golden session `name`.
+std::string goldenTranscript(std::string_view name);
+
+/// A file's bytes; throws std::runtime_error when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
 
 }  // namespace solvance

@@ -5,25 +5,28 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/dialogue/dialogue.h"
+#include "solver/ambiguous_case.h"
 #include "solver/solver_state.h"
 
 namespace solvance {
 
 /// An angle as the dialogue stores it from typed degrees and minutes.
 inline double enteredAngle(double degrees, double minutes = 0.0) {
-  return (degrees * 60.0 + minutes) / 3437.746770784943;
+  return radiansFromDegreesAndMinutes(degrees, minutes);
 }
 
-/// A fresh pass: the constants set, both flags clear, and the six values in
-/// position order AB, AC, BC, ACB, ABC, BAC (0.0 for not given).
-inline SolverState stateWith(const std::array<double, 6>& values) {
-  SolverState state;
-  state.pi = systemPi;
-  state.degreesPerRadian = systemDegreesPerRadian;
-  state.elements.values = values;
-  return state;
-}
+/// The triangles a solve hands over to be shown, in order, as they were then.
+struct ShownTriangles {
+  std::vector<ElementValues> triangles;
+
+  /// What the solver calls to show a triangle: notes its six values.
+  ShowFirstTriangle recorder() {
+    return [this](const SolverState& state) { triangles.push_back(state.elements); };
+  }
+};
 
 /// `value` to 10 significant digits, the precision the worked examples are
 /// given in: comparing these strings is exact to the printed digits.
@@ -34,14 +37,18 @@ inline std::string tenDigits(double value) {
 }
 
 /// The six values to 10 significant digits: sides in feet, angles in degrees.
-inline std::array<std::string, 6> printedElements(const SolverState& state) {
+inline std::array<std::string, 6> printedElements(const ElementValues& elements) {
   std::array<std::string, 6> printed;
   for (int position = sideAB; position <= angleBAC; ++position) {
-    const double value = state.elements[position];
+    const double value = elements[position];
     printed[position - 1] =
-        tenDigits(position >= angleACB ? value * state.degreesPerRadian : value);
+        tenDigits(position >= angleACB ? value * systemDegreesPerRadian : value);
   }
   return printed;
+}
+
+inline std::array<std::string, 6> printedElements(const SolverState& state) {
+  return printedElements(state.elements);
 }
 
 }  // namespace solvance

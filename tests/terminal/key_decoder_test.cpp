@@ -170,9 +170,9 @@ TEST(KeyDecoder, DecodesUtf8BytesWithoutLosingTheKeysAfterABadOne) {
        "\xc0\xaf"
        "5",
        "??5"},
-      {"an overlong three-byte form", "\xe0\x80\xaf", "?"},
-      {"a surrogate", "\xed\xa0\x80", "?"},
-      {"beyond Unicode", "\xf4\x90\x80\x80", "?"},
+      {"an overlong three-byte form", "\xe0\x80\xaf", "???"},
+      {"a surrogate", "\xed\xa0\x80", "???"},
+      {"beyond Unicode", "\xf4\x90\x80\x80", "????"},
       {"Enter after a broken character", "\xc3\n", "?|"},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+#include "solver/solver_state.h"
+
+namespace solvance {
+
+/// Hears which solved triangles the dialogue's window shows, so that a window
+/// can show them in another form as well (a drawing beside the report). The
+/// dialogue tells it once per pass that ends with a report or a message, when
+/// the window shows that outcome in full, and never during a pass's prompts:
+/// what it was told last stays true while the next pass is typed.
+class SolutionObserver {
+ public:
+  virtual ~SolutionObserver() = default;
+
+  /// The window now shows these triangles: one, or the two of an ambiguous
+  /// case in the order printed. Only the first, when the second was refused.
+  virtual void trianglesShown(std::span<const ElementValues> triangles) = 0;
+  /// The window now shows a message and no triangle.
+  virtual void trianglesCleared() = 0;
+};
+
+/// The observer of a window that shows the report alone: hears and does nothing.
+class IgnoredSolutions final : public SolutionObserver {
+ public:
+  void trianglesShown(std::span<const ElementValues>) override {}
+  void trianglesCleared() override {}
+};
+
+}  // namespace solvance

@@ -1,0 +1,30 @@
+#include "app/drawing/triangle_drawing.h"
+
+#include "app/drawing/triangle_picture.h"
+
+namespace solvance {
+
+std::optional<std::vector<std::string>> drawTriangles(std::span<const ElementValues> triangles,
+                                                      int columns, int rows, DotForm form) {
+  DotCanvas canvas(columns, rows, form);
+  const PictureFrame frame{
+      .width = canvas.dotWidth(),
+      .height = canvas.dotHeight(),
+      .dotAspect = canvas.dotAspect(),
+      .marginX = longestVertexLabel(triangles.size()) * canvas.dotsAcrossCell(),
+      .marginY = canvas.dotsDownCell(),
+  };
+  const std::optional<TrianglePicture> picture = layoutTrianglePicture(triangles, frame);
+  if (!picture) {
+    return std::nullopt;
+  }
+  for (const PictureLine& line : picture->lines) {
+    canvas.drawLine(line.from, line.to, line.style);
+  }
+  for (const VertexLabel& label : picture->labels) {
+    canvas.placeLabel(label.text, label.vertex, label.side);
+  }
+  return canvas.rows();
+}
+
+}  // namespace solvance

@@ -1,0 +1,146 @@
+#include "app/dialogue/solution_observer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/dialogue/dialogue.h"
+#include "app/dialogue/session.h"
+#include "app/window/text_grid.h"
+#include "solver/case_selection.h"
+#include "solver/three_sides.h"
+#include "tests/support/solver_values.h"
+
+namespace solvance {
+namespace {
+
+// One thing the observer heard: the triangles shown, or that none is.
+struct Heard {
+  bool cleared = false;
+  std::vector<std::array<double, 6>> triangles;
+  bool operator==(const Heard&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Heard& heard) {
+  if (heard.cleared) {
+    return out << "cleared";
+  }
+  out << "shown";
+  for (const std::array<double, 6>& values : heard.triangles) {
+    out << " (AB " << values[0] << ", AC " << values[1] << ", BC " << values[2] << ")";
+  }
+  return out;
+}
+
+class RecordingObserver final : public SolutionObserver {
+ public:
+  void trianglesShown(std::span<const ElementValues> triangles) override {
+    Heard heard;
+    for (const ElementValues& triangle : triangles) {
+      heard.triangles.push_back(triangle.values);
+    }
+    heard_.push_back(heard);
+  }
+  void trianglesCleared() override { heard_.push_back({true, {}}); }
+
+  const std::vector<Heard>& heard() const { return heard_; }
+
+ private:
+  std::vector<Heard> heard_;
+};
+
+const Heard cleared{true, {}};
+
+// What the solver makes of three sides, as the report prints it.
+Heard shownFromSides(double ab, double ac, double bc) {
+  SolverState state;
+  state.elements[sideAB] = ab;
+  state.elements[sideAC] = ac;
+  state.elements[sideBC] = bc;
+  solveFromSides(state);
+  return {false, {state.elements.values}};
+}
+
+// What the solver makes of AB, AC and the angle ACB: the first triangle it
+// hands over to be shown, then the one it leaves in the state, unless that
+// one is refused.
+Heard shownFromAmbiguous(double ab, double ac, double acbDegrees) {
+  SolverState state;
+  state.elements[sideAB] = ab;
+  state.elements[sideAC] = ac;
+  state.elements[angleACB] = enteredAngle(acbDegrees);
+  ShownTriangles shown;
+  solveByCase(state, shown.recorder());
+  checkAngles(state);
+  Heard heard{false, {shown.triangles.at(0).values}};
+  if (!state.status.noSolution) {
+    heard.triangles.push_back(state.elements.values);
+  }
+  return heard;
+}
+
+struct ObserverCase {
+  const char* name;
+  std::vector<std::string> script;  // the session ends when it runs out
+  std::vector<Heard> heard;
+};
+
+std::vector<ObserverCase> observerCases() {
+  return {
+      {"three sides", {"3", "4", "5"}, {shownFromSides(3, 4, 5)}},
+      {"two triangles", {"5", "8", "", "30"}, {shownFromAmbiguous(5, 8, 30)}},
+      // AC is 1 foot 0.0001 inch: the second triangle fails the angle check
+      // and only the first stays on the screen
+      {"second triangle refused",
+       {"1", "1,.0001", "", "10"},
+       {shownFromAmbiguous(1, 1 + 0.0001 / 12, 10)}},
+      {"no side given", {"", "", ""}, {cleared}},
+      {"one side and one angle", {"3", "", "", "30", "", ""}, {cleared}},
+      {"sides that fit no triangle", {"1", "2", "3"}, {cleared}},
+      {"two sides and an angle that fit none", {"3", "8", "", "30"}, {cleared}},
+      // a rejected line shows the input format but leaves the report alone
+      {"malformed line, then three sides", {"3", "abc", "4", "5"}, {shownFromSides(3, 4, 5)}},
+      {"a message, then a triangle",
+       {"", "", "", "3", "4", "5"},
+       {cleared, shownFromSides(3, 4, 5)}},
+      {"a triangle, then a message",
+       {"3", "4", "5", "1", "2", "3"},
+       {shownFromSides(3, 4, 5), cleared}},
+      {"a pair, then one triangle",
+       {"5", "8", "", "30", "3", "4", "5"},
+       {shownFromAmbiguous(5, 8, 30), shownFromSides(3, 4, 5)}},
+      // nothing while a pass is being typed, nor when X ends the program
+      {"prompts only, then X", {"3", "4", "x"}, {}},
+  };
+}
+
+TEST(RunSession, TellsTheObserverWhatEachPassLeavesOnTheScreen) {
+  for (const ObserverCase& c : observerCases()) {
+    SCOPED_TRACE(c.name);
+    TextGrid grid(c.script);
+    RecordingObserver observer;
+    EXPECT_EQ(runSession(grid, &observer), 0);
+    EXPECT_EQ(grid.linesLeft(), 0U);
+    EXPECT_EQ(observer.heard(), c.heard);
+  }
+}
+
+TEST(RunSession, ShowsTheSameScreensWithAnObserverAsWithout) {
+  for (const ObserverCase& c : observerCases()) {
+    SCOPED_TRACE(c.name);
+    TextGrid alone(c.script);
+    runSession(alone);
+    TextGrid observed(c.script);
+    RecordingObserver observer;
+    runSession(observed, &observer);
+    EXPECT_EQ(observed.screen(1, TextGrid::rowCount), alone.screen(1, TextGrid::rowCount));
+    EXPECT_EQ(observed.cursor(), alone.cursor());
+    EXPECT_EQ(observed.region(), alone.region());
+  }
+}
+
+}  // namespace
+}  // namespace solvance
