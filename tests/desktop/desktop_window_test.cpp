@@ -161,9 +161,9 @@ QPoint pointOfCell(GridWidget& grid, int row, int column) {
 std::string clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 
 TEST(DesktopWindow, ShowsEveryScreenOfTheGoldenSessionsAsTheInMemoryGrid) {
-  for (const auto& entry : std::filesystem::directory_iterator(goldenSessions())) {
-    SCOPED_TRACE(entry.path().filename().string());
-    const std::vector<std::string> lines = linesOf(readFile(entry.path() / "input"));
+  for (const std::filesystem::path& session : goldenSessionFolders()) {
+    SCOPED_TRACE(session.filename().string());
+    const std::vector<std::string> lines = linesOf(readFile(session / "input"));
     DesktopWindow window;
     std::vector<std::vector<std::string>> screens;
     std::vector<std::function<void()>> steps;
