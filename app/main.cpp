@@ -33,9 +33,8 @@ int main(int argc, char** argv) {
 
   std::ios::sync_with_stdio(false);
   try {
-    const std::unique_ptr<solvance::TextWindow> window =
-        solvance::makeWindow(std::cin, std::cout, program);
-    return solvance::runSession(*window, solvance::drawingObserverOf(*window));
+    const solvance::ProgramWindow opened = solvance::makeWindow(std::cin, std::cout, program);
+    return solvance::runSession(*opened.window, opened.observer);
   } catch (const std::exception& error) {
     // The window is gone by now, so the message lands on a restored terminal.
     std::cerr << solvance::programName(program) << ": " << error.what() << '\n';

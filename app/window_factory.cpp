@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "app/stream/stream_window.h"
 #if SOLVANCE_WITH_DESKTOP
@@ -23,10 +24,11 @@ bool wantsTerminalWindow(bool inputIsTerminal, bool outputIsTerminal, const char
   return !name.empty() && name != "dumb";
 }
 
-std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out, Program program) {
+ProgramWindow makeWindow(std::istream& in, std::ostream& out, Program program) {
 #if SOLVANCE_WITH_DESKTOP
   if (program == Program::desktopWindow) {
-    return DesktopWindow::open();
+    // It draws nothing beside the report yet, so it hears nothing.
+    return {DesktopWindow::open(), nullptr};
   }
 #else
   static_cast<void>(program);
@@ -37,21 +39,18 @@ std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out, Prog
   if (wantsTerminalWindow(inputIsTerminal, outputIsTerminal, std::getenv("TERM"))) {
     // Still no window when TERM names a terminal the system does not know.
     if (std::unique_ptr<TerminalWindow> window = TerminalWindow::open()) {
-      return window;
+      SolutionObserver* observer = window.get();
+      return {std::move(window), observer};
     }
   }
 #endif
   // On a terminal that cannot be driven, typing is echoed by the terminal
   // itself; into a file or pipe, the transcript must carry the answers.
   const bool terminalEchoes = inputIsTerminal && outputIsTerminal;
-  return std::make_unique<StreamWindow>(
-      in, out,
-      terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
-}
-
-SolutionObserver* drawingObserverOf(TextWindow& /*window*/) {
-  // No window draws yet; those that do are looked up here by their type.
-  return nullptr;
+  return {std::make_unique<StreamWindow>(in, out,
+                                         terminalEchoes ? StreamWindow::InputEcho::byTerminal
+                                                        : StreamWindow::InputEcho::byWindow),
+          nullptr};
 }
 
 }  // namespace solvance

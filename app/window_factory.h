@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/command_line.h"
+#include "app/dialogue/solution_observer.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
@@ -14,18 +15,20 @@ namespace solvance {
 /// means a terminal without cursor addressing).
 bool wantsTerminalWindow(bool inputIsTerminal, bool outputIsTerminal, const char* term);
 
+/// The window a run talks through, and the part of it that hears which solved
+/// triangles it shows: a window that shows more than the report (a drawing
+/// beside it, the last result kept after the end) listens; the plain stream
+/// window never does, and its observer is nullptr.
+struct ProgramWindow {
+  std::unique_ptr<TextWindow> window;
+  SolutionObserver* observer = nullptr;
+};
+
 /// The window for this run: for solvance, the terminal window when it is
 /// wanted and the terminal can be driven, otherwise plain lines on `in` and
 /// `out`, which must outlive the window; for solvance-window, the desktop
 /// window, or std::runtime_error saying why there can be none.
-std::unique_ptr<TextWindow> makeWindow(std::istream& in, std::ostream& out,
-                                       Program program = Program::terminal);
-
-class SolutionObserver;
-
-/// The observer through which `window`, made by makeWindow, draws the solved
-/// triangles beside its report, or nullptr when it shows the report alone, as
-/// the stream window always does.
-SolutionObserver* drawingObserverOf(TextWindow& window);
+ProgramWindow makeWindow(std::istream& in, std::ostream& out,
+                         Program program = Program::terminal);
 
 }  // namespace solvance

@@ -14,6 +14,14 @@ function(solvance_man_page name)
   set(SOLVANCE_MAN_PAGE ${page} PARENT_SCOPE)
 endfunction()
 
+# Installs the program stripped, as `cmake --install --strip` would, without
+# the flag. A build that wants its symbols installed runs the install script
+# itself: cmake -DCMAKE_INSTALL_DO_STRIP=OFF -P build/cmake_install.cmake
+install(CODE [[
+  if(NOT DEFINED CMAKE_INSTALL_DO_STRIP)
+    set(CMAKE_INSTALL_DO_STRIP TRUE)
+  endif()
+]])
 solvance_man_page(solvance)
 install(TARGETS solvance RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT terminal)
 install(FILES ${SOLVANCE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT terminal)

@@ -18,7 +18,9 @@ void appendAsterisks(std::string& out, int width) { out.append(columnsOf(width),
 
 /// The words for NaN and the infinities stand at the left of the field.
 void appendWordField(std::string& out, std::string_view word, int width) {
-  if (static_cast<int>(word.size()) > width) return appendAsterisks(out, width);
+  if (static_cast<int>(word.size()) > width) {
+    return appendAsterisks(out, width);
+  }
   out.append(word);
   out.append(columnsOf(width) - word.size(), ' ');
 }
@@ -38,7 +40,9 @@ bool isExactTie(double magnitude, int decimals) {
     significand |= std::uint64_t{1} << 52;
     exponent = biasedExponent - 1075;
   }
-  if (significand == 0) return false;
+  if (significand == 0) {
+    return false;
+  }
   return exponent + std::countr_zero(significand) == -1 - decimals;
 }
 
@@ -57,7 +61,9 @@ constexpr std::size_t integerDigitsRoom = 312;
 char* incrementDecimal(char* first, char* last) {
   for (char* digit = last; digit != first;) {
     --digit;
-    if (*digit == '.') continue;
+    if (*digit == '.') {
+      continue;
+    }
     if (*digit != '9') {
       ++*digit;
       return first;
@@ -85,7 +91,9 @@ constexpr std::array<std::uint64_t, 20> powersOfTen = [] {
 /// below the binary point decide the rounding on their own. Empty when the
 /// result would not fit in 64 bits; the caller then takes the general path.
 std::optional<std::uint64_t> scaledAndRounded(double magnitude, int decimals) {
-  if (decimals >= static_cast<int>(powersOfTen.size())) return std::nullopt;
+  if (decimals >= static_cast<int>(powersOfTen.size())) {
+    return std::nullopt;
+  }
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const auto biasedExponent = static_cast<int>(bits >> 52);
   std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
@@ -99,7 +107,9 @@ std::optional<std::uint64_t> scaledAndRounded(double magnitude, int decimals) {
   const Wide product = Wide{significand} * powersOfTen[static_cast<std::size_t>(decimals)];
   Wide rounded = 0;
   if (exponent >= 0) {
-    if (exponent >= 64 || (product >> (64 - exponent)) != 0) return std::nullopt;
+    if (exponent >= 64 || (product >> (64 - exponent)) != 0) {
+      return std::nullopt;
+    }
     rounded = product << exponent;
   } else if (-exponent < 128) {
     const int shift = -exponent;
@@ -107,7 +117,9 @@ std::optional<std::uint64_t> scaledAndRounded(double magnitude, int decimals) {
     rounded = (product >> shift) + ((product & ((half << 1) - 1)) >= half ? 1 : 0);
   }
   // Otherwise the product lies below half of 2^-exponent and rounds to zero.
-  if (rounded >> 64 != 0) return std::nullopt;
+  if (rounded >> 64 != 0) {
+    return std::nullopt;
+  }
   return static_cast<std::uint64_t>(rounded);
 }
 
@@ -131,22 +143,34 @@ char* writeScaled(char* out, std::uint64_t scaled, int decimals) {
 }  // namespace
 
 void appendInteger(std::string& out, std::int32_t value, int width) {
-  if (width <= 0) return;
+  if (width <= 0) {
+    return;
+  }
   std::array<char, 11> text;  // "-2147483648"
   const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
   const auto length = static_cast<int>(end - text.data());
-  if (length > width) return appendAsterisks(out, width);
+  if (length > width) {
+    return appendAsterisks(out, width);
+  }
   out.append(columnsOf(width - length), ' ');
   out.append(text.data(), static_cast<std::size_t>(length));
 }
 
 void appendFixed(std::string& out, double value, int width, int decimals) {
-  if (width <= 0) return;
+  if (width <= 0) {
+    return;
+  }
   decimals = std::max(decimals, 0);
-  if (std::isnan(value)) return appendWordField(out, " NaN", width);
-  if (std::isinf(value)) return appendWordField(out, value < 0 ? " -Infinity" : " Infinity", width);
+  if (std::isnan(value)) {
+    return appendWordField(out, " NaN", width);
+  }
+  if (std::isinf(value)) {
+    return appendWordField(out, value < 0 ? " -Infinity" : " Infinity", width);
+  }
   // The point and the decimals alone need decimals + 1 columns.
-  if (decimals >= width) return appendAsterisks(out, width);
+  if (decimals >= width) {
+    return appendAsterisks(out, width);
+  }
   const double magnitude = std::fabs(value);
   // Integer digits that cannot fit even before rounding: no need to convert.
   const int integerRoom = width - decimals - 1;
@@ -176,8 +200,10 @@ void appendFixed(std::string& out, double value, int width, int decimals) {
     first = buffer + 1;
     last = std::to_chars(first, buffer + room, magnitude, std::chars_format::fixed, precision).ptr;
     if (tie) {
-      --last;                     // the exact 5
-      if (decimals == 0) --last;  // and the point that came with it
+      --last;  // the exact 5
+      if (decimals == 0) {
+        --last;  // and the point that came with it
+      }
       first = incrementDecimal(first, last);
     }
   }
@@ -195,7 +221,9 @@ void appendFixed(std::string& out, double value, int width, int decimals) {
 
   const int integerDigits = belowOne ? 0 : static_cast<int>(integerText.size());
   const int needed = integerDigits + 1 + decimals + (minus ? 1 : 0);
-  if (needed > width) return appendAsterisks(out, width);
+  if (needed > width) {
+    return appendAsterisks(out, width);
+  }
   // A "0" before the point only where there is a spare column: it never overflows.
   const bool leadingZero = belowOne && needed < width;
 
@@ -210,11 +238,15 @@ void appendFixed(std::string& out, double value, int width, int decimals) {
   } else if (!belowOne) {
     next = std::copy_backward(integerText.begin(), integerText.end(), next);
   }
-  if (minus) *--next = '-';
+  if (minus) {
+    *--next = '-';
+  }
 }
 
 void appendText(std::string& out, std::string_view text, int width) {
-  if (width <= 0) return;
+  if (width <= 0) {
+    return;
+  }
   const std::size_t columns = columnsOf(width);
   if (text.size() < columns) {
     out.append(columns - text.size(), ' ');

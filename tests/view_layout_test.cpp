@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 namespace solvance {
@@ -93,24 +92,6 @@ TEST(LayoutView, FlagsATerminalNarrowerThanTheGrid) {
   EXPECT_TRUE(layoutView(10, 40, false, 21).tooNarrow);
   EXPECT_FALSE(layoutView(30, 80, false, 21).tooNarrow);
   EXPECT_EQ(layoutView(0, 80, true, 21).gridRowsShown, 0);
-}
-
-TEST(NarrowTerminalNotice, BreaksAtBlanksWithinTheWidth) {
-  EXPECT_EQ(
-      narrowTerminalNotice(40),
-      (std::vector<std::string>{"This terminal is 40 columns wide;",
-                                "Solvance needs 80. Widen it to carry on", "where you left off."}));
-  EXPECT_EQ(narrowTerminalNotice(79),
-            (std::vector<std::string>{"This terminal is 79 columns wide; Solvance needs 80. Widen "
-                                      "it to carry on where",
-                                      "you left off."}));
-  for (const int columns : {1, 5, 8, 12}) {
-    SCOPED_TRACE(columns);
-    for (const std::string& line : narrowTerminalNotice(columns)) {
-      EXPECT_LE(line.size(), static_cast<std::size_t>(columns));
-      EXPECT_FALSE(line.empty());
-    }
-  }
 }
 
 }  // namespace

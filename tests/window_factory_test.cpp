@@ -1,5 +1,7 @@
 #include "app/window_factory.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -33,11 +35,14 @@ TEST(WantsTerminalWindow, OnlyForTwoTerminalsWithAnAddressableTerm) {
   }
 }
 
-TEST(DrawingObserverOf, NoneForTheStreamWindow) {
+TEST(MakeWindow, GivesThePlainStreamWithoutAnObserverWhenTheOutputIsNoTerminal) {
+  // ctest collects a test's output through a pipe, so this run is not on a terminal.
+  ASSERT_EQ(isatty(STDOUT_FILENO), 0);
   std::istringstream in;
   std::ostringstream out;
-  StreamWindow window(in, out);
-  EXPECT_EQ(drawingObserverOf(window), nullptr);
+  const ProgramWindow program = makeWindow(in, out);
+  EXPECT_NE(dynamic_cast<StreamWindow*>(program.window.get()), nullptr);
+  EXPECT_EQ(program.observer, nullptr);
 }
 
 }  // namespace

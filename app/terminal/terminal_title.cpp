@@ -12,7 +12,10 @@ TitleRoute chooseTitleRoute(bool hasStatusLineStrings, bool xtermLike) {
 }
 
 bool exitRestoresTitle(std::string_view rmcup) {
-  return rmcup.find("\x1b[23;") != std::string_view::npos;
+  // Descriptions spell the pop with parameters of their own ("\x1b[23;0;0t"):
+  // the command is what counts.
+  const std::string_view popCommand = titleStackPop.substr(0, titleStackPop.find(';') + 1);
+  return rmcup.find(popCommand) != std::string_view::npos;
 }
 
 std::string titleText(std::string_view captionCells) {
@@ -23,6 +26,13 @@ std::string titleText(std::string_view captionCells) {
     }
   }
   return text;
+}
+
+std::string osc2Title(std::string_view text) {
+  std::string sequence = "\x1b]2;";
+  sequence += text;
+  sequence += '\a';
+  return sequence;
 }
 
 }  // namespace solvance

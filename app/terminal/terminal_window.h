@@ -1,9 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/dialogue/solution_observer.h"
+#include "app/terminal/terminal_frame.h"
+#include "app/terminal/terminal_input.h"
+#include "app/terminal/terminal_painter.h"
+#include "app/terminal/terminal_session.h"
+#include "app/window/line_editor.h"
+#include "app/window/text_grid.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
@@ -22,15 +32,12 @@ namespace solvance {
 /// after endProgram, the end of input (Ctrl-D on an empty line, status 0) and
 /// SIGINT, SIGTERM or SIGHUP or a hung-up terminal (ProgramEnd with 128 plus the
 /// signal number); a crash signal writes a precomputed restoring string first.
-class TerminalWindow final : public TextWindow {
+class TerminalWindow final : public TextWindow, public SolutionObserver {
  public:
   /// Takes over the terminal on standard input and output. Returns nullptr,
   /// having shown nothing, when the terminal cannot be driven: an unknown or
   /// missing TERM, or a terminal without cursor addressing.
   static std::unique_ptr<TerminalWindow> open();
-
-  /// Gives the terminal back: modes, title, screen and signal handlers.
-  ~TerminalWindow() override;
 
   TerminalWindow(const TerminalWindow&) = delete;
   TerminalWindow& operator=(const TerminalWindow&) = delete;
@@ -45,11 +52,34 @@ class TerminalWindow final : public TextWindow {
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
 
- private:
-  struct State;
-  explicit TerminalWindow(std::unique_ptr<State> state);
+  /// Hears which solved triangles the grid shows.
+  void trianglesShown(std::span<const ElementValues> triangles) override;
+  void trianglesCleared() override;
 
-  std::unique_ptr<State> state_;
+ private:
+  explicit TerminalWindow(std::unique_ptr<TerminalSession> session);
+
+  FrameState frameState() const;
+  void present();
+  InputEvent nextInput();
+  void showAbout();
+
+  // Declared first, so that it gives the terminal back after everything else.
+  std::unique_ptr<TerminalSession> session_;
+  TerminalPainter painter_;
+  TerminalInput input_;
+  TextGrid grid_;
+  std::vector<std::string> history_;
+  bool statusLineShown_ = false;
+  bool aboutShown_ = false;
+
+  // The line being typed, while readLine waits for it.
+  struct Field {
+    int row;
+    int column;
+    const LineEditor* editor;
+  };
+  std::optional<Field> field_;
 };
 
 }  // namespace solvance

@@ -1,7 +1,6 @@
 #include "app/window/view_layout.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "app/window/text_grid.h"
 
@@ -44,30 +43,6 @@ ViewLayout layoutView(int rows, int columns, bool statusLineShown, int cursorRow
     }
   }
   return layout;
-}
-
-std::vector<std::string> narrowTerminalNotice(int columns) {
-  const std::string text =
-      "This terminal is " + std::to_string(columns) + " columns wide; Solvance needs " +
-      std::to_string(TextGrid::columnCount) + ". Widen it to carry on where you left off.";
-  const auto width = static_cast<std::size_t>(std::max(columns, 1));
-  std::vector<std::string> lines;
-  std::string line;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const std::size_t blank = rest.find(' ');
-    std::string_view word = rest.substr(0, blank);
-    rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
-    word = word.substr(0, width);
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += line.empty() ? "" : " ";
-    line += word;
-  }
-  lines.push_back(line);
-  return lines;
 }
 
 }  // namespace solvance

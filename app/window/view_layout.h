@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace solvance {
 
 /// Which grid rows a terminal of a given size shows, and where.
@@ -36,9 +33,5 @@ struct ViewLayout {
 /// row `cursorRow`. The status line, when shown, takes the terminal row right
 /// below the grid rows; a one-row terminal has no room for it.
 ViewLayout layoutView(int rows, int columns, bool statusLineShown, int cursorRow);
-
-/// What a terminal too narrow for the grid shows instead, broken at blanks
-/// into lines of at most `columns` characters (a word longer than that is cut).
-std::vector<std::string> narrowTerminalNotice(int columns);
 
 }  // namespace solvance

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace solvance {
 namespace {
 
@@ -14,8 +16,19 @@ TEST(ChooseTitleRoute, PrefersTheDescriptionsOwnStrings) {
 
 TEST(ExitRestoresTitle, RecognisesTheTitleStackPop) {
   EXPECT_TRUE(exitRestoresTitle("\x1b[?1049l\x1b[23;0;0t"));
+  EXPECT_TRUE(exitRestoresTitle(std::string("\x1b[?1049l").append(titleStackPop)));
+  EXPECT_FALSE(exitRestoresTitle(std::string("\x1b[?1049h").append(titleStackPush)));
   EXPECT_FALSE(exitRestoresTitle("\x1b[?1049l"));
   EXPECT_FALSE(exitRestoresTitle(""));
+}
+
+TEST(Osc2Title, WrapsTheTitleTextInOneSequence) {
+  EXPECT_EQ(osc2Title(titleText(" Enter argument values")), "\x1b]2; Enter argument values\a");
+  // A caption cannot end the sequence early: its BEL and ESC never reach it.
+  EXPECT_EQ(osc2Title(titleText("a\x07"
+                                "b\x1b\\c")),
+            "\x1b]2;ab\\c\a");
+  EXPECT_EQ(osc2Title(""), "\x1b]2;\a");
 }
 
 TEST(TitleText, DropsControlsAndSpeaksUtf8) {

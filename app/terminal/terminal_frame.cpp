@@ -1,0 +1,159 @@
+#include "app/terminal/terminal_frame.h"
+
+#include <algorithm>
+
+#include "app/terminal/terminal_texts.h"
+#include "app/window/windows1252.h"
+
+namespace solvance {
+namespace {
+
+// The About box keeps a frame column and two blank ones on either side of its
+// text, and a frame row and a blank one above and below it.
+constexpr int aboutBoxSideColumns = 3;
+constexpr int aboutBoxEndRows = 2;
+
+// The grid's rows that the view shows, with the line being typed over its row.
+void showGrid(TerminalFrame& frame, const TextGrid& grid, const ViewLayout& view,
+              const std::optional<TypedField>& field) {
+  for (int t = 0; t < view.gridRowsShown; ++t) {
+    const int gridRow = view.gridRowAt(t);
+    frame.writeCells(t, 0, grid.row(gridRow), CellStyle::window);
+    if (field && field->row == gridRow) {
+      const int start = field->column - 1;
+      const auto room = static_cast<std::size_t>(std::max(TextGrid::columnCount - start, 0));
+      frame.writeCells(t, start, std::string_view(field->text).substr(0, room), CellStyle::window);
+    }
+  }
+}
+
+// One row as wide as the grid, whatever the length of the text.
+void showStatusLine(TerminalFrame& frame, int terminalRow, std::string_view text) {
+  std::string cells(text.substr(0, TextGrid::columnCount));
+  cells.resize(TextGrid::columnCount, ' ');
+  frame.writeCells(terminalRow, 0, cells, CellStyle::reversed);
+}
+
+// Where the cursor stands while nothing is typed: hidden, at the grid's own
+// cursor when that row is in view.
+FrameCursor cursorWhileWorking(const TextGrid& grid, const ViewLayout& view) {
+  return {std::max(view.terminalRowOf(grid.cursor().row), 0), grid.cursor().column - 1, false};
+}
+
+FrameCursor cursorInField(const TypedField& field, const ViewLayout& view, bool visible) {
+  const int column = field.column - 1 + static_cast<int>(field.cursor);
+  return {std::max(view.terminalRowOf(field.row), 0), std::min(column, TextGrid::columnCount - 1),
+          visible};
+}
+
+// The box is centred over the grid's columns and the terminal's rows; a short
+// terminal cuts the lines that do not fit, one too small for a frame around
+// anything gets no box. The cursor rests, hidden, after the last line shown.
+void showAboutBox(TerminalFrame& frame, const std::vector<std::string>& lines) {
+  std::size_t widest = 0;
+  for (const std::string& line : lines) {
+    widest = std::max(widest, line.size());
+  }
+  const TerminalSize terminal = frame.size();
+  const int areaWidth = std::min(terminal.columns, TextGrid::columnCount);
+  const int width = std::min(areaWidth, static_cast<int>(widest) + 2 * aboutBoxSideColumns);
+  const int height = std::min(terminal.rows, static_cast<int>(lines.size()) + 2 * aboutBoxEndRows);
+  if (width < 3 || height < 3) {
+    return;
+  }
+  const int top = (terminal.rows - height) / 2;
+  const int left = (areaWidth - width) / 2;
+  const auto inside = static_cast<std::size_t>(width - 2);
+  const auto edge = [inside](char32_t first, char32_t middle, char32_t last) {
+    return first + std::u32string(inside, middle) + last;
+  };
+  frame.write(top, left, edge(boxTopLeft, boxHorizontal, boxTopRight), CellStyle::reversed);
+  for (int row = top + 1; row < top + height - 1; ++row) {
+    frame.write(row, left, edge(boxVertical, U' ', boxVertical), CellStyle::reversed);
+  }
+  frame.write(top + height - 1, left, edge(boxBottomLeft, boxHorizontal, boxBottomRight),
+              CellStyle::reversed);
+
+  FrameCursor cursor{top, left, false};
+  const auto textWidth = static_cast<std::size_t>(std::max(width - 2 * aboutBoxSideColumns, 0));
+  for (int i = 0; i < static_cast<int>(lines.size()) && i + aboutBoxEndRows < height - 1; ++i) {
+    const std::string_view text =
+        std::string_view(lines[static_cast<std::size_t>(i)]).substr(0, textWidth);
+    const int row = top + aboutBoxEndRows + i;
+    frame.writeCells(row, left + aboutBoxSideColumns, text, CellStyle::reversed);
+    cursor = {row, left + aboutBoxSideColumns + static_cast<int>(text.size()), false};
+  }
+  frame.setCursor(cursor);
+}
+
+// The notice from the top row down, as far as the terminal reaches; the
+// cursor rests, hidden, after it.
+void showNarrowNotice(TerminalFrame& frame) {
+  const TerminalSize terminal = frame.size();
+  const std::vector<std::string> lines = narrowTerminalNotice(terminal.columns);
+  const int shown = std::min(static_cast<int>(lines.size()), terminal.rows);
+  for (int row = 0; row < shown; ++row) {
+    frame.writeCells(row, 0, lines[static_cast<std::size_t>(row)], CellStyle::plain);
+  }
+  if (shown > 0) {
+    const int end = static_cast<int>(lines[static_cast<std::size_t>(shown - 1)].size());
+    frame.setCursor({shown - 1, std::min(end, terminal.columns - 1), false});
+  }
+}
+
+}  // namespace
+
+TerminalFrame::TerminalFrame(TerminalSize size)
+    : size_{std::max(size.rows, 0), std::max(size.columns, 0)},
+      rows_(static_cast<std::size_t>(size_.rows),
+            std::vector<FrameCell>(static_cast<std::size_t>(size_.columns))) {}
+
+void TerminalFrame::write(int row, int column, std::u32string_view characters, CellStyle style) {
+  if (row < 0 || row >= size_.rows) {
+    return;
+  }
+  std::vector<FrameCell>& cells = rows_[static_cast<std::size_t>(row)];
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const int at = column + static_cast<int>(i);
+    if (at >= 0 && at < size_.columns) {
+      cells[static_cast<std::size_t>(at)] = {characters[i], style};
+    }
+  }
+}
+
+void TerminalFrame::writeCells(int row, int column, std::string_view cells, CellStyle style) {
+  std::u32string characters;
+  characters.reserve(cells.size());
+  for (const char cell : cells) {
+    characters.push_back(codePointOfCell(cell));
+  }
+  write(row, column, characters, style);
+}
+
+ViewLayout frameLayout(const TextGrid& grid, const FrameState& state) {
+  const int cursorRow = state.field ? state.field->row : grid.cursor().row;
+  return layoutView(state.terminal.rows, state.terminal.columns, state.statusLineShown, cursorRow);
+}
+
+TerminalFrame composeFrame(const TextGrid& grid, const FrameState& state) {
+  TerminalFrame frame(state.terminal);
+  const ViewLayout view = frameLayout(grid, state);
+  if (view.tooNarrow) {
+    showNarrowNotice(frame);
+    return frame;
+  }
+  const WindowSettings& settings = grid.settings();
+  showGrid(frame, grid, view, state.field);
+  if (view.statusRow >= 0) {
+    showStatusLine(frame, view.statusRow,
+                   state.field ? settings.statusWhileAwaitingInput : settings.statusWhileRunning);
+  }
+  frame.setCursor(state.field ? cursorInField(*state.field, view, settings.cursorVisible)
+                              : cursorWhileWorking(grid, view));
+  if (state.aboutShown) {
+    showAboutBox(frame, aboutBoxLines(settings.aboutText));
+  }
+  return frame;
+}
+
+}  // namespace solvance

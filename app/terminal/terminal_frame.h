@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/window/text_grid.h"
+#include "app/window/view_layout.h"
+
+namespace solvance {
+
+/// The size of a terminal in character cells.
+struct TerminalSize {
+  int rows = 0;
+  int columns = 0;
+  bool operator==(const TerminalSize&) const = default;
+};
+
+/// How a cell is drawn.
+enum class CellStyle {
+  plain,     ///< in the terminal's own colours, as everything outside the window
+  window,    ///< in the window's colours
+  reversed,  ///< in the window's colours swapped: set apart from the grid
+};
+
+// The pieces of a box's frame, named by their Unicode box-drawing characters.
+// The painter draws them with the terminal's own line-drawing set, which a
+// terminal without Unicode still has.
+inline constexpr char32_t boxTopLeft = U'\u250C';
+inline constexpr char32_t boxTopRight = U'\u2510';
+inline constexpr char32_t boxBottomLeft = U'\u2514';
+inline constexpr char32_t boxBottomRight = U'\u2518';
+inline constexpr char32_t boxHorizontal = U'\u2500';
+inline constexpr char32_t boxVertical = U'\u2502';
+
+/// One cell of the terminal: the character it shows and how.
+struct FrameCell {
+  char32_t character = U' ';
+  CellStyle style = CellStyle::plain;
+  bool operator==(const FrameCell&) const = default;
+};
+
+/// Where the terminal's cursor stands (row and column from 0), and whether it shows.
+struct FrameCursor {
+  int row = 0;
+  int column = 0;
+  bool visible = false;
+  bool operator==(const FrameCursor&) const = default;
+};
+
+/// What the whole terminal shows at one moment: every cell of every row, and
+/// the cursor. Rows and columns count from 0, as the terminal's do. It starts
+/// blank in the terminal's own colours, with the cursor hidden at the top left.
+class TerminalFrame {
+ public:
+  explicit TerminalFrame(TerminalSize size);
+
+  TerminalSize size() const { return size_; }
+  /// Row `row` (from 0), every cell of it.
+  const std::vector<FrameCell>& row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  const FrameCursor& cursor() const { return cursor_; }
+
+  /// Puts `characters` on row `row` from column `column` on, in `style`; what
+  /// falls outside the terminal is left out.
+  void write(int row, int column, std::u32string_view characters, CellStyle style);
+  /// write, for Windows-1252 cells (each becomes the character it stands for).
+  void writeCells(int row, int column, std::string_view cells, CellStyle style);
+  void setCursor(FrameCursor cursor) { cursor_ = cursor; }
+
+ private:
+  TerminalSize size_;
+  std::vector<std::vector<FrameCell>> rows_;
+  FrameCursor cursor_;
+};
+
+/// The line being typed, drawn over its grid row until it is entered.
+struct TypedField {
+  int row = 1;             ///< the grid row (from 1)
+  int column = 1;          ///< the grid column (from 1) of its first cell
+  std::string text;        ///< the cells typed so far
+  std::size_t cursor = 0;  ///< how many of them stand before the cursor
+};
+
+/// Everything the terminal window shows besides the grid's own cells.
+struct FrameState {
+  TerminalSize terminal;
+  /// The line being typed; none while the dialogue works.
+  std::optional<TypedField> field;
+  bool statusLineShown = false;
+  bool aboutShown = false;
+};
+
+/// Which grid rows the terminal shows: those around the line being typed, or
+/// around the grid's cursor while the dialogue works.
+ViewLayout frameLayout(const TextGrid& grid, const FrameState& state);
+
+/// What each terminal row shows. The grid's columns stand at the left in the
+/// window's colours, with the typed line over its row and the cursor in it
+/// (shown if the settings ask for a cursor). The status line, when shown, is
+/// reversed: the settings' text while awaiting input, the other while the
+/// dialogue works. The About box is reversed and framed, centred over the
+/// grid's columns, and hides the cursor. A terminal too narrow for the grid
+/// shows the notice alone, in its own colours. Columns right of the grid and
+/// rows below it are left blank in the terminal's own colours.
+TerminalFrame composeFrame(const TextGrid& grid, const FrameState& state);
+
+}  // namespace solvance

@@ -1,0 +1,316 @@
+#include "app/terminal/terminal_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/window/windows1252.h"
+
+namespace solvance {
+namespace {
+
+constexpr std::string_view heading = " Triangle ABC has sides AB, AC, BC and angles ACB, ABC, BAC.";
+constexpr std::string_view prompts[] = {
+    "  Side AB (feet, inches) = ",        "  Side AC (feet, inches) = ",
+    "  Side BC (feet, inches) = ",        "  Angle ACB (degrees , minutes) = ",
+    "  Angle ABC (degrees , minutes) = ", "  Angle BAC (degrees , minutes) = ",
+};
+
+WindowSettings windowSettings() {
+  WindowSettings settings;
+  settings.statusWhileRunning = " Working";
+  settings.statusWhileAwaitingInput = " Enter argument values";
+  settings.aboutText = "SOLVANCE V1.4";
+  return settings;
+}
+
+// A grid as the dialogue leaves it: a message on row 1, a report line with a
+// degree mark on row 4, and a pass from row 19 on, its last prompt awaiting
+// an answer.
+TextGrid passGrid(int promptCount, const WindowSettings& settings = windowSettings()) {
+  TextGrid grid;
+  grid.configure(settings);
+  grid.writeLine("  No triangle possible for these values!");
+  grid.setTextPosition({4, 1});
+  grid.writeLine(" ACB =    30\xBA,   0.00'");
+  grid.setTextPosition({19, 1});
+  grid.writeLine("");
+  grid.writeLine(heading);
+  for (int i = 0; i + 1 < promptCount; ++i) {
+    grid.writeLine(prompts[i]);
+  }
+  grid.writeText(prompts[promptCount - 1]);
+  return grid;
+}
+
+// The line being typed at the grid's cursor.
+TypedField typing(const TextGrid& grid, std::string text, std::size_t cursor) {
+  return {grid.cursor().row, grid.cursor().column, std::move(text), cursor};
+}
+
+// What the window shows on a terminal of `size`, with or without a line being typed.
+FrameState onTerminal(TerminalSize size, std::optional<TypedField> field = std::nullopt) {
+  FrameState state;
+  state.terminal = size;
+  state.field = std::move(field);
+  return state;
+}
+
+std::string repeated(std::string_view text, int count) {
+  std::string result;
+  for (int i = 0; i < count; ++i) {
+    result += text;
+  }
+  return result;
+}
+
+// A terminal row as UTF-8 text, without its trailing blanks.
+std::string rowText(const TerminalFrame& frame, int row) {
+  std::string text;
+  for (const FrameCell& cell : frame.row(row)) {
+    appendUtf8(text, cell.character);
+  }
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// Rows `first` to `last`, each followed by a line end.
+std::string screen(const TerminalFrame& frame, int first, int last) {
+  std::string text;
+  for (int row = first; row <= last; ++row) {
+    text += rowText(frame, row) + "\n";
+  }
+  return text;
+}
+
+// A row's styles as runs, "80w 20p": plain, window, reversed.
+std::string styles(const TerminalFrame& frame, int row) {
+  std::string runs;
+  const std::vector<FrameCell>& cells = frame.row(row);
+  for (std::size_t i = 0; i < cells.size();) {
+    std::size_t end = i;
+    while (end < cells.size() && cells[end].style == cells[i].style) {
+      ++end;
+    }
+    const char letter = cells[i].style == CellStyle::plain    ? 'p'
+                        : cells[i].style == CellStyle::window ? 'w'
+                                                              : 'r';
+    if (!runs.empty()) {
+      runs += ' ';
+    }
+    runs += std::to_string(end - i);
+    runs += letter;
+    i = end;
+  }
+  return runs;
+}
+
+std::string gridRowText(const TextGrid& grid, int row) {
+  const std::string text = cellsToUtf8(grid.row(row));
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+TEST(ComposeFrame, ShowsTheGridAsItIsOnATallTerminal) {
+  const TextGrid grid = passGrid(1);
+  const TerminalFrame frame = composeFrame(grid, onTerminal({60, 100}));
+  ASSERT_EQ(frame.size(), (TerminalSize{60, 100}));
+  for (int row = 1; row <= TextGrid::rowCount; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(rowText(frame, row - 1), gridRowText(grid, row));
+    EXPECT_EQ(styles(frame, row - 1), "80w 20p");
+  }
+  EXPECT_EQ(rowText(frame, 3), " ACB =    30\xC2\xBA,   0.00'");
+  for (int row = TextGrid::rowCount; row < 60; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(styles(frame, row), "100p");
+    EXPECT_EQ(rowText(frame, row), "");
+  }
+  // While the dialogue works the cursor is hidden where the grid's stands.
+  EXPECT_EQ(frame.cursor(), (FrameCursor{20, 27, false}));
+}
+
+TEST(ComposeFrame, FollowsTheLineBeingTypedOnAShortTerminal) {
+  const TextGrid grid = passGrid(6);
+  const TerminalFrame frame = composeFrame(grid, onTerminal({10, 80}, typing(grid, "3", 1)));
+  // The messages pinned to the top, then the rows up to the line being typed.
+  EXPECT_EQ(screen(frame, 0, 9), R"(  No triangle possible for these values!
+
+
+ Triangle ABC has sides AB, AC, BC and angles ACB, ABC, BAC.
+  Side AB (feet, inches) =
+  Side AC (feet, inches) =
+  Side BC (feet, inches) =
+  Angle ACB (degrees , minutes) =
+  Angle ABC (degrees , minutes) =
+  Angle BAC (degrees , minutes) = 3
+)");
+  EXPECT_EQ(frame.cursor(), (FrameCursor{9, 35, true}));
+}
+
+TEST(ComposeFrame, DrawsTheTypedLineOverItsRow) {
+  struct FieldCase {
+    const char* name;
+    std::string text;
+    std::size_t cursor;
+    bool cursorVisible;
+    std::string row;
+    FrameCursor expected;
+  };
+  const std::string full(53, 'x');
+  const FieldCase cases[] = {
+      {"cursor at the end", "12,5", 4, true, "  Side AB (feet, inches) = 12,5", {20, 31, true}},
+      {"cursor inside", "12,5", 1, true, "  Side AB (feet, inches) = 12,5", {20, 28, true}},
+      {"no cursor in the settings",
+       "12,5",
+       4,
+       false,
+       "  Side AB (feet, inches) = 12,5",
+       {20, 31, false}},
+      // the last column holds a cell, so the cursor stays on it
+      {"field full to the right edge",
+       full,
+       53,
+       true,
+       "  Side AB (feet, inches) = " + full,
+       {20, 79, true}},
+      {"nothing typed yet", "", 0, true, "  Side AB (feet, inches) =", {20, 27, true}},
+  };
+  for (const FieldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowSettings settings = windowSettings();
+    settings.cursorVisible = c.cursorVisible;
+    const TextGrid grid = passGrid(1, settings);
+    const TerminalFrame frame =
+        composeFrame(grid, onTerminal({30, 80}, typing(grid, c.text, c.cursor)));
+    EXPECT_EQ(rowText(frame, 20), c.row);
+    EXPECT_EQ(styles(frame, 20), "80w");
+    EXPECT_EQ(frame.cursor(), c.expected);
+  }
+  // Whatever it holds, the line never reaches past the grid's columns.
+  const TextGrid grid = passGrid(1);
+  const TerminalFrame wide =
+      composeFrame(grid, onTerminal({30, 100}, typing(grid, std::string(60, 'x'), 60)));
+  EXPECT_EQ(rowText(wide, 20), "  Side AB (feet, inches) = " + full);
+  EXPECT_EQ(styles(wide, 20), "80w 20p");
+}
+
+TEST(ComposeFrame, PutsTheStatusLineRightBelowTheGridRows) {
+  struct StatusCase {
+    const char* name;
+    TerminalSize terminal;
+    bool typing;
+    int statusRow;
+    std::string text;
+    std::string statusStyles;
+    std::string gridStyles;  // of the row above it
+  };
+  const StatusCase cases[] = {
+      {"taller than the grid, working", {60, 80}, false, 50, " Working", "80r", "80w"},
+      {"wider than the grid, awaiting input",
+       {30, 100},
+       true,
+       29,
+       " Enter argument values",
+       "80r 20p",
+       "80w 20p"},
+      {"short, awaiting input", {10, 80}, true, 9, " Enter argument values", "80r", "80w"},
+  };
+  for (const StatusCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextGrid grid = passGrid(1);
+    FrameState state = onTerminal(c.terminal);
+    if (c.typing) {
+      state.field = typing(grid, "", 0);
+    }
+    state.statusLineShown = true;
+    const TerminalFrame frame = composeFrame(grid, state);
+    EXPECT_EQ(rowText(frame, c.statusRow), c.text);
+    EXPECT_EQ(styles(frame, c.statusRow), c.statusStyles);
+    EXPECT_EQ(styles(frame, c.statusRow - 1), c.gridStyles);
+  }
+  // A one-row terminal has room for the line being typed alone.
+  const TextGrid grid = passGrid(1);
+  FrameState state = onTerminal({1, 80}, typing(grid, "7", 1));
+  state.statusLineShown = true;
+  EXPECT_EQ(rowText(composeFrame(grid, state), 0), "  Side AB (feet, inches) = 7");
+}
+
+TEST(ComposeFrame, CentresTheAboutBoxOverTheGridsColumns) {
+  const TextGrid grid = passGrid(1);
+  FrameState state = onTerminal({30, 120}, typing(grid, "12", 2));
+  const TerminalFrame underneath = composeFrame(grid, state);
+  state.aboutShown = true;
+  const TerminalFrame frame = composeFrame(grid, state);
+
+  EXPECT_EQ(screen(frame, 8, 20),
+            R"(       ┌───────────────────────────────────────────────────────────────┐
+       │                                                               │
+       │  SOLVANCE V1.4                                                │
+       │                                                               │
+       │  Type a value after each prompt and press Enter;              │
+       │  Enter alone leaves it unknown, X ends the program.           │
+       │  Left, Right, Home, End, Backspace and Delete edit the line;  │
+       │  Up and Down bring back lines typed before.                   │
+       │  F2 shows or hides the status line.                           │
+       │                                                               │
+       │  Press any key to return.                                     │
+ Triang│                                                               │
+  Side └───────────────────────────────────────────────────────────────┘
+)");
+  for (int row = 8; row <= 20; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(styles(frame, row), "7w 65r 8w 40p");
+  }
+  EXPECT_EQ(screen(frame, 0, 7), screen(underneath, 0, 7));
+  EXPECT_EQ(screen(frame, 21, 29), screen(underneath, 21, 29));
+  // Hidden while the box is up, after its last line.
+  EXPECT_EQ(frame.cursor(), (FrameCursor{18, 34, false}));
+}
+
+TEST(ComposeFrame, CutsTheAboutBoxToAShortTerminal) {
+  const TextGrid grid = passGrid(1);
+  FrameState state = onTerminal({10, 80}, typing(grid, "", 0));
+  state.aboutShown = true;
+  TerminalFrame frame = composeFrame(grid, state);
+  // The whole frame over the rows in view, and inside it the lines that fit.
+  EXPECT_EQ(rowText(frame, 0), "  No tr┌" + repeated("─", 63) + "┐");
+  EXPECT_EQ(rowText(frame, 8),
+            " Triang│  F2 shows or hides the status line.                           │");
+  EXPECT_EQ(rowText(frame, 9), "  Side └" + repeated("─", 63) + "┘");
+  EXPECT_EQ(frame.cursor(), (FrameCursor{8, 44, false}));
+
+  // Two rows leave no room for a frame around anything.
+  state.terminal = {2, 80};
+  frame = composeFrame(grid, state);
+  state.aboutShown = false;
+  const TerminalFrame without = composeFrame(grid, state);
+  EXPECT_EQ(screen(frame, 0, 1), screen(without, 0, 1));
+  EXPECT_EQ(frame.cursor(), without.cursor());
+}
+
+TEST(ComposeFrame, ShowsTheNoticeAloneOnANarrowTerminal) {
+  const TextGrid grid = passGrid(1);
+  FrameState state = onTerminal({10, 40}, typing(grid, "3", 1));
+  state.statusLineShown = true;
+  state.aboutShown = true;
+  const TerminalFrame frame = composeFrame(grid, state);
+  EXPECT_EQ(screen(frame, 0, 9),
+            "This terminal is 40 columns wide;\n"
+            "Solvance needs 80. Widen it to carry on\n"
+            "where you left off.\n" +
+                std::string(7, '\n'));
+  for (int row = 0; row < 10; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(styles(frame, row), "40p");
+  }
+  EXPECT_EQ(frame.cursor(), (FrameCursor{2, 19, false}));
+  // Too few rows for the whole notice: its first lines.
+  EXPECT_EQ(screen(composeFrame(grid, onTerminal({2, 40})), 0, 1),
+            "This terminal is 40 columns wide;\nSolvance needs 80. Widen it to carry on\n");
+}
+
+}  // namespace
+}  // namespace solvance
