@@ -28,7 +28,6 @@ struct ProgramWindow {
 /// wanted and the terminal can be driven, otherwise plain lines on `in` and
 /// `out`, which must outlive the window; for solvance-window, the desktop
 /// window, or std::runtime_error saying why there can be none.
-ProgramWindow makeWindow(std::istream& in, std::ostream& out,
-                         Program program = Program::terminal);
+ProgramWindow makeWindow(std::istream& in, std::ostream& out, Program program = Program::terminal);
 
 }  // namespace solvance
