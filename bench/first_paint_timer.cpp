@@ -3,9 +3,9 @@
 //   first_paint_timer X Y COMMAND [ARGUMENT...]
 //     Starts COMMAND and watches the screen's pixel at (X, Y) until it turns
 //     the blue of Solvance's background. Prints "first-paint <seconds>" and
-//     "first-paint-cpu <seconds>" (user and system time of COMMAND and its
-//     descendants until then, which a loaded machine inflates far less than
-//     the wall time) at once, then waits for COMMAND to end and prints
+//     "first-paint-cpu <seconds>" (the time COMMAND and its descendants spent
+//     on a CPU until then, which a loaded machine inflates far less than the
+//     wall time) at once, then waits for COMMAND to end and prints
 //     "peak-rss <KiB>": the
 //     largest resident size of COMMAND or of a child it waited for, from
 //     wait4, as time(1) reports it. Exit status 0 when COMMAND exited with 0.
@@ -56,46 +56,51 @@ bool isBackgroundBlue(unsigned long pixel, const Visual* visual) {
          channel(visual->blue_mask) >= 192;
 }
 
-// The user and system time, in seconds, that `root` and every process below
-// it have used so far, from /proc.
+// The time, in seconds, that `root` and every process below it have spent on
+// a CPU so far: the first field of each thread's /proc schedstat, in
+// nanoseconds (the user and system times count only whole clock ticks).
 double processTreeCpuSeconds(pid_t root) {
   std::map<pid_t, pid_t> parents;
-  std::map<pid_t, double> cpu;
-  const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
   DIR* proc = opendir("/proc");
   if (proc == nullptr) {
     return 0;
   }
   while (const dirent* entry = readdir(proc)) {
     const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
-    if (pid <= 0) {
-      continue;
-    }
     std::ifstream file("/proc/" + std::string(entry->d_name) + "/stat");
     std::string line;
-    if (!std::getline(file, line) || line.rfind(')') == std::string::npos) {
-      continue;
-    }
-    // After the command's name in parentheses: state, ppid, ... utime (14), stime (15).
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::vector<std::string> values;
-    for (std::string value; fields >> value && values.size() < 13;) {
-      values.push_back(value);
-    }
-    if (values.size() == 13) {
-      parents[pid] = static_cast<pid_t>(std::stol(values[1]));
-      cpu[pid] = static_cast<double>(std::stoll(values[11]) + std::stoll(values[12])) / ticks;
+    if (pid > 0 && std::getline(file, line) && line.rfind(')') != std::string::npos) {
+      // After the command's name in parentheses: the state, then the parent.
+      std::istringstream fields(line.substr(line.rfind(')') + 2));
+      std::string state;
+      long parent = 0;
+      fields >> state >> parent;
+      parents[pid] = static_cast<pid_t>(parent);
     }
   }
   closedir(proc);
   double total = 0;
-  for (const auto& [pid, seconds] : cpu) {
-    for (pid_t up = pid; up > 1; up = parents.count(up) != 0 ? parents[up] : 0) {
-      if (up == root) {
-        total += seconds;
-        break;
+  for (const auto& [pid, parent] : parents) {
+    pid_t up = pid;
+    while (up > 1 && up != root) {
+      up = parents.count(up) != 0 ? parents[up] : 0;
+    }
+    if (up != root) {
+      continue;
+    }
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* threads = opendir(tasks.c_str());
+    if (threads == nullptr) {
+      continue;
+    }
+    while (const dirent* thread = readdir(threads)) {
+      std::ifstream schedstat(tasks + "/" + thread->d_name + "/schedstat");
+      double nanoseconds = 0;
+      if (thread->d_name[0] != '.' && schedstat >> nanoseconds) {
+        total += nanoseconds * 1e-9;
       }
     }
+    closedir(threads);
   }
   return total;
 }
