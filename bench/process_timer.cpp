@@ -51,7 +51,9 @@ double secondsNow() {
 
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void execInChild(int input, int output, char** command) {
-  if (dup2(input, STDIN_FILENO) < 0 || dup2(output, STDOUT_FILENO) < 0) _exit(126);
+  if (dup2(input, STDIN_FILENO) < 0 || dup2(output, STDOUT_FILENO) < 0) {
+    _exit(126);
+  }
   execvp(command[0], command);
   _exit(127);
 }
@@ -60,21 +62,31 @@ double secondsNow() {
 bool exitedCleanly(pid_t child, rusage* usage) {
   int status = 0;
   while (wait4(child, &status, 0, usage) < 0) {
-    if (errno != EINTR) fail("wait4");
+    if (errno != EINTR) {
+      fail("wait4");
+    }
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 int run(const char* inputPath, const char* outputPath, char** command) {
   const int input = open(inputPath, O_RDONLY | O_CLOEXEC);
-  if (input < 0) fail(inputPath);
+  if (input < 0) {
+    fail(inputPath);
+  }
   const int output = open(outputPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (output < 0) fail(outputPath);
+  if (output < 0) {
+    fail(outputPath);
+  }
 
   const double start = secondsNow();
   const pid_t child = fork();
-  if (child < 0) fail("fork");
-  if (child == 0) execInChild(input, output, command);
+  if (child < 0) {
+    fail("fork");
+  }
+  if (child == 0) {
+    execInChild(input, output, command);
+  }
   rusage usage{};
   const bool clean = exitedCleanly(child, &usage);
   const double seconds = secondsNow() - start;
@@ -90,12 +102,18 @@ constexpr int silenceLimitMilliseconds = 10'000;
 int firstOutput(std::string_view awaited, char** command) {
   int toChild[2];
   int fromChild[2];
-  if (pipe2(toChild, O_CLOEXEC) < 0 || pipe2(fromChild, O_CLOEXEC) < 0) fail("pipe");
+  if (pipe2(toChild, O_CLOEXEC) < 0 || pipe2(fromChild, O_CLOEXEC) < 0) {
+    fail("pipe");
+  }
 
   const double start = secondsNow();
   const pid_t child = fork();
-  if (child < 0) fail("fork");
-  if (child == 0) execInChild(toChild[0], fromChild[1], command);
+  if (child < 0) {
+    fail("fork");
+  }
+  if (child == 0) {
+    execInChild(toChild[0], fromChild[1], command);
+  }
   close(toChild[0]);
   close(fromChild[1]);
 
@@ -106,15 +124,21 @@ int firstOutput(std::string_view awaited, char** command) {
   for (;;) {
     pollfd output{fromChild[0], POLLIN, 0};
     const int ready = poll(&output, 1, silenceLimitMilliseconds);
-    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0 && errno == EINTR) {
+      continue;
+    }
     if (ready <= 0) {
       kill(child, SIGKILL);
       break;
     }
     const ssize_t count = read(fromChild[0], block, sizeof block);
-    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
     if (count <= 0) {
-      if (awaited.empty()) seconds = secondsNow() - start;
+      if (awaited.empty()) {
+        seconds = secondsNow() - start;
+      }
       break;
     }
     received.append(block, static_cast<std::size_t>(count));
@@ -148,8 +172,12 @@ void usage() {
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
-  if (mode == "run" && argc > 4) return run(argv[2], argv[3], argv + 4);
-  if (mode == "first-output" && argc > 3) return firstOutput(argv[2], argv + 3);
+  if (mode == "run" && argc > 4) {
+    return run(argv[2], argv[3], argv + 4);
+  }
+  if (mode == "first-output" && argc > 3) {
+    return firstOutput(argv[2], argv + 3);
+  }
   usage();
   return 2;
 }

@@ -33,7 +33,9 @@ constexpr int exactDecimals = 1074;
 // Decimal magnitudes as digit strings scaled by 10^exactDecimals, without
 // leading zeros ("" is zero), compared as whole numbers.
 int compareDigits(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  if (a.size() != b.size()) {
+    return a.size() < b.size() ? -1 : 1;
+  }
   return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
@@ -71,7 +73,9 @@ std::string exactScaled(double value) {
 std::string shownScaled(std::string_view number, int decimals) {
   std::string digits;
   for (const char c : number) {
-    if (c >= '0' && c <= '9') digits.push_back(c);
+    if (c >= '0' && c <= '9') {
+      digits.push_back(c);
+    }
   }
   digits.append(static_cast<std::size_t>(exactDecimals - decimals), '0');
   return stripLeadingZeros(digits);
@@ -91,9 +95,15 @@ void checkNumberShape(std::string_view number, int decimals) {
   check(point != std::string_view::npos, "the point is always written");
   check(number.size() - point - 1 == static_cast<std::size_t>(decimals), "exactly d decimals");
   std::string_view integer = number.substr(0, point);
-  if (!integer.empty() && integer.front() == '-') integer.remove_prefix(1);
-  for (const char c : number.substr(point + 1)) check(c >= '0' && c <= '9', "decimals are digits");
-  for (const char c : integer) check(c >= '0' && c <= '9', "integer digits are digits");
+  if (!integer.empty() && integer.front() == '-') {
+    integer.remove_prefix(1);
+  }
+  for (const char c : number.substr(point + 1)) {
+    check(c >= '0' && c <= '9', "decimals are digits");
+  }
+  for (const char c : integer) {
+    check(c >= '0' && c <= '9', "integer digits are digits");
+  }
   check(integer.size() <= 1 || integer.front() != '0', "no leading zeros");
 }
 

@@ -62,11 +62,17 @@ class CheckedWindow final : public TextWindow {
   }
   std::string readLine() override {
     operationsWithoutRead_ = 0;
-    if (grid_.linesLeft() == 0) checkCells();  // the session ends in the read below
+    if (grid_.linesLeft() == 0) {
+      checkCells();  // the session ends in the read below
+    }
     std::string line = grid_.readLine();
-    for (const char c : line) typed_.set(static_cast<unsigned char>(c));
+    for (const char c : line) {
+      typed_.set(static_cast<unsigned char>(c));
+    }
     checkAfterOperation();
-    if (++linesRead_ % linesBetweenCellChecks == 0) checkCells();
+    if (++linesRead_ % linesBetweenCellChecks == 0) {
+      checkCells();
+    }
     return line;
   }
   [[noreturn]] void endProgram() override {

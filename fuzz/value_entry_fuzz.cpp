@@ -30,7 +30,9 @@ std::optional<double> referencePart(std::string_view part, int digitLimit) {
   int digits = 0;
   int points = 0;
   for (const char c : part) {
-    if (c == ' ') continue;
+    if (c == ' ') {
+      continue;
+    }
     if (c == '.') {
       ++points;
     } else if (c >= '0' && c <= '9') {
@@ -40,8 +42,12 @@ std::optional<double> referencePart(std::string_view part, int digitLimit) {
     }
     kept.push_back(c);
   }
-  if (points > 1 || digits > digitLimit) return std::nullopt;
-  if (digits == 0) return 0.0;
+  if (points > 1 || digits > digitLimit) {
+    return std::nullopt;
+  }
+  if (digits == 0) {
+    return 0.0;
+  }
   return std::strtod(kept.c_str(), nullptr);
 }
 
@@ -51,7 +57,9 @@ std::optional<EnteredPair> referenceDecode(std::string_view line) {
   const std::optional<double> first = referencePart(entry.substr(0, comma), 5);
   const std::optional<double> second =
       comma == std::string_view::npos ? 0.0 : referencePart(entry.substr(comma + 1), 4);
-  if (!first || !second) return std::nullopt;
+  if (!first || !second) {
+    return std::nullopt;
+  }
   return EnteredPair{*first, *second};
 }
 

@@ -78,7 +78,9 @@ TEST(FormatFixed, FillsTheReportFields) {
       {36.86989764584402, 10, 4, "   36.8699"},
       {6.0, 15, 4, "         6.0000"},
   };
-  for (const FixedCase& c : cases) expectFixed(c);
+  for (const FixedCase& c : cases) {
+    expectFixed(c);
+  }
 }
 
 TEST(FormatFixed, RoundsTheExactBinaryValueWithTiesAwayFromZero) {
@@ -107,7 +109,9 @@ TEST(FormatFixed, RoundsTheExactBinaryValueWithTiesAwayFromZero) {
       {std::ldexp(1.0, -20), 22, 20, "0.00000095367431640625"},
       {123456789012345678.0, 21, 2, "123456789012345680.00"},
   };
-  for (const FixedCase& c : cases) expectFixed(c);
+  for (const FixedCase& c : cases) {
+    expectFixed(c);
+  }
 }
 
 TEST(FormatFixed, ShowsNoSignOnZeroAndTheZeroBeforeThePointOnlyWhereItFits) {
@@ -130,7 +134,9 @@ TEST(FormatFixed, ShowsNoSignOnZeroAndTheZeroBeforeThePointOnlyWhereItFits) {
       {0.25, 1, 0, "."},  // rounds to 0, the point alone
       {0.75, 1, 0, "*"},  // rounds to 1, needs "1."
   };
-  for (const FixedCase& c : cases) expectFixed(c);
+  for (const FixedCase& c : cases) {
+    expectFixed(c);
+  }
 }
 
 TEST(FormatFixed, OverflowsIntoAsterisksAfterRoundingWithTheSignCounted) {
@@ -152,7 +158,9 @@ TEST(FormatFixed, OverflowsIntoAsterisksAfterRoundingWithTheSignCounted) {
       {largest, 15, 4, "***************"},
       {-largest, 6, 2, "******"},
   };
-  for (const FixedCase& c : cases) expectFixed(c);
+  for (const FixedCase& c : cases) {
+    expectFixed(c);
+  }
 }
 
 TEST(FormatFixed, WritesNonNumbersAsWordsOrAsterisks) {
@@ -168,7 +176,9 @@ TEST(FormatFixed, WritesNonNumbersAsWordsOrAsterisks) {
       {-infinity, 10, 4, " -Infinity"},
       {-infinity, 9, 4, "*********"},
   };
-  for (const FixedCase& c : cases) expectFixed(c);
+  for (const FixedCase& c : cases) {
+    expectFixed(c);
+  }
 }
 
 TEST(FormatFixed, HandlesTheExtremesOfTheDoubleRange) {
@@ -188,7 +198,9 @@ TEST(FormatFixed, HandlesTheExtremesOfTheDoubleRange) {
       {-smallestSubnormal, 6, 2, "  0.00"},
       {std::numeric_limits<double>::min(), 12, 0, "          0."},
   };
-  for (const FixedCase& c : cases) expectFixed(c);
+  for (const FixedCase& c : cases) {
+    expectFixed(c);
+  }
 
   // 2^-1074 is exactly 5^1074 / 10^1074: 323 zeros, then 751 digits ending in ...3447265625.
   const std::string zeros = "0." + std::string(323, '0');
@@ -273,21 +285,29 @@ std::string referenceDigits(double value, int decimals) {
   exact.resize(static_cast<std::size_t>(end - exact.data()));
   const std::size_t point = exact.find('.');
   std::string kept = exact.substr(0, point + 1 + static_cast<std::size_t>(decimals));
-  if (decimals == 0) kept.pop_back();  // no decimals: the point comes back below
+  if (decimals == 0) {
+    kept.pop_back();  // no decimals: the point comes back below
+  }
   // An exact tail of one half or more starts with a 5 or above.
   if (exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
     std::size_t i = kept.size();
     while (i-- > 0) {
-      if (kept[i] == '.') continue;
+      if (kept[i] == '.') {
+        continue;
+      }
       if (kept[i] != '9') {
         ++kept[i];
         break;
       }
       kept[i] = '0';
-      if (i == 0) kept.insert(kept.begin(), '1');
+      if (i == 0) {
+        kept.insert(kept.begin(), '1');
+      }
     }
   }
-  if (decimals == 0) kept += '.';
+  if (decimals == 0) {
+    kept += '.';
+  }
   const bool zero = kept.find_first_not_of("0.") == std::string::npos;
   return (std::signbit(value) && !zero ? "-" : "") + kept;
 }
@@ -315,7 +335,9 @@ TEST(FormatFixed, AgreesWithTheExactDecimalExpansionOnManyValues) {
         value = std::nextafter(static_cast<double>(bitsOf(random) % 100000), i % 2 ? 0.0 : 1e300);
         break;
     }
-    if (i % 4 == 0) value = -value;
+    if (i % 4 == 0) {
+      value = -value;
+    }
     const std::string field = formatFixed(value, 40, decimals);
     const std::string digits = field.substr(field.find_first_not_of(' '));
     ASSERT_EQ(digits, referenceDigits(value, decimals))

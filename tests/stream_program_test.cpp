@@ -197,7 +197,9 @@ TEST(StreamProgram, NoTypedByteReachesTheOutputRaw) {
   // form for the controls U+0080 to U+009F.
   std::string input;
   for (int byte = 0; byte < 256; ++byte) {
-    if (byte != '\n') input.push_back(static_cast<char>(byte));
+    if (byte != '\n') {
+      input.push_back(static_cast<char>(byte));
+    }
   }
   input += "\n";
   for (char32_t c1 = 0x80; c1 <= 0x9F; ++c1) {
@@ -226,7 +228,9 @@ TEST(StreamProgram, LinesOfAHundredThousandCharacters) {
     std::string echo;  ///< the line as the transcript shows it
   };
   std::string accented;
-  for (std::size_t i = 0; i < length; ++i) accented += "\xc3\xa9";
+  for (std::size_t i = 0; i < length; ++i) {
+    accented += "\xc3\xa9";
+  }
   const LongLine cases[] = {
       {"3 and blanks", "3" + std::string(length - 1, ' '), true, "3"},
       {"3, then digits beyond column 20",

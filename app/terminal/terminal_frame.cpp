@@ -27,6 +27,18 @@ void showGrid(TerminalFrame& frame, const TextGrid& grid, const ViewLayout& view
   }
 }
 
+// The picture's rows in its box, blanks included, so that the drawing stands
+// on the window's background as the report does.
+void showPicture(TerminalFrame& frame, const std::optional<PlacedPicture>& picture) {
+  if (!picture) {
+    return;
+  }
+  for (std::size_t i = 0; i < picture->rows.size(); ++i) {
+    frame.write(picture->box.top + static_cast<int>(i), picture->box.left, picture->rows[i],
+                CellStyle::window);
+  }
+}
+
 // One row as wide as the grid, whatever the length of the text.
 void showStatusLine(TerminalFrame& frame, int terminalRow, std::string_view text) {
   std::string cells(text.substr(0, TextGrid::columnCount));
@@ -144,6 +156,7 @@ TerminalFrame composeFrame(const TextGrid& grid, const FrameState& state) {
   }
   const WindowSettings& settings = grid.settings();
   showGrid(frame, grid, view, state.field);
+  showPicture(frame, placePicture(state.picture, state.terminal.columns, view));
   if (view.statusRow >= 0) {
     showStatusLine(frame, view.statusRow,
                    state.field ? settings.statusWhileAwaitingInput : settings.statusWhileRunning);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/terminal/terminal_picture.h"
 #include "app/window/text_grid.h"
 #include "app/window/view_layout.h"
 
@@ -90,6 +91,8 @@ struct FrameState {
   std::optional<TypedField> field;
   bool statusLineShown = false;
   bool aboutShown = false;
+  /// The solved triangles drawn beside the report, where there is room.
+  TerminalPicture picture;
 };
 
 /// Which grid rows the terminal shows: those around the line being typed, or
@@ -102,8 +105,10 @@ ViewLayout frameLayout(const TextGrid& grid, const FrameState& state);
 /// reversed: the settings' text while awaiting input, the other while the
 /// dialogue works. The About box is reversed and framed, centred over the
 /// grid's columns, and hides the cursor. A terminal too narrow for the grid
-/// shows the notice alone, in its own colours. Columns right of the grid and
-/// rows below it are left blank in the terminal's own colours.
+/// shows the notice alone, in its own colours. A terminal wide enough draws
+/// the picture beside the report (see placePicture) in the window's colours.
+/// Other columns right of the grid, and rows below it, are left blank in the
+/// terminal's own colours.
 TerminalFrame composeFrame(const TextGrid& grid, const FrameState& state);
 
 }  // namespace solvance

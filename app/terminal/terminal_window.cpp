@@ -19,7 +19,9 @@ std::unique_ptr<TerminalWindow> TerminalWindow::open() {
 }
 
 TerminalWindow::TerminalWindow(std::unique_ptr<TerminalSession> session)
-    : session_(std::move(session)), painter_(session_->utf8()), input_(session_->pasteKeys()) {}
+    : session_(std::move(session)), painter_(session_->utf8()), input_(session_->pasteKeys()) {
+  picture_.form = pictureDotFormOfEnvironment(session_->utf8());
+}
 
 void TerminalWindow::configure(const WindowSettings& settings) {
   grid_.configure(settings);
@@ -94,6 +96,7 @@ FrameState TerminalWindow::frameState() const {
   }
   state.statusLineShown = statusLineShown_;
   state.aboutShown = aboutShown_;
+  state.picture = picture_;
   return state;
 }
 
@@ -127,8 +130,10 @@ void TerminalWindow::showAbout() {
   }
 }
 
-void TerminalWindow::trianglesShown(std::span<const ElementValues> /*triangles*/) {}
+void TerminalWindow::trianglesShown(std::span<const ElementValues> triangles) {
+  picture_.triangles.assign(triangles.begin(), triangles.end());
+}
 
-void TerminalWindow::trianglesCleared() {}
+void TerminalWindow::trianglesCleared() { picture_.triangles.clear(); }
 
 }  // namespace solvance

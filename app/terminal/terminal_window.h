@@ -26,7 +26,8 @@ namespace solvance {
 /// colours; a terminal too short for it shows the rows around the cursor, one
 /// too narrow a notice until it is widened. While a line is typed: line
 /// editing, Up and Down for earlier lines, F1 for the About box, F2 for the
-/// status line. The caption becomes the terminal's title.
+/// status line. The caption becomes the terminal's title. A terminal at least
+/// 100 columns wide draws the solved triangles beside the report.
 ///
 /// Every way out restores the terminal as it was found: the destructor does so
 /// after endProgram, the end of input (Ctrl-D on an empty line, status 0) and
@@ -52,7 +53,7 @@ class TerminalWindow final : public TextWindow, public SolutionObserver {
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
 
-  /// Hears which solved triangles the grid shows.
+  /// Hears which solved triangles the grid shows, to draw them beside it.
   void trianglesShown(std::span<const ElementValues> triangles) override;
   void trianglesCleared() override;
 
@@ -72,6 +73,7 @@ class TerminalWindow final : public TextWindow, public SolutionObserver {
   std::vector<std::string> history_;
   bool statusLineShown_ = false;
   bool aboutShown_ = false;
+  TerminalPicture picture_;
 
   // The line being typed, while readLine waits for it.
   struct Field {

@@ -1,10 +1,40 @@
 #include "tests/e2e/expected_view.h"
 
+#include <span>
+
 #include "app/dialogue/session.h"
+#include "app/drawing/triangle_drawing.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
 
 namespace solvance::e2e {
+
+namespace {
+
+// The report's rows, and the columns left blank beside the picture.
+constexpr int pictureTop = 4;
+constexpr int pictureRows = 17;
+constexpr int pictureLeft = 82;
+
+// Remembers the triangles the window shows last.
+class LastTriangles final : public SolutionObserver {
+ public:
+  void trianglesShown(std::span<const ElementValues> triangles) override {
+    triangles_.assign(triangles.begin(), triangles.end());
+  }
+  void trianglesCleared() override { triangles_.clear(); }
+  const std::vector<ElementValues>& triangles() const { return triangles_; }
+
+ private:
+  std::vector<ElementValues> triangles_;
+};
+
+std::string withoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace
 
 GridView expectedView(const std::vector<std::string>& lines, const std::string& typing, int rows) {
   // The in-memory window ends the program when its script runs out: right
@@ -36,6 +66,68 @@ testing::AssertionResult waitForView(const TmuxSession& session, const GridView&
                                      << ", column " << column << "; expected\n"
                                      << view.screen << "with the cursor at row "
                                      << view.cursor.first << ", column " << view.cursor.second;
+}
+
+std::string expectedBesideGrid(const std::vector<std::string>& lines, int columns, DotForm form,
+                               int rows) {
+  TextGrid grid(lines);
+  LastTriangles shown;
+  runSession(grid, &shown);
+  std::vector<std::string> picture;
+  if (!shown.triangles().empty()) {
+    picture = drawTriangles(shown.triangles(), columns - pictureLeft, pictureRows, form).value();
+  }
+  std::string screen;
+  for (int row = 1; row <= rows; ++row) {
+    const int pictureRow = row - pictureTop;
+    if (pictureRow >= 0 && pictureRow < static_cast<int>(picture.size())) {
+      screen += withoutTrailingBlanks(" " + picture[static_cast<std::size_t>(pictureRow)]);
+    }
+    screen += "\n";
+  }
+  return screen;
+}
+
+std::string screenColumns(const std::string& screen, int first, int last) {
+  std::string columns;
+  std::size_t start = 0;
+  while (start < screen.size()) {
+    std::size_t end = screen.find('\n', start);
+    end = end == std::string::npos ? screen.size() : end;
+    std::string row;
+    int column = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      // A character's first byte starts a new column; the rest follow it.
+      const bool continuation = (static_cast<unsigned char>(screen[i]) & 0xC0) == 0x80;
+      column += continuation ? 0 : 1;
+      if (column >= first && column <= last) {
+        row += screen[i];
+      }
+    }
+    columns += withoutTrailingBlanks(row) + "\n";
+    start = end + 1;
+  }
+  return columns;
+}
+
+testing::AssertionResult waitForView(const TmuxSession& session, const GridView& view,
+                                     const std::string& besideGrid, int columns) {
+  std::string screen;
+  if (session.waitUntil([&] {
+        screen = session.screen();
+        return screenColumns(screen, 1, 80) == view.screen &&
+               screenColumns(screen, 81, columns) == besideGrid && session.cursor() == view.cursor;
+      })) {
+    return testing::AssertionSuccess();
+  }
+  const auto [row, column] = session.cursor();
+  return testing::AssertionFailure()
+         << "the terminal showed\n"
+         << screen << "with the cursor at row " << row << ", column " << column
+         << "; expected the grid's columns\n"
+         << view.screen << "with the cursor at row " << view.cursor.first << ", column "
+         << view.cursor.second << ", and beside them\n"
+         << besideGrid;
 }
 
 testing::AssertionResult waitUntilReady(const TmuxSession& session) {

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/drawing/triangle_drawing.h"
 #include "app/window/windows1252.h"
+#include "solver/three_sides.h"
 
 namespace solvance {
 namespace {
@@ -106,6 +109,16 @@ std::string styles(const TerminalFrame& frame, int row) {
     i = end;
   }
   return runs;
+}
+
+// 3, 4 and 5 feet, solved.
+ElementValues rightTriangle() {
+  SolverState state;
+  state.elements[sideAB] = 3;
+  state.elements[sideAC] = 4;
+  state.elements[sideBC] = 5;
+  solveFromSides(state);
+  return state.elements;
 }
 
 std::string gridRowText(const TextGrid& grid, int row) {
@@ -289,6 +302,39 @@ TEST(ComposeFrame, CutsTheAboutBoxToAShortTerminal) {
   const TerminalFrame without = composeFrame(grid, state);
   EXPECT_EQ(screen(frame, 0, 1), screen(without, 0, 1));
   EXPECT_EQ(frame.cursor(), without.cursor());
+}
+
+TEST(ComposeFrame, DrawsThePictureBesideTheReportAndLeavesTheGridAlone) {
+  const TextGrid grid = passGrid(1);
+  FrameState state = onTerminal({30, 120}, typing(grid, "7", 1));
+  const TerminalFrame without = composeFrame(grid, state);
+  state.picture = {{rightTriangle()}, DotForm::ascii};
+  const TerminalFrame frame = composeFrame(grid, state);
+
+  const std::vector<std::string> drawn =
+      drawTriangles(state.picture.triangles, 38, 17, DotForm::ascii).value();
+  for (int row = 0; row < 30; ++row) {
+    SCOPED_TRACE(row);
+    const std::vector<FrameCell>& cells = frame.row(row);
+    // The grid's columns are the same cell for cell, with or without a picture.
+    EXPECT_TRUE(std::equal(cells.begin(), cells.begin() + 80, without.row(row).begin()));
+    const bool beside = row >= 3 && row <= 19;
+    EXPECT_EQ(styles(frame, row), beside ? "80w 1p 38w 1p" : "80w 40p");
+    if (beside) {
+      std::string picture;
+      for (int column = 81; column < 119; ++column) {
+        picture += static_cast<char>(cells[static_cast<std::size_t>(column)].character);
+      }
+      EXPECT_EQ(picture, drawn[static_cast<std::size_t>(row - 3)]);
+    }
+  }
+  EXPECT_EQ(frame.cursor(), without.cursor());
+
+  // A terminal one column narrower has no room for it.
+  state.terminal = {30, 99};
+  state.picture.form = DotForm::braille;
+  EXPECT_EQ(screen(composeFrame(grid, state), 0, 29),
+            screen(composeFrame(grid, onTerminal({30, 99}, state.field)), 0, 29));
 }
 
 TEST(ComposeFrame, ShowsTheNoticeAloneOnANarrowTerminal) {
