@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "report/std_compat.h"
+
 namespace solvance {
 namespace {
 
@@ -31,7 +33,7 @@ void appendWordField(std::string& out, std::string_view word, int width) {
 /// must sit in the odd multiple, so the value is odd / 2^(decimals + 1): its
 /// lowest set bit is worth exactly 2^-(decimals + 1).
 bool isExactTie(double magnitude, int decimals) {
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto bits = bitCast<std::uint64_t>(magnitude);
   constexpr std::uint64_t fractionMask = (std::uint64_t{1} << 52) - 1;
   const auto biasedExponent = static_cast<int>(bits >> 52);
   std::uint64_t significand = bits & fractionMask;
@@ -94,7 +96,7 @@ std::optional<std::uint64_t> scaledAndRounded(double magnitude, int decimals) {
   if (decimals >= static_cast<int>(powersOfTen.size())) {
     return std::nullopt;
   }
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto bits = bitCast<std::uint64_t>(magnitude);
   const auto biasedExponent = static_cast<int>(bits >> 52);
   std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
   int exponent = -1074;
@@ -198,7 +200,7 @@ void appendFixed(std::string& out, double value, int width, int decimals) {
       buffer = heapBuffer.data();
     }
     first = buffer + 1;
-    last = std::to_chars(first, buffer + room, magnitude, std::chars_format::fixed, precision).ptr;
+    last = toCharsFixed(first, buffer + room, magnitude, precision).ptr;
     if (tie) {
       --last;  // the exact 5
       if (decimals == 0) {

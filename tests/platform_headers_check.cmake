@@ -7,7 +7,8 @@
 #   cmake -DSOURCE_DIR=<the source tree> -P tests/platform_headers_check.cmake
 #
 # Build folders (build*/ at the top, as the presets make them) and hidden
-# folders are not looked at: what they hold is generated, not written.
+# folders are not looked at: what they hold is generated, not written; nor are
+# node_modules/ folders, which hold what npm installed.
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "platform_headers_check: SOURCE_DIR is not a folder: '${SOURCE_DIR}'")
@@ -39,6 +40,7 @@ foreach(extension IN LISTS extensions)
   file(GLOB found RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.${extension}")
   list(APPEND sources ${found})
 endforeach()
+list(FILTER sources EXCLUDE REGEX "(^|/)node_modules/")
 list(SORT sources)
 
 set(misplaced 0)

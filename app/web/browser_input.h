@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "app/window/keys.h"
+
+// What the page's keyboard handling hands the window: keys by name, and text
+// (typed characters, a finished composition, a paste).
+
+namespace solvance {
+
+/// What a key the page forwards by name asks of the line. The names are the
+/// browser's KeyboardEvent.key values ("ArrowUp", "Home", "Delete", "F1", ...),
+/// and "Ctrl+" before a lower-case letter for a control key of the readline
+/// tradition: keyForBrowserKey(U"Ctrl+a") == keyForCharacter(U'\x01'). Any
+/// other name, such as "Escape", asks nothing.
+KeyPress keyForBrowserKey(std::u32string_view name);
+
+/// The keys of a text the page forwards, each character typed as if by the
+/// keyboard: every line break (LF, CR, or CR LF) is Enter, so that a pasted
+/// line after it fills the next prompt; other control characters are dropped.
+std::vector<KeyPress> keysForBrowserText(std::u32string_view text);
+
+}  // namespace solvance

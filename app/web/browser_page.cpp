@@ -1,0 +1,84 @@
+// The one place where the program meets the browser: each call below goes to
+// a method of the object that page.js hands the module as `page`.
+
+#include "app/web/browser_page.h"
+
+#include <emscripten.h>
+
+#include "app/window/windows1252.h"
+
+// clang-format off
+EM_JS(void, pageConfigure, (const char* caption, const char* background, const char* text,
+                            const char* about), {
+  Module['page'].configure(UTF8ToString(caption), UTF8ToString(background), UTF8ToString(text),
+                           UTF8ToString(about));
+});
+
+EM_JS(void, pageShow, (const char* rows, int cursorRow, int cursorColumn, int statusLineShown,
+                       const char* statusLine, int aboutShown), {
+  Module['page'].show(UTF8ToString(rows), cursorRow, cursorColumn, statusLineShown !== 0,
+                      UTF8ToString(statusLine), aboutShown !== 0);
+});
+
+// Writes the oldest event into buffer (its kind, then its code points) and
+// returns how many were written; 0 when none waits; minus the room needed,
+// taking nothing, when the buffer is too small.
+EM_JS(int, pageTakeEvent, (char32_t* buffer, int capacity), {
+  return Module['page'].takeEvent(HEAPU32, buffer >> 2, capacity);
+});
+
+EM_ASYNC_JS(void, pageWaitForEvent, (), {
+  await Module['page'].eventArrived();
+});
+// clang-format on
+
+namespace solvance {
+namespace {
+
+// The kinds of event as page.js writes them.
+constexpr char32_t keyEvent = 1;
+
+std::string cssColour(const Rgb& colour) {
+  return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+         std::to_string(colour.blue) + ")";
+}
+
+}  // namespace
+
+void BrowserPage::configure(const WindowSettings& settings) {
+  pageConfigure(cellsToUtf8(settings.caption).c_str(), cssColour(settings.background).c_str(),
+                cssColour(settings.text).c_str(), cellsToUtf8(settings.aboutText).c_str());
+}
+
+void BrowserPage::show(const PageFrame& frame) {
+  rows_.clear();
+  for (const std::string& row : frame.rows) {
+    if (!rows_.empty()) {
+      rows_.push_back('\n');
+    }
+    rows_.append(row);
+  }
+  pageShow(rows_.c_str(), frame.cursorRow, frame.cursorColumn, frame.statusLineShown ? 1 : 0,
+           frame.statusLine.c_str(), frame.aboutShown ? 1 : 0);
+}
+
+std::optional<PageEvent> BrowserPage::takeEvent() {
+  for (;;) {
+    const int count = pageTakeEvent(buffer_.data(), static_cast<int>(buffer_.size()));
+    if (count == 0) {
+      return std::nullopt;
+    }
+    if (count < 0) {
+      buffer_.resize(static_cast<std::size_t>(-count));
+      continue;
+    }
+    PageEvent event;
+    event.kind = buffer_[0] == keyEvent ? PageEvent::Kind::key : PageEvent::Kind::text;
+    event.content.assign(buffer_, 1, static_cast<std::size_t>(count - 1));
+    return event;
+  }
+}
+
+void BrowserPage::waitForEvent() { pageWaitForEvent(); }
+
+}  // namespace solvance

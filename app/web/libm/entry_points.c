@@ -1,0 +1,48 @@
+/* The public names of glibc's double-precision sin, cos, tan, atan, atan2,
+   asin and acos, which the web build links in place of its own C library's:
+   those differ from glibc's in the last bit on a few percent of arguments,
+   and the reports must match the native program's to the last digit. Each
+   calls glibc's implementation and sets errno as glibc's wrappers do. */
+
+#include <errno.h>
+#include <math.h>
+
+#include "glibc_stand_in.h"
+
+double __sin(double x);
+double __cos(double x);
+double __tan(double x);
+double __atan(double x);
+double __ieee754_atan2(double y, double x);
+double __ieee754_asin(double x);
+double __ieee754_acos(double x);
+
+double sin(double x) { return __sin(x); }
+
+double cos(double x) { return __cos(x); }
+
+double tan(double x) { return __tan(x); }
+
+double atan(double x) { return __atan(x); }
+
+double atan2(double y, double x) {
+  const double z = __ieee754_atan2(y, x);
+  if (z == 0.0 && y != 0.0 && isfinite(x)) {
+    errno = ERANGE;
+  }
+  return z;
+}
+
+double asin(double x) {
+  if (isgreater(fabs(x), 1.0)) {
+    errno = EDOM;
+  }
+  return __ieee754_asin(x);
+}
+
+double acos(double x) {
+  if (isgreater(fabs(x), 1.0)) {
+    errno = EDOM;
+  }
+  return __ieee754_acos(x);
+}

@@ -1,0 +1,311 @@
+// The page around Solvance's window. The program itself (solvance.js and
+// solvance.wasm, built from app/web/*.cpp) runs the dialogue and calls the
+// `page` object below: to set the caption and colours, to show a frame, and to
+// take or wait for what the person types. This script draws the frames, turns
+// the keyboard (hardware keys, phone keyboards, input methods, pastes) into
+// events for the program, and runs a new session when the person asks.
+//
+// body[data-state] says where the program is: "loading", "working", "waiting"
+// (for a key, with nothing queued), "ended" or "failed". Tests and the
+// benchmark read it, and data-first-prompt-ms (from navigation to the first
+// prompt) and data-answer-ms (from the last Enter to the next prompt).
+'use strict';
+
+(() => {
+  const body = document.body;
+  const screen = document.getElementById('screen');
+  const keyboard = document.getElementById('keyboard');
+  const about = document.getElementById('about');
+  const aboutTitle = document.getElementById('about-title');
+  const statusLine = document.getElementById('status');
+  const ended = document.getElementById('ended');
+  const again = document.getElementById('again');
+
+  // Keys the program takes by name; everything else typed arrives as text
+  // through beforeinput, whatever keyboard or input method produced it.
+  const namedKeys = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
+    'Backspace', 'Delete', 'Enter', 'Escape', 'F1', 'F2']);
+  // Ctrl with one of these letters edits the line (Ctrl-A to the start, Ctrl-E
+  // to the end, Ctrl-B and Ctrl-F back and forward, Ctrl-D, Ctrl-K, Ctrl-U
+  // delete); other Ctrl keys keep their meaning in the browser.
+  const controlLetters = new Set(['a', 'b', 'd', 'e', 'f', 'k', 'u']);
+  // One character always stays in the input, so that Backspace on a phone
+  // keyboard still has something to delete and so still fires.
+  const placeholder = ' ';
+
+  // The kinds of event, as browser_page.cpp reads them.
+  const keyEvent = 1;
+  const textEvent = 2;
+
+  const events = [];
+  let wakeProgram = null;
+  let enterPressedAt = null;
+
+  function setState(state) {
+    body.dataset.state = state;
+  }
+
+  function running() {
+    return body.dataset.state === 'working' || body.dataset.state === 'waiting';
+  }
+
+  function forward(kind, content) {
+    if (!running() || content === '') {
+      return;
+    }
+    events.push({ kind, content });
+    if (kind === keyEvent && content === 'Enter') {
+      enterPressedAt = performance.now();
+    }
+    if (wakeProgram !== null) {
+      const wake = wakeProgram;
+      wakeProgram = null;
+      setState('working');
+      wake();
+    }
+  }
+
+  // --- drawing -------------------------------------------------------------
+
+  const beforeCursor = document.createTextNode('');
+  const cursor = document.createElement('span');
+  const afterCursor = document.createTextNode('');
+  cursor.className = 'cursor';
+  screen.append(beforeCursor, cursor, afterCursor);
+
+  function setText(node, text) {
+    if (node.data !== text) {
+      node.data = text;
+    }
+  }
+
+  // `rows` is the grid's rows joined by line breaks, each 80 characters, every
+  // one a single UTF-16 unit, so a column is an index into its row.
+  function drawScreen(rows, cursorRow, cursorColumn) {
+    if (cursorRow < 0) {
+      setText(beforeCursor, rows);
+      cursor.textContent = '';
+      setText(afterCursor, '');
+      return;
+    }
+    const at = rows.split('\n', cursorRow).reduce((sum, row) => sum + row.length + 1, 0) +
+      cursorColumn;
+    setText(beforeCursor, rows.slice(0, at));
+    cursor.textContent = rows[at];
+    setText(afterCursor, rows.slice(at + 1));
+    keyboard.style.setProperty('--row', cursorRow);
+    keyboard.style.setProperty('--column', cursorColumn);
+  }
+
+  function resetKeyboard() {
+    keyboard.value = placeholder;
+    keyboard.setSelectionRange(placeholder.length, placeholder.length);
+  }
+
+  function focusKeyboard() {
+    if (running()) {
+      keyboard.focus({ preventScroll: true });
+    }
+  }
+
+  // --- what the program calls ------------------------------------------------
+
+  const page = {
+    configure(caption, background, text, aboutText) {
+      document.title = caption;
+      document.documentElement.style.setProperty('--background', background);
+      document.documentElement.style.setProperty('--text', text);
+      aboutTitle.textContent = aboutText;
+    },
+
+    show(rows, cursorRow, cursorColumn, statusShown, statusText, aboutShown) {
+      drawScreen(rows, cursorRow, cursorColumn);
+      statusLine.hidden = !statusShown;
+      statusLine.textContent = statusText;
+      about.hidden = !aboutShown;
+    },
+
+    // Writes the oldest event into heap[index...]: its kind, then its code
+    // points. Returns how many were written, 0 when none waits, or minus the
+    // room needed (taking nothing) when `capacity` is too small.
+    takeEvent(heap, index, capacity) {
+      if (events.length === 0) {
+        return 0;
+      }
+      const { kind, content } = events[0];
+      const codePoints = Array.from(content, (character) => character.codePointAt(0));
+      if (codePoints.length + 1 > capacity) {
+        return -(codePoints.length + 1);
+      }
+      events.shift();
+      heap[index] = kind;
+      heap.set(codePoints, index + 1);
+      return codePoints.length + 1;
+    },
+
+    // Resolves once an event is queued.
+    eventArrived() {
+      if (events.length > 0) {
+        return Promise.resolve();
+      }
+      const now = performance.now();
+      if (body.dataset.firstPromptMs === undefined) {
+        body.dataset.firstPromptMs = now.toFixed(1);
+      }
+      if (enterPressedAt !== null) {
+        body.dataset.answerMs = (now - enterPressedAt).toFixed(3);
+        enterPressedAt = null;
+      }
+      setState('waiting');
+      return new Promise((resolve) => {
+        wakeProgram = resolve;
+      });
+    },
+  };
+
+  // --- the keyboard ------------------------------------------------------------
+
+  function keyName(event) {
+    if (event.altKey || event.metaKey) {
+      return null;
+    }
+    if (event.ctrlKey) {
+      const letter = event.key.toLowerCase();
+      return !event.shiftKey && controlLetters.has(letter) ? `Ctrl+${letter}` : null;
+    }
+    return namedKeys.has(event.key) ? event.key : null;
+  }
+
+  document.addEventListener('keydown', (event) => {
+    if (!running() || event.isComposing || event.keyCode === 229) {
+      return;
+    }
+    const onControl = event.target instanceof HTMLButtonElement ||
+      event.target instanceof HTMLElement && event.target.tagName === 'SUMMARY';
+    if (onControl && (event.key === 'Enter' || event.key === ' ' || event.key === 'Tab')) {
+      return;
+    }
+    const name = keyName(event);
+    if (name !== null) {
+      event.preventDefault();
+      forward(keyEvent, name);
+    } else if (event.target !== keyboard && event.key.length === 1 && !event.ctrlKey &&
+               !event.metaKey) {
+      // The character itself then arrives at the input.
+      focusKeyboard();
+    }
+  });
+
+  keyboard.addEventListener('beforeinput', (event) => {
+    switch (event.inputType) {
+      case 'insertText':
+        event.preventDefault();
+        forward(textEvent, event.data ?? '');
+        break;
+      case 'insertLineBreak':
+      case 'insertParagraph':
+        event.preventDefault();
+        forward(keyEvent, 'Enter');
+        break;
+      case 'deleteContentBackward':
+        event.preventDefault();
+        forward(keyEvent, 'Backspace');
+        break;
+      case 'deleteContentForward':
+        event.preventDefault();
+        forward(keyEvent, 'Delete');
+        break;
+      case 'insertFromDrop':
+        event.preventDefault();
+        forward(textEvent, event.dataTransfer?.getData('text/plain') ?? '');
+        break;
+      case 'insertCompositionText':
+      case 'deleteCompositionText':
+      case 'insertFromComposition':
+        break; // the input method's own preview, taken whole at compositionend
+      default:
+        event.preventDefault();
+    }
+  });
+
+  keyboard.addEventListener('compositionstart', () => {
+    keyboard.classList.add('composing');
+  });
+
+  keyboard.addEventListener('compositionend', (event) => {
+    keyboard.classList.remove('composing');
+    forward(textEvent, event.data ?? '');
+    resetKeyboard();
+  });
+
+  keyboard.addEventListener('input', (event) => {
+    if (!event.isComposing) {
+      resetKeyboard();
+    }
+  });
+
+  document.addEventListener('paste', (event) => {
+    if (!running()) {
+      return;
+    }
+    event.preventDefault();
+    forward(textEvent, event.clipboardData?.getData('text/plain') ?? '');
+  });
+
+  // A click or tap on the window gives it the keyboard, unless text is being selected to copy.
+  document.getElementById('window').addEventListener('click', () => {
+    if (window.getSelection().isCollapsed) {
+      focusKeyboard();
+    }
+  });
+
+  about.addEventListener('click', (event) => {
+    event.stopPropagation();
+    forward(keyEvent, 'Escape');
+    focusKeyboard();
+  });
+
+  for (const button of document.querySelectorAll('#keys button')) {
+    button.addEventListener('click', () => {
+      forward(keyEvent, button.dataset.key);
+      focusKeyboard();
+    });
+  }
+
+  // --- sessions ----------------------------------------------------------------
+
+  async function runSessions(program) {
+    for (;;) {
+      events.length = 0;
+      ended.hidden = true;
+      setState('working');
+      resetKeyboard();
+      focusKeyboard();
+      await program.ccall('runSolvanceSession', 'number', [], [], { async: true });
+      setState('ended');
+      about.hidden = true;
+      ended.hidden = false;
+      again.focus();
+      await new Promise((resolve) => {
+        again.addEventListener('click', resolve, { once: true });
+      });
+    }
+  }
+
+  function fail(error) {
+    setState('failed');
+    const hint = location.protocol === 'file:'
+      ? '\n  Opened as a file, this page cannot load solvance.wasm: serve this folder\n' +
+        '  with any web server, or open solvance.html, the page as a single file.\n'
+      : '';
+    setText(beforeCursor, `\n  Solvance stopped: ${error}\n${hint}`);
+    cursor.textContent = '';
+    setText(afterCursor, '');
+  }
+
+  if (typeof createSolvance !== 'function') {
+    fail('solvance.js did not load');
+  } else {
+    createSolvance({ page, onAbort: fail }).then(runSessions).catch(fail);
+  }
+})();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/window/text_window.h"
+
+namespace solvance {
+
+/// What the page shows of the window at one moment.
+struct PageFrame {
+  /// The grid rows on the page, top to bottom, each 80 characters of UTF-8 text.
+  std::vector<std::string> rows;
+  /// The block cursor: an index into `rows` and a column counted from 0, or
+  /// no cursor when the row is -1.
+  int cursorRow = -1;
+  int cursorColumn = 0;
+  bool statusLineShown = false;
+  std::string statusLine;  ///< UTF-8
+  bool aboutShown = false;
+  bool operator==(const PageFrame&) const = default;
+};
+
+/// One thing the page's keyboard handling forwards.
+struct PageEvent {
+  enum class Kind {
+    key,   ///< `content` names a key (see keyForBrowserKey)
+    text,  ///< `content` was typed, composed or pasted (see keysForBrowserText)
+  };
+  Kind kind = Kind::key;
+  std::u32string content;
+  bool operator==(const PageEvent&) const = default;
+};
+
+/// The web page around the window, as the window sees it: the page draws
+/// frames and queues what the person types, in order.
+class WebPage {
+ public:
+  virtual ~WebPage() = default;
+
+  /// Shows the caption as the page's title, the colours and the About text
+  /// (caption and About text are Windows-1252 cells).
+  virtual void configure(const WindowSettings& settings) = 0;
+  /// Shows `frame` until the next one.
+  virtual void show(const PageFrame& frame) = 0;
+  /// The oldest event not yet taken, or nothing when none is waiting.
+  virtual std::optional<PageEvent> takeEvent() = 0;
+  /// Returns once an event is waiting; the browser runs the page meanwhile.
+  virtual void waitForEvent() = 0;
+};
+
+}  // namespace solvance

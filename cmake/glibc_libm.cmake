@@ -1,0 +1,53 @@
+# sin, cos, tan, atan, atan2, asin and acos for the web build, compiled from
+# glibc's own sources. Emscripten's C library (musl) rounds a few percent of
+# their results differently in the last bit, which shows in a report now and
+# then; with glibc's code, compiled without contraction into fused
+# multiply-adds, the page and the node program print what the native program
+# prints. The sources (LGPL-2.1-or-later) are extracted at build time from
+# Debian's glibc-source package into the build folder; none is kept in the
+# repository. The headers that glibc's own build would provide are stood in
+# for by app/web/libm/.
+
+set(SOLVANCE_GLIBC_ARCHIVE /usr/src/glibc/glibc-2.36.tar.xz CACHE FILEPATH
+  "glibc 2.36 source archive, from Debian's glibc-source package")
+if(NOT EXISTS ${SOLVANCE_GLIBC_ARCHIVE})
+  message(FATAL_ERROR
+    "The web build compiles its trigonometry from glibc's sources, but "
+    "${SOLVANCE_GLIBC_ARCHIVE} is missing: install Debian's glibc-source package "
+    "(apt-get install glibc-source) or set SOLVANCE_GLIBC_ARCHIVE.")
+endif()
+
+set(glibc_folder glibc-2.36)
+set(glibc_dbl64 ${glibc_folder}/sysdeps/ieee754/dbl-64)
+set(glibc_sources s_sin.c s_tan.c s_atan.c e_atan2.c e_asin.c branred.c sincostab.c)
+set(glibc_headers
+  asincos.tbl atnat.h atnat2.h branred.h dla.h mydefs.h powtwo.tbl root.tbl uasncs.h uatan.tbl
+  usncs.h utan.h utan.tbl)
+set(glibc_members ${glibc_folder}/COPYING.LIB)
+foreach(file IN LISTS glibc_sources glibc_headers)
+  list(APPEND glibc_members ${glibc_dbl64}/${file})
+endforeach()
+
+set(glibc_extracted ${CMAKE_BINARY_DIR}/glibc-source)
+file(MAKE_DIRECTORY ${glibc_extracted})
+list(TRANSFORM glibc_members PREPEND ${glibc_extracted}/ OUTPUT_VARIABLE glibc_outputs)
+add_custom_command(
+  OUTPUT ${glibc_outputs}
+  COMMAND ${CMAKE_COMMAND} -E tar xf ${SOLVANCE_GLIBC_ARCHIVE} ${glibc_members}
+  # The files keep the archive's dates; newer ones tell the build they are done.
+  COMMAND ${CMAKE_COMMAND} -E touch ${glibc_outputs}
+  WORKING_DIRECTORY ${glibc_extracted}
+  DEPENDS ${SOLVANCE_GLIBC_ARCHIVE}
+  COMMENT "Extracting glibc's trigonometry from ${SOLVANCE_GLIBC_ARCHIVE}"
+  VERBATIM)
+
+list(TRANSFORM glibc_sources PREPEND ${glibc_extracted}/${glibc_dbl64}/)
+add_library(solvance_glibc_libm STATIC ${glibc_sources} app/web/libm/entry_points.c)
+# The stand-in headers come first: glibc's sources include them by glibc's names.
+target_include_directories(solvance_glibc_libm PRIVATE
+  ${PROJECT_SOURCE_DIR}/app/web/libm ${glibc_extracted}/${glibc_dbl64})
+# glibc builds its libm with -O2; its warnings are glibc's, not the project's.
+target_compile_options(solvance_glibc_libm PRIVATE -O2 -ffp-contract=off -w)
+
+# The licence goes beside the page, which names it in its notices.
+set(SOLVANCE_GLIBC_LICENCE ${glibc_extracted}/${glibc_folder}/COPYING.LIB)

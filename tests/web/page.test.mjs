@@ -1,0 +1,260 @@
+// The page in headless chromium, typed at as a person would: what #screen
+// shows must be what the in-memory window shows after the same lines
+// (expected_screen), and the keys, pastes, compositions, the About box, the
+// status line and the end of a session must work. Run by browser_tests.mjs,
+// which sets SOLVANCE_WEB_BUILD (the build-web folder) and
+// SOLVANCE_EXPECTED_SCREEN (the native helper).
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { launchChromium, screenText, typeLines, untilWaiting } from './browser_session.mjs';
+import { serveFolder } from './static_server.mjs';
+
+const buildFolder = process.env.SOLVANCE_WEB_BUILD;
+const expectedScreenHelper = process.env.SOLVANCE_EXPECTED_SCREEN;
+const sessionsFolder = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'sessions');
+const shownRows = 26;
+
+let server;
+let chromium;
+
+before(async () => {
+  server = await serveFolder(buildFolder);
+  chromium = await launchChromium();
+});
+
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+});
+
+/// The screen after `lines`, from the in-memory window.
+function expectedScreen(lines) {
+  const result = spawnSync(expectedScreenHelper, [String(shownRows)],
+    { input: lines.map((line) => `${line}\n`).join('') });
+  assert.equal(result.status, 0, result.stderr.toString());
+  return result.stdout.toString();
+}
+
+/// A new tab on the page, at its first prompt.
+async function openPage(url = server.url, viewport = { width: 1024, height: 768 }) {
+  const page = await chromium.browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.errors = errors;
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await untilWaiting(page);
+  return page;
+}
+
+async function closePage(page) {
+  assert.deepEqual(page.errors, [], 'no script errors on the page');
+  await page.close();
+}
+
+/// The text of the row the cursor is on, up to the cursor, and the cell under it.
+async function aroundCursor(page) {
+  return page.$eval('#screen', (screen) => {
+    const before = screen.firstChild.data;
+    return { row: before.slice(before.lastIndexOf('\n') + 1), cell: screen.children[0].textContent };
+  });
+}
+
+test('typed sessions show what the in-memory window shows', async () => {
+  // The golden sessions' lines, up to the line that ends the program.
+  for (const name of ['messages', 'prompt_count', 'two_triangles', 'second_triangle_refused',
+    'malformed_line']) {
+    const input = fs.readFileSync(path.join(sessionsFolder, name, 'input'), 'latin1');
+    const lines = input.split('\n').slice(0, -1);
+    const typed = lines.slice(0, lines.findIndex((line) => /^x$/i.test(line)));
+    const page = await openPage();
+    await typeLines(page, typed);
+    assert.equal(await screenText(page), expectedScreen(typed), name);
+    await closePage(page);
+  }
+});
+
+test('the caption is the title and the colours are the window\'s', async () => {
+  const page = await openPage();
+  assert.equal(await page.title(), 'Enter argument values (hit Enter if unknown, enter X to exit)');
+  const colours = await page.$eval('#window', (window) => {
+    const style = getComputedStyle(window);
+    return [style.backgroundColor, style.color];
+  });
+  assert.deepEqual(colours, ['rgb(0, 0, 252)', 'rgb(255, 255, 0)']);
+  await closePage(page);
+});
+
+test('keys edit the line being typed', async () => {
+  const page = await openPage();
+  const keyboard = page.keyboard;
+  // AB: 5,6 then Home, Delete, "12", End, two letters taken back again.
+  await keyboard.type('5,6');
+  await keyboard.press('Home');
+  await keyboard.press('Delete');
+  await keyboard.type('12');
+  await keyboard.press('ArrowRight');
+  await keyboard.press('ArrowLeft');
+  assert.deepEqual(await aroundCursor(page), { row: '  Side AB (feet, inches) = 12', cell: ',' });
+  await keyboard.press('End');
+  await keyboard.type('xy');
+  await keyboard.press('Backspace');
+  await keyboard.press('Backspace');
+  await keyboard.press('Enter');
+  await untilWaiting(page);
+  // AC: Ctrl-U clears what stands before the cursor, Ctrl-B and Ctrl-K cut the rest.
+  await keyboard.type('99');
+  await keyboard.down('Control');
+  await keyboard.press('u');
+  await keyboard.up('Control');
+  await keyboard.type('4z');
+  await keyboard.down('Control');
+  await keyboard.press('b');
+  await keyboard.press('k');
+  await keyboard.up('Control');
+  await keyboard.press('Enter');
+  await untilWaiting(page);
+  // BC: Ctrl-A and Ctrl-E move to the start and the end.
+  await keyboard.type('0');
+  await keyboard.down('Control');
+  await keyboard.press('a');
+  await keyboard.up('Control');
+  await keyboard.type('5');
+  await keyboard.down('Control');
+  await keyboard.press('e');
+  await keyboard.up('Control');
+  await keyboard.type(',6');
+  await keyboard.press('Enter');
+  await untilWaiting(page);
+  assert.equal(await screenText(page), expectedScreen(['12,6', '4', '50,6']));
+  await closePage(page);
+});
+
+test('Up and Down bring back lines typed before', async () => {
+  const page = await openPage();
+  await typeLines(page, ['3', '4']);
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('ArrowUp');
+  assert.deepEqual(await aroundCursor(page), { row: '  Side BC (feet, inches) = 3', cell: ' ' });
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await untilWaiting(page);
+  assert.equal(await screenText(page), expectedScreen(['3', '4', '4']));
+  await closePage(page);
+});
+
+test('a pasted text is typed line by line into the following prompts', async () => {
+  const page = await openPage();
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    document.getElementById('keyboard').dispatchEvent(new ClipboardEvent('paste',
+      { clipboardData: data, bubbles: true, cancelable: true }));
+  }, '3\r\n4\n5');
+  await untilWaiting(page);
+  // The last line waits for its Enter, as if typed.
+  assert.deepEqual(await aroundCursor(page), { row: '  Side BC (feet, inches) = 5', cell: ' ' });
+  await page.keyboard.press('Enter');
+  await untilWaiting(page);
+  assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
+  await closePage(page);
+});
+
+test('a character composed with an input method is typed when it is committed', async () => {
+  const page = await openPage();
+  const devtools = await page.createCDPSession();
+  await page.keyboard.type('3');
+  await devtools.send('Input.imeSetComposition', { text: '\u00ba', selectionStart: 1, selectionEnd: 1 });
+  // The input method's preview shows on the cursor's cell; nothing is typed yet.
+  assert.equal(await page.$eval('#keyboard', (input) => input.classList.contains('composing')), true);
+  assert.deepEqual(await aroundCursor(page), { row: '  Side AB (feet, inches) = 3', cell: ' ' });
+  await devtools.send('Input.insertText', { text: '\u00ba' });
+  await untilWaiting(page);
+  assert.equal(await page.$eval('#keyboard', (input) => input.classList.contains('composing')), false);
+  assert.deepEqual(await aroundCursor(page), { row: '  Side AB (feet, inches) = 3\u00ba', cell: ' ' });
+  await page.keyboard.press('Enter');
+  await untilWaiting(page);
+  assert.equal(await screenText(page), expectedScreen(['3\u00ba']));
+  await closePage(page);
+});
+
+test('F1 shows the About box until the next key, F2 the status line', async () => {
+  const page = await openPage();
+  const shown = (selector) => page.$eval(selector, (element) => !element.hidden);
+  await page.keyboard.press('F1');
+  await untilWaiting(page);
+  assert.equal(await shown('#about'), true);
+  assert.match(await page.$eval('#about', (about) => about.textContent), /SOLVANCE V1\.4/);
+  await page.keyboard.type('7');  // closes the box and is not typed
+  await untilWaiting(page);
+  assert.equal(await shown('#about'), false);
+  assert.deepEqual(await aroundCursor(page), { row: '  Side AB (feet, inches) = ', cell: ' ' });
+
+  await page.keyboard.press('F2');
+  await untilWaiting(page);
+  assert.equal(await shown('#status'), true);
+  assert.equal(await page.$eval('#status', (status) => status.textContent),
+    ' Enter argument values (hit Enter if unknown, enter X to exit)');
+  await page.click('#keys button[data-key="F2"]');
+  await untilWaiting(page);
+  assert.equal(await shown('#status'), false);
+  await closePage(page);
+});
+
+test('X ends the session, and "Start again" begins a new one', async () => {
+  const page = await openPage();
+  await typeLines(page, ['3', '4', '5']);
+  await page.keyboard.type('x');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.body.dataset.state === 'ended');
+  assert.equal(await page.$eval('#ended', (ended) => ended.hidden), false);
+  assert.match(await page.$eval('#ended', (ended) => ended.textContent), /The session has ended/);
+  // Keys go nowhere now; Enter presses the focused button.
+  await page.keyboard.press('Enter');
+  await untilWaiting(page);
+  assert.equal(await page.$eval('#ended', (ended) => ended.hidden), true);
+  assert.equal(await screenText(page), expectedScreen([]));
+  // A new session remembers nothing of the old one.
+  await page.keyboard.press('ArrowUp');
+  assert.deepEqual(await aroundCursor(page), { row: '  Side AB (feet, inches) = ', cell: ' ' });
+  await closePage(page);
+});
+
+test('the single file works opened from file://; the folder\'s page points to it', async () => {
+  const page = await openPage(pathToFileURL(path.join(buildFolder, 'solvance.html')).href);
+  await typeLines(page, ['3', '4', '5']);
+  assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
+  await closePage(page);
+
+  // A browser will not fetch solvance.wasm from a file: the page says what to do.
+  const folderPage = await chromium.browser.newPage();
+  await folderPage.goto(pathToFileURL(path.join(buildFolder, 'index.html')).href);
+  await folderPage.waitForFunction(() => document.body.dataset.state === 'failed');
+  assert.match(await screenText(folderPage), /open solvance\.html, the page as a single file/);
+  await folderPage.close();
+});
+
+test('the page is usable at a desktop size and at a phone\'s width', async () => {
+  const sizes = [
+    { name: 'desktop', viewport: { width: 1280, height: 800 } },
+    { name: 'phone', viewport: { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true } },
+  ];
+  for (const { name, viewport } of sizes) {
+    const page = await openPage(server.url, viewport);
+    await typeLines(page, ['5', '8', '', '30']);
+    await page.keyboard.type('12,6');
+    // The prompt, the typed answer and the cursor are in view without scrolling.
+    const cursor = await page.$eval('#screen .cursor', (cell) => cell.getBoundingClientRect().toJSON());
+    assert.ok(cursor.right <= viewport.width && cursor.bottom <= viewport.height, `${name}: cursor in view`);
+    const cellHeight = cursor.bottom - cursor.top;
+    assert.ok(cellHeight >= 10, `${name}: rows at least 10 px high, not ${cellHeight}`);
+    await page.screenshot({ path: path.join(buildFolder, `page-${name}.png`), fullPage: true });
+    await closePage(page);
+  }
+});

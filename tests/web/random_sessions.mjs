@@ -1,0 +1,111 @@
+// Random sessions through the native program and the web build's stream
+// program under node: every line of the two transcripts must be equal.
+//
+// node random_sessions.mjs NATIVE_SOLVANCE SOLVANCE_NODE_JS [PASSES] [SEED]
+//
+// A pass gives three sides, two sides and the angle between them, two sides and
+// another angle (no, one or two triangles), one side and two angles, or too
+// little, in the input forms a person uses (feet and inches, degrees and
+// minutes, decimals, blanks), now and then after a line that value entry
+// refuses. The same seed gives the same session.
+
+import { differingLines, requireFiles, run } from './support.mjs';
+
+const [nativeProgram, nodeProgram, passArgument = '200000', seedArgument = '1306'] =
+  process.argv.slice(2);
+requireFiles([nativeProgram, nodeProgram], 'the test preset builds the first, the web preset the second');
+const passes = Number(passArgument);
+const seed = Number(seedArgument);
+
+// mulberry32: small, fast and the same in every JavaScript engine.
+function randomNumbers(start) {
+  let state = start >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+const random = randomNumbers(seed);
+const below = (limit) => Math.floor(random() * limit);
+const chance = (probability) => random() < probability;
+const pick = (choices) => choices[below(choices.length)];
+
+/// A number as typed: whole, or with 1 to 4 decimals; `whole` below `limit`.
+function number(limit) {
+  const whole = String(below(limit));
+  return chance(0.4) ? `${whole}.${String(below(10000)).padStart(4, '0').slice(0, 1 + below(4))}` : whole;
+}
+
+function withBlanks(text) {
+  return chance(0.05) ? ` ${text} ` : text;
+}
+
+function side(scale) {
+  const feet = scale === undefined ? number(pick([10, 100, 1000, 100000])) : String(scale);
+  return withBlanks(chance(0.5) ? `${feet},${number(chance(0.9) ? 12 : 100)}` : feet);
+}
+
+function angle() {
+  const degrees = number(pick([90, 180, 180, 400]));
+  return withBlanks(chance(0.5) ? `${degrees},${number(60)}` : degrees);
+}
+
+const malformed = ['abc', '1,2,3', '123456', '1..5', '-5', '1,12345', '12,6x', '1 2', '.', ',', '9,.'];
+
+/// One pass: the lines typed at its prompts, as far as the dialogue asks.
+function pass() {
+  const kind = random();
+  if (kind < 0.3) {
+    // Three sides, usually a proper triangle.
+    const a = 1 + below(pick([20, 500, 90000]));
+    const b = 1 + below(pick([20, 500, 90000]));
+    const c = chance(0.85) ? Math.abs(a - b) + 1 + below(Math.max(1, a + b - Math.abs(a - b) - 1)) : below(100000);
+    return [side(a), side(b), side(c)];
+  }
+  if (kind < 0.45) {
+    return [side(), side(), '', angle()];  // two sides and the angle between them
+  }
+  if (kind < 0.65) {
+    return [side(), side(), '', '', angle()];  // two sides and another angle
+  }
+  if (kind < 0.75) {
+    return ['', side(), '', angle(), angle()];  // one side and two angles
+  }
+  if (kind < 0.85) {
+    return [side(), '', side(), angle()];  // two sides and the angle ABC, opposite AC
+  }
+  if (kind < 0.93) {
+    return ['', '', side(), '', angle(), ''];  // too little
+  }
+  return ['', '', ''];  // no side
+}
+
+const lines = [];
+for (let i = 0; i < passes; ++i) {
+  for (const line of pass()) {
+    if (chance(0.02)) {
+      lines.push(pick(malformed));
+    }
+    lines.push(line);
+  }
+}
+lines.push('x');
+const session = Buffer.from(`${lines.join('\n')}\n`, 'latin1');
+
+const started = Date.now();
+const native = run(nativeProgram, [], session);
+const nativeMs = Date.now() - started;
+const web = run(process.execPath, [nodeProgram], session);
+const webMs = Date.now() - started - nativeMs;
+
+const { count, lines: compared, examples } = differingLines(native, web);
+console.log(`${passes} passes (seed ${seed}), ${lines.length} lines typed, ${compared} ` +
+  `transcript lines compared: ${count} differ (native ${nativeMs} ms, node ${webMs} ms)`);
+for (const example of examples) {
+  console.log(example);
+}
+process.exitCode = count === 0 ? 0 : 1;

@@ -1,0 +1,72 @@
+// What the web tests share: skipping when a tool is missing, running a
+// program on some input, and comparing two transcripts line by line.
+
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+/// The exit status that ctest reports as a skipped test (SKIP_RETURN_CODE).
+export const skippedStatus = 77;
+
+/// Ends the process as a skipped test, saying why (written at once: an exit
+/// does not wait for console output still on its way).
+export function skip(reason) {
+  fs.writeSync(1, `skipped: ${reason}\n`);
+  process.exit(skippedStatus);
+}
+
+/// Skips the test unless every path exists; `what` says what would make it.
+export function requireFiles(paths, what) {
+  const missing = paths.filter((path) => !fs.existsSync(path));
+  if (missing.length > 0) {
+    skip(`${missing.join(', ')} missing (${what})`);
+  }
+}
+
+/// Runs `command` with `input` on standard input; returns its standard output
+/// as bytes. Both are files, as in `program < input > output`: node's pipes
+/// to a child process would not block. Throws unless it ends with status 0.
+export function run(command, args, input, env = process.env) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'solvance-web-test-'));
+  const inputPath = path.join(folder, 'input');
+  const outputPath = path.join(folder, 'output');
+  try {
+    fs.writeFileSync(inputPath, input ?? '');
+    const inputFile = fs.openSync(inputPath, 'r');
+    const outputFile = fs.openSync(outputPath, 'w');
+    const result = spawnSync(command, args, { stdio: [inputFile, outputFile, 'pipe'], env });
+    fs.closeSync(inputFile);
+    fs.closeSync(outputFile);
+    if (result.error) {
+      throw result.error;
+    }
+    if (result.status !== 0) {
+      throw new Error(`${command} ${args.join(' ')} ended with status ${result.status}: ` +
+        result.stderr.toString());
+    }
+    return fs.readFileSync(outputPath);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+/// The lines of two transcripts that differ: { count, lines, examples }, the
+/// examples being the first few differences, with their line numbers.
+export function differingLines(expected, actual, exampleCount = 5) {
+  const expectedLines = expected.toString('latin1').split('\n');
+  const actualLines = actual.toString('latin1').split('\n');
+  const lines = Math.max(expectedLines.length, actualLines.length);
+  const examples = [];
+  let count = 0;
+  for (let i = 0; i < lines; ++i) {
+    if (expectedLines[i] !== actualLines[i]) {
+      ++count;
+      if (examples.length < exampleCount) {
+        examples.push(`line ${i + 1}:\n  native: ${JSON.stringify(expectedLines[i])}\n` +
+          `  web:    ${JSON.stringify(actualLines[i])}`);
+      }
+    }
+  }
+  return { count, lines, examples };
+}

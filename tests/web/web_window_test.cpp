@@ -1,0 +1,260 @@
+#include "app/web/web_window.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/dialogue/session.h"
+#include "app/window/program_end.h"
+#include "app/window/text_grid.h"
+#include "app/window/windows1252.h"
+
+namespace solvance {
+namespace {
+
+PageEvent key(std::u32string name) { return {PageEvent::Kind::key, std::move(name)}; }
+PageEvent text(std::u32string content) { return {PageEvent::Kind::text, std::move(content)}; }
+
+/// A page that a test scripts: the events of each batch arrive together, the
+/// first batch once the window first waits, each later one at the next wait.
+/// Once the batches run out, waiting ends the program with status 0, as the
+/// in-memory window's script does.
+class ScriptedPage final : public WebPage {
+ public:
+  explicit ScriptedPage(std::vector<std::vector<PageEvent>> batches)
+      : batches_(batches.begin(), batches.end()) {}
+
+  void configure(const WindowSettings& settings) override { settings_ = settings; }
+  void show(const PageFrame& frame) override { frames.push_back(frame); }
+  std::optional<PageEvent> takeEvent() override {
+    if (waiting_.empty()) {
+      return std::nullopt;
+    }
+    PageEvent event = std::move(waiting_.front());
+    waiting_.pop_front();
+    return event;
+  }
+  void waitForEvent() override {
+    if (batches_.empty()) {
+      throw ProgramEnd{0};
+    }
+    waiting_.insert(waiting_.end(), batches_.front().begin(), batches_.front().end());
+    batches_.pop_front();
+  }
+
+  std::vector<PageFrame> frames;  ///< every frame shown, in order
+
+ private:
+  WindowSettings settings_;
+  std::deque<std::vector<PageEvent>> batches_;
+  std::deque<PageEvent> waiting_;
+};
+
+/// A frame's rows as TextGrid::screen gives them: trailing blanks removed,
+/// each followed by a line end.
+std::string screenOf(const PageFrame& frame) {
+  std::string screen;
+  for (const std::string& row : frame.rows) {
+    screen.append(row.substr(0, row.find_last_not_of(' ') + 1)).push_back('\n');
+  }
+  return screen;
+}
+
+/// How many characters a UTF-8 text holds.
+std::size_t characterCount(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char byte : utf8) {
+    count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+  }
+  return count;
+}
+
+/// Each line's characters as key events, one batch per line, Enter ending it.
+std::vector<std::vector<PageEvent>> typed(const std::vector<std::u32string>& lines) {
+  std::vector<std::vector<PageEvent>> batches;
+  for (const std::u32string& line : lines) {
+    std::vector<PageEvent> batch;
+    for (const char32_t c : line) {
+      batch.push_back(text(std::u32string(1, c)));
+    }
+    batch.push_back(key(U"Enter"));
+    batches.push_back(std::move(batch));
+  }
+  return batches;
+}
+
+/// The screen of the in-memory window after the same lines.
+std::string gridScreenAfter(const std::vector<std::string>& lines) {
+  TextGrid grid(lines);
+  EXPECT_EQ(runSession(grid), 0);
+  PageFrame rows;
+  for (int row = 1; row <= WebWindow::shownRowCount; ++row) {
+    rows.rows.push_back(cellsToUtf8(grid.row(row)));
+  }
+  return screenOf(rows);
+}
+
+TEST(WebWindow, ShowsTheScreenOfTheInMemoryWindow) {
+  ScriptedPage page(typed({U"5", U"8", U"", U"30", U"3", U"4", U"5", U"abc"}));
+  WebWindow window(page);
+  EXPECT_EQ(runSession(window), 0);
+
+  ASSERT_FALSE(page.frames.empty());
+  const PageFrame& last = page.frames.back();
+  EXPECT_EQ(screenOf(last), gridScreenAfter({"5", "8", "", "30", "3", "4", "5", "abc"}));
+  ASSERT_EQ(last.rows.size(), static_cast<std::size_t>(WebWindow::shownRowCount));
+  for (const std::string& row : last.rows) {
+    EXPECT_EQ(characterCount(row), 80u);
+  }
+  // The rejected line's prompt waits on row 21, the cursor right after it.
+  EXPECT_EQ(last.cursorRow, 20);
+  EXPECT_EQ(last.cursorColumn, 27);
+  EXPECT_EQ(last.rows[20].substr(0, 27), "  Side AB (feet, inches) = ");
+  // The degree mark reaches the page as UTF-8.
+  EXPECT_NE(screenOf(last).find("\u00ba"), std::string::npos);
+}
+
+struct LineCase {
+  const char* name;
+  std::vector<PageEvent> events;
+  std::string line;
+};
+
+TEST(WebWindow, EditsTheLineWithTheNamedKeys) {
+  const LineCase cases[] = {
+      {"insert before the cursor", {text(U"126"), key(U"ArrowLeft"), text(U",")}, "12,6"},
+      {"backspace and delete",
+       {text(U"1x2y"), key(U"Backspace"), key(U"ArrowLeft"), key(U"ArrowLeft"), key(U"Delete")},
+       "12"},
+      {"home and end", {text(U"23"), key(U"Home"), text(U"1"), key(U"End"), text(U"4")}, "1234"},
+      {"Ctrl keys",
+       {text(U"12,6"), key(U"Ctrl+b"), key(U"Ctrl+b"), key(U"Ctrl+k"), key(U"Ctrl+a"),
+        key(U"Ctrl+d"), key(U"Ctrl+e"), text(U"0")},
+       "20"},
+      {"keys without a meaning change nothing", {text(U"7"), key(U"Escape"), key(U"Tab")}, "7"},
+      {"the field ends at the region's right edge",
+       {text(std::u32string(60, U'9'))},
+       std::string(53, '9')},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<PageEvent> events = c.events;
+    events.push_back(key(U"Enter"));
+    ScriptedPage page({events});
+    WebWindow window(page);
+    window.setTextPosition({1, 28});
+    EXPECT_EQ(window.readLine(), c.line);
+    // Echoed and ended as the in-memory window does.
+    EXPECT_EQ(window.getTextPosition(), (TextPosition{2, 1}));
+    EXPECT_EQ(screenOf(window.frame()).substr(0, 27 + c.line.size() + 1),
+              std::string(27, ' ') + c.line + "\n");
+  }
+}
+
+TEST(WebWindow, ShowsTheLineBeingTypedWithTheCursorInIt) {
+  ScriptedPage page({{text(U"12"), key(U"ArrowLeft")}, {key(U"Enter")}});
+  WebWindow window(page);
+  window.setTextPosition({21, 28});
+  window.readLine();
+  ASSERT_EQ(page.frames.size(), 2u);
+  const PageFrame& typing = page.frames[1];
+  EXPECT_EQ(typing.rows[20].substr(27, 3), "12 ");
+  EXPECT_EQ(typing.cursorRow, 20);
+  EXPECT_EQ(typing.cursorColumn, 28);
+  // The grid itself holds the line only once it is entered.
+  EXPECT_EQ(window.frame().cursorRow, -1);
+}
+
+TEST(WebWindow, TypesAPasteLineByLineIntoTheFollowingPrompts) {
+  // Pasted while the first prompt waits: its lines fill the prompts in order.
+  ScriptedPage page({{text(U"3\r\n4\n\t5")}, {key(U"Enter")}});
+  WebWindow window(page);
+  EXPECT_EQ(window.readLine(), "3");
+  EXPECT_EQ(window.readLine(), "4");
+  EXPECT_EQ(window.readLine(), "5");
+  // One frame before the paste, one while "5" waits for its Enter: the lines
+  // in between cost none.
+  EXPECT_EQ(page.frames.size(), 2u);
+}
+
+TEST(WebWindow, TakesEventsAlreadyWaitingWithoutAFrame) {
+  ScriptedPage page({{text(U"1"), text(U"2"), key(U"Enter"), text(U"3"), key(U"Enter")}});
+  WebWindow window(page);
+  EXPECT_EQ(window.readLine(), "12");
+  EXPECT_EQ(window.readLine(), "3");
+  EXPECT_EQ(page.frames.size(), 1u);
+}
+
+TEST(WebWindow, RecallsEarlierLinesWithUpAndDown) {
+  ScriptedPage page({{text(U"3"), key(U"Enter")},
+                     {text(U"4"), key(U"Enter")},
+                     {key(U"ArrowUp"), key(U"ArrowUp"), key(U"Enter")},
+                     {key(U"ArrowUp"), key(U"ArrowDown"), text(U"7"), key(U"Enter")}});
+  WebWindow window(page);
+  EXPECT_EQ(window.readLine(), "3");
+  EXPECT_EQ(window.readLine(), "4");
+  EXPECT_EQ(window.readLine(), "3");
+  EXPECT_EQ(window.readLine(), "7");
+}
+
+TEST(WebWindow, ShowsTheAboutBoxUntilTheNextEventWhichDoesNothingElse) {
+  ScriptedPage page({{text(U"1"), key(U"F1")}, {text(U"9\n8")}, {text(U"2"), key(U"Enter")}});
+  WebWindow window(page);
+  EXPECT_EQ(window.readLine(), "12");
+  ASSERT_EQ(page.frames.size(), 3u);
+  EXPECT_FALSE(page.frames[0].aboutShown);
+  EXPECT_TRUE(page.frames[1].aboutShown);
+  EXPECT_EQ(page.frames[1].cursorRow, -1);  // no cursor over the box
+  EXPECT_FALSE(page.frames[2].aboutShown);
+}
+
+TEST(WebWindow, TogglesTheStatusLineWhichShowsWhatTheWindowDoes) {
+  WindowSettings settings;
+  settings.statusWhileRunning = "Solvance";
+  settings.statusWhileAwaitingInput = " Enter argument values";
+  ScriptedPage page({{key(U"F2")}, {key(U"F2")}, {key(U"Enter")}});
+  WebWindow window(page);
+  window.configure(settings);
+  EXPECT_EQ(window.frame().statusLine, "Solvance");
+  window.readLine();
+  ASSERT_EQ(page.frames.size(), 3u);
+  EXPECT_FALSE(page.frames[0].statusLineShown);
+  EXPECT_TRUE(page.frames[1].statusLineShown);
+  EXPECT_EQ(page.frames[1].statusLine, " Enter argument values");
+  EXPECT_FALSE(page.frames[2].statusLineShown);
+}
+
+TEST(WebWindow, EndsTheProgramOnCtrlDInAnEmptyLineOnly) {
+  ScriptedPage page({{text(U"1"), key(U"Ctrl+a"), key(U"Ctrl+d"), key(U"Ctrl+d")}});
+  WebWindow window(page);
+  try {
+    window.readLine();
+    FAIL() << "the program did not end";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 0);
+  }
+}
+
+TEST(WebWindow, FollowsACursorBelowTheRowsShown) {
+  ScriptedPage page({{key(U"Enter")}});
+  WebWindow window(page);
+  window.writeLine("message");
+  window.setTextPosition({40, 1});
+  window.writeText("prompt ");
+  window.readLine();
+  ASSERT_EQ(page.frames.size(), 1u);
+  const PageFrame& frame = page.frames[0];
+  ASSERT_EQ(frame.rows.size(), static_cast<std::size_t>(WebWindow::shownRowCount));
+  EXPECT_EQ(frame.rows[0].substr(0, 7), "message");  // the message rows stay in view
+  EXPECT_EQ(frame.rows.back().substr(0, 7), "prompt ");
+  EXPECT_EQ(frame.cursorRow, WebWindow::shownRowCount - 1);
+  EXPECT_EQ(frame.cursorColumn, 7);
+}
+
+}  // namespace
+}  // namespace solvance
