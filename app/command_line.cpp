@@ -1,55 +1,27 @@
 #include "app/command_line.h"
 
-#include <string_view>
 #include <utility>
 
 namespace solvance {
-
 namespace {
 
 constexpr std::string_view transcriptOption = "--transcript";
 
-CommandLineRequest refused(const std::string& what) {
+CommandLineRequest refused(Program program, const std::string& what) {
+  const std::string name(programName(program));
   return {CommandLineRequest::Action::refuse, std::nullopt,
-          "solvance: " + what + " (see 'solvance --help')\n"};
+          name + ": " + what + " (see '" + name + " --help')\n"};
 }
 
-}  // namespace
+// The input format, the same for both programs.
+constexpr std::string_view inputHelp =
+    R"(Input:  feet,inches for a side and degrees,minutes for an angle, each part
+        with up to 5 (before the comma) or 4 (after it) digits and an
+        optional decimal point: 12,6 is 12 feet 6 inches, 30,15 is
+        30 degrees 15 minutes, 12.5 is 12.5 feet. X ends the program.
+)";
 
-CommandLineRequest readCommandLine(const std::vector<std::string>& arguments) {
-  using Action = CommandLineRequest::Action;
-  CommandLineRequest request;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    const bool alone = arguments.size() == 1;
-    if (argument == "--help" || argument == "-h" || argument == "--version") {
-      if (!alone) {
-        return refused("too many arguments");
-      }
-      request.action = argument == "--version" ? Action::showVersion : Action::showHelp;
-    } else if (argument == transcriptOption ||
-               argument.starts_with(std::string(transcriptOption) + "=")) {
-      if (request.transcriptPath) {
-        return refused("too many arguments");
-      }
-      const bool joined = argument.size() > transcriptOption.size();
-      if (!joined && i + 1 == arguments.size()) {
-        return refused("option '--transcript' needs a file name");
-      }
-      std::string path = joined ? argument.substr(transcriptOption.size() + 1) : arguments[++i];
-      if (path.empty()) {
-        return refused("option '--transcript' needs a file name");
-      }
-      request.transcriptPath = std::move(path);
-    } else {
-      return refused("unknown argument '" + argument + "'");
-    }
-  }
-  return request;
-}
-
-std::string usageText() {
-  return R"(Usage: solvance [--transcript FILE]
+constexpr std::string_view terminalIntroduction = R"(Usage: solvance [--transcript FILE]
        solvance -h | --help | --version
 
 Solves plane triangles. For a triangle ABC, type what you know at each
@@ -59,11 +31,9 @@ for the angles ACB, ABC and BAC, and stops asking once three values are
 known. It prints every side, angle and the area, or says why no triangle
 fits, and then asks about the next triangle.
 
-Input:  feet,inches for a side and degrees,minutes for an angle, each part
-        with up to 5 (before the comma) or 4 (after it) digits and an
-        optional decimal point: 12,6 is 12 feet 6 inches, 30,15 is
-        30 degrees 15 minutes, 12.5 is 12.5 feet. X ends the program.
+)";
 
+constexpr std::string_view terminalDetails = R"(
 Keys:   Left, Right, Home, End, Backspace, Delete edit the line;
         Up and Down recall earlier lines; F1 shows About; F2 shows or
         hides the status line; PgUp and PgDn move the view on a terminal
@@ -92,6 +62,79 @@ output or the transcript cannot be written, 2 for a wrong argument or a
 transcript file that cannot be opened, 128 plus the signal number when
 interrupted.
 )";
+
+constexpr std::string_view windowIntroduction = R"(Usage: solvance-window [--help | --version]
+
+Solves plane triangles in a window of its own. For a triangle ABC, type
+what you know at each prompt and press Enter; press Enter alone for a
+value you do not know. Solvance asks for the sides AB, AC and BC, then,
+as far as still needed, for the angles ACB, ABC and BAC, and stops asking
+once three values are known. It prints every side, angle and the area, or
+says why no triangle fits, and then asks about the next triangle.
+
+)";
+
+constexpr std::string_view windowDetails = R"(
+Keys:   Left, Right, Home, End, Backspace, Delete edit the line;
+        Up and Down recall earlier lines; F1 shows About; F2 shows or
+        hides the status bar; Ctrl++, Ctrl+- and Ctrl+0 zoom. Drag the
+        mouse to select; Ctrl+C copies the selection, or the whole window
+        when nothing is selected; Ctrl+V or the middle button pastes, one
+        line per prompt. X, Ctrl-D on an empty line, File > Exit or
+        closing the window ends the program.
+
+It needs a graphical display: X11, or Wayland through XWayland. In a
+terminal or a script, use solvance.
+
+Exit status: 0 when ended, 1 when no window can be opened, 2 for a
+wrong argument.
+)";
+
+}  // namespace
+
+std::string_view programName(Program program) {
+  return program == Program::desktopWindow ? "solvance-window" : "solvance";
+}
+
+CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Program program) {
+  using Action = CommandLineRequest::Action;
+  CommandLineRequest request;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool alone = arguments.size() == 1;
+    if (argument == "--help" || argument == "-h" || argument == "--version") {
+      if (!alone) {
+        return refused(program, "too many arguments");
+      }
+      request.action = argument == "--version" ? Action::showVersion : Action::showHelp;
+    } else if (program == Program::terminal &&
+               (argument == transcriptOption ||
+                argument.starts_with(std::string(transcriptOption) + "="))) {
+      if (request.transcriptPath) {
+        return refused(program, "too many arguments");
+      }
+      const bool joined = argument.size() > transcriptOption.size();
+      if (!joined && i + 1 == arguments.size()) {
+        return refused(program, "option '--transcript' needs a file name");
+      }
+      std::string path = joined ? argument.substr(transcriptOption.size() + 1) : arguments[++i];
+      if (path.empty()) {
+        return refused(program, "option '--transcript' needs a file name");
+      }
+      request.transcriptPath = std::move(path);
+    } else {
+      return refused(program, "unknown argument '" + argument + "'");
+    }
+  }
+  return request;
+}
+
+std::string usageText(Program program) {
+  const bool window = program == Program::desktopWindow;
+  std::string text(window ? windowIntroduction : terminalIntroduction);
+  text += inputHelp;
+  text += window ? windowDetails : terminalDetails;
+  return text;
 }
 
 std::string versionText() { return "SOLVANCE V1.4\n"; }

@@ -2,9 +2,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace solvance {
+
+/// The two programs built from these sources: solvance, in a terminal or on
+/// plain streams, and solvance-window, in a window of its own on the desktop.
+enum class Program { terminal, desktopWindow };
+
+/// The name a program is started by: "solvance" or "solvance-window".
+std::string_view programName(Program program);
 
 /// What the command line asks the program to do.
 struct CommandLineRequest {
@@ -17,12 +25,13 @@ struct CommandLineRequest {
 };
 
 /// Reads the arguments after the program name: --help (or -h) and --version,
-/// each alone, or --transcript FILE (also --transcript=FILE) at most once;
-/// anything else is refused.
-CommandLineRequest readCommandLine(const std::vector<std::string>& arguments);
+/// each alone, and for solvance also --transcript FILE (or --transcript=FILE)
+/// at most once; anything else is refused.
+CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
+                                   Program program = Program::terminal);
 
 /// The text of --help, ending with a line end.
-std::string usageText();
+std::string usageText(Program program = Program::terminal);
 
 /// The text of --version, ending with a line end.
 std::string versionText();

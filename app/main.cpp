@@ -10,13 +10,21 @@
 #include "app/dialogue/session.h"
 #include "app/window_factory.h"
 
+// The same main makes both programs; the build says which this one is.
+#if SOLVANCE_DESKTOP_PROGRAM
+constexpr solvance::Program program = solvance::Program::desktopWindow;
+#else
+constexpr solvance::Program program = solvance::Program::terminal;
+#endif
+
 int main(int argc, char** argv) {
   using Action = solvance::CommandLineRequest::Action;
-  const solvance::CommandLineRequest request =
-      solvance::readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  const solvance::CommandLineRequest request = solvance::readCommandLine(
+      std::vector<std::string>(argv + std::min(argc, 1), argv + argc), program);
+  const std::string name(solvance::programName(program));
   switch (request.action) {
     case Action::showHelp:
-      std::cout << solvance::usageText() << std::flush;
+      std::cout << solvance::usageText(program) << std::flush;
       return std::cout ? 0 : 1;
     case Action::showVersion:
       std::cout << solvance::versionText() << std::flush;
@@ -32,26 +40,27 @@ int main(int argc, char** argv) {
     const std::string problem =
         solvance::openTranscriptFile(transcriptFile, *request.transcriptPath);
     if (!problem.empty()) {
-      std::cerr << "solvance: " << problem << '\n';
+      std::cerr << name << ": " << problem << '\n';
       return solvance::usageErrorStatus;
     }
   }
   try {
-    solvance::ProgramWindow program = solvance::makeWindow(
-        std::cin, std::cout, request.transcriptPath ? &transcriptFile : nullptr,
-        request.transcriptPath.value_or(""));
-    int status = solvance::runSession(*program.window, program.observer);
+    solvance::ProgramWindow opened =
+        solvance::makeWindow(std::cin, std::cout,
+                             {program, request.transcriptPath ? &transcriptFile : nullptr,
+                              request.transcriptPath.value_or("")});
+    int status = solvance::runSession(*opened.window, opened.observer);
     std::vector<std::string> failures;
-    for (const solvance::TranscriptWindow* transcript : program.transcripts) {
+    for (const solvance::TranscriptWindow* transcript : opened.transcripts) {
       if (!transcript->failure().empty()) {
         failures.push_back(transcript->failure());
       }
     }
     // Gives the terminal back (and shows the last result there) before any
     // message, which must land on the terminal's own screen.
-    program.window.reset();
+    opened.window.reset();
     for (const std::string& failure : failures) {
-      std::cerr << "solvance: " << failure << '\n';
+      std::cerr << name << ": " << failure << '\n';
     }
     if (!failures.empty() && status == 0) {
       status = 1;
@@ -59,7 +68,7 @@ int main(int argc, char** argv) {
     return status;
   } catch (const std::exception& error) {
     // The window is gone by now, so the message lands on a restored terminal.
-    std::cerr << "solvance: " << error.what() << '\n';
+    std::cerr << name << ": " << error.what() << '\n';
     return 1;
   }
 }

@@ -11,6 +11,9 @@
 #include <utility>
 
 #include "app/stream/stream_window.h"
+#if SOLVANCE_WITH_DESKTOP
+#include "app/desktop/desktop_window.h"
+#endif
 #if SOLVANCE_WITH_TERMINAL
 #include "app/terminal/terminal_window.h"
 #endif
@@ -64,11 +67,17 @@ WindowPlace chooseWindowPlace(bool inputIsTerminal, bool outputIsTerminal, const
   return outputIsTerminal ? WindowPlace::terminal : WindowPlace::controllingTerminal;
 }
 
-ProgramWindow makeWindow(std::istream& in, std::ostream& out, std::ostream* transcript,
-                         const std::string& transcriptName) {
+ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request) {
+  ProgramWindow program;
+#if SOLVANCE_WITH_DESKTOP
+  if (request.program == Program::desktopWindow) {
+    // It draws nothing beside the report yet, so it hears nothing.
+    program.window = DesktopWindow::open();
+    return program;
+  }
+#endif
   const bool inputIsTerminal = isatty(STDIN_FILENO) == 1;
   const bool outputIsTerminal = isatty(STDOUT_FILENO) == 1;
-  ProgramWindow program;
 #if SOLVANCE_WITH_TERMINAL
   const WindowPlace place =
       chooseWindowPlace(inputIsTerminal, outputIsTerminal, std::getenv("TERM"));
@@ -94,8 +103,8 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, std::ostream* tran
         in, out,
         terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
   }
-  if (transcript != nullptr) {
-    keepTranscript(program, *transcript, transcriptName);
+  if (request.transcript != nullptr) {
+    keepTranscript(program, *request.transcript, request.transcriptName);
   }
   return program;
 }

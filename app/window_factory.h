@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/dialogue/solution_observer.h"
 #include "app/stream/transcript_window.h"
 #include "app/window/text_window.h"
@@ -43,12 +44,20 @@ struct ProgramWindow {
   std::vector<const TranscriptWindow*> transcripts;
 };
 
-/// The window for this run: the full-screen terminal window where it is
-/// wanted and the terminal can be driven, otherwise plain lines on `in` and
-/// `out`. `transcript`, when given, gets the transcript as well, named
-/// `transcriptName` in its failure. The streams must outlive the window.
-ProgramWindow makeWindow(std::istream& in, std::ostream& out, std::ostream* transcript = nullptr,
-                         const std::string& transcriptName = "");
+/// What the program asks of its window.
+struct WindowRequest {
+  Program program = Program::terminal;
+  /// When given, gets the transcript as well, named `transcriptName` in its failure.
+  std::ostream* transcript = nullptr;
+  std::string transcriptName;
+};
+
+/// The window for this run. For solvance: the full-screen terminal window
+/// where it is wanted and the terminal can be driven, otherwise plain lines on
+/// `in` and `out`. For solvance-window: the desktop window, or
+/// std::runtime_error saying why there can be none. The streams must outlive
+/// the window.
+ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request = {});
 
 /// Opens `file` on `path` for a transcript, as a shell's ">" would: created
 /// with mode 0666 less the umask, or emptied; no folder is made. Returns the

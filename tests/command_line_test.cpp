@@ -67,14 +67,34 @@ TEST(ReadCommandLine, KnowsHelpAndVersionEachAloneAndOneTranscript) {
 TEST(VersionText, IsTheAboutLine) { EXPECT_EQ(versionText(), "SOLVANCE V1.4\n"); }
 
 TEST(UsageText, FitsAnEightyColumnTerminal) {
-  const std::string usage = usageText();
-  std::size_t start = 0;
-  while (start < usage.size()) {
-    const std::size_t end = usage.find('\n', start);
-    ASSERT_NE(end, std::string::npos) << "the text must end with a line end";
-    EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
-    start = end + 1;
+  for (const Program program : {Program::terminal, Program::desktopWindow}) {
+    const std::string usage = usageText(program);
+    SCOPED_TRACE(programName(program));
+    std::size_t start = 0;
+    while (start < usage.size()) {
+      const std::size_t end = usage.find('\n', start);
+      ASSERT_NE(end, std::string::npos) << "the text must end with a line end";
+      EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
+      start = end + 1;
+    }
   }
+}
+
+TEST(UsageText, NamesEachProgram) {
+  EXPECT_EQ(usageText().rfind("Usage: solvance [--transcript FILE]\n", 0), 0u);
+  EXPECT_EQ(
+      usageText(Program::desktopWindow).rfind("Usage: solvance-window [--help | --version]\n", 0),
+      0u);
+}
+
+TEST(ReadCommandLine, RefusesInTheNameOfTheProgram) {
+  EXPECT_EQ(readCommandLine({"3"}, Program::desktopWindow).error,
+            "solvance-window: unknown argument '3' (see 'solvance-window --help')\n");
+  // The session record is the terminal program's: the window has no standard output to spare.
+  EXPECT_EQ(readCommandLine({"--transcript", "log"}, Program::desktopWindow).error,
+            "solvance-window: unknown argument '--transcript' (see 'solvance-window --help')\n");
+  EXPECT_EQ(readCommandLine({"-h"}, Program::desktopWindow).action,
+            CommandLineRequest::Action::showHelp);
 }
 
 }  // namespace

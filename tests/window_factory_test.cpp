@@ -62,7 +62,7 @@ TEST_F(MakeWindowOffTheTerminal, KeepsATranscriptBesideThePlainStream) {
   std::istringstream in("3\n4\n5\nx\n");
   std::ostringstream out;
   std::ostringstream transcript;
-  const ProgramWindow program = makeWindow(in, out, &transcript, "log");
+  const ProgramWindow program = makeWindow(in, out, {Program::terminal, &transcript, "log"});
   ASSERT_EQ(program.transcripts.size(), 1U);
   EXPECT_EQ(program.transcripts.front(), program.window.get());
   EXPECT_EQ(program.observer, nullptr);

@@ -1,0 +1,179 @@
+#include "app/desktop/desktop_frame.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <cmath>
+
+#include "app/desktop/grid_widget.h"
+#include "app/window/text_grid.h"
+#include "app/window/windows1252.h"
+
+namespace solvance {
+namespace {
+
+QString textOfCells(const std::string& cells) { return QString::fromStdString(cellsToUtf8(cells)); }
+
+}  // namespace
+
+DesktopFrame::DesktopFrame(const TextGrid& grid)
+    : grid_(new GridWidget(grid, this)), status_(new QLabel(this)) {
+  setObjectName(QStringLiteral("frame"));
+#if !defined(Q_OS_DARWIN)
+  // The menu bar stays inside the window, which a desktop's global menu would
+  // take it out of; and the probe for one (on the session bus) costs start-up time.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+#endif
+  setCentralWidget(grid_);
+  status_->setObjectName(QStringLiteral("status"));
+  statusBar()->addWidget(status_, 1);
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->hide();
+  buildMenus();
+  grid_->setFocus();
+}
+
+DesktopFrame::~DesktopFrame() = default;
+
+QAction* DesktopFrame::addAction(QMenu* menu, const QString& text, const char* name,
+                                 const QList<QKeySequence>& shortcuts,
+                                 std::function<void()> action) {
+  QAction* added = menu->addAction(text);
+  added->setObjectName(QString::fromLatin1(name));
+  added->setShortcuts(shortcuts);
+  // Shortcuts work wherever the focus is in this window, the grid included.
+  added->setShortcutContext(Qt::WindowShortcut);
+  connect(added, &QAction::triggered, this, [action = std::move(action)] { action(); });
+  return added;
+}
+
+void DesktopFrame::buildMenus() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  addAction(file, tr("E&xit"), "exitAction", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            [this] { close(); });
+
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  addAction(edit, tr("&Copy"), "copyAction", QKeySequence::keyBindings(QKeySequence::Copy),
+            [this] { copy(); });
+  addAction(edit, tr("&Paste"), "pasteAction", QKeySequence::keyBindings(QKeySequence::Paste),
+            [this] { paste(); });
+
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  statusBarAction_ = addAction(view, tr("&Status Bar"), "statusBarAction",
+                               {QKeySequence(Qt::Key_F2)}, [this] { toggleStatusBar(); });
+  statusBarAction_->setCheckable(true);
+  view->addSeparator();
+  // Ctrl+= too: on many keyboards + needs Shift.
+  addAction(view, tr("Zoom &In"), "zoomInAction",
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+            [this] { zoom(+1); });
+  addAction(view, tr("Zoom &Out"), "zoomOutAction", {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+            [this] { zoom(-1); });
+  addAction(view, tr("&Actual Size"), "actualSizeAction", {QKeySequence(Qt::CTRL | Qt::Key_0)},
+            [this] { resetZoom(); });
+
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  addAction(help, tr("&About Solvance"), "aboutAction", {QKeySequence(Qt::Key_F1)},
+            [this] { showAbout(); });
+}
+
+void DesktopFrame::applySettings(const WindowSettings& settings) {
+  settings_ = settings;
+  setWindowTitle(textOfCells(settings.caption));
+  grid_->setColours(settings.text, settings.background);
+  grid_->setCursorShown(settings.cursorVisible);
+  statusBar()->setVisible(settings.statusLineShown);
+  statusBarAction_->setChecked(settings.statusLineShown);
+  setAwaitingInput(awaitingInput_);
+  move(settings.pixelLeft, settings.pixelTop);
+  resize(settings.pixelWidth, settings.pixelHeight);
+}
+
+void DesktopFrame::open() {
+  show();
+  activateWindow();
+  grid_->setFocus();
+}
+
+void DesktopFrame::setAwaitingInput(bool awaiting) {
+  awaitingInput_ = awaiting;
+  status_->setText(
+      textOfCells(awaiting ? settings_.statusWhileAwaitingInput : settings_.statusWhileRunning));
+}
+
+QString DesktopFrame::statusText() const { return status_->text(); }
+
+QString DesktopFrame::aboutText() const {
+  QStringList lines = {
+      textOfCells(settings_.aboutText),
+      QString(),
+      tr("Type a value after each prompt and press Enter;"),
+      tr("Enter alone leaves it unknown, X ends the program."),
+      tr("Left, Right, Home, End, Backspace and Delete edit the line;"),
+      tr("Up and Down bring back lines typed before."),
+      tr("F2 shows or hides the status bar; Ctrl++, Ctrl+- and Ctrl+0 zoom."),
+  };
+  return lines.join(QLatin1Char('\n'));
+}
+
+void DesktopFrame::showAbout() {
+  QMessageBox box(QMessageBox::NoIcon, tr("About Solvance"), aboutText(), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("aboutBox"));
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+  // Typing carries on in the grid, also where no window manager gives the
+  // focus back to the window the box came from.
+  activateWindow();
+  grid_->setFocus();
+}
+
+void DesktopFrame::toggleStatusBar() {
+  const bool shown = !statusBar()->isVisible();
+  statusBar()->setVisible(shown);
+  statusBarAction_->setChecked(shown);
+}
+
+void DesktopFrame::zoom(int step) {
+  const GridPlacement now = grid_->placement();
+  const GridPlacement zoomed =
+      grid_->placementForWidth(grid_->width() + step * TextGrid::columnCount);
+  if (step > 0 ? zoomed.pixelSize <= now.pixelSize : zoomed.pixelSize >= now.pixelSize) {
+    return;  // the smallest font already, or none larger fits
+  }
+  // Every row grows or shrinks by as much as a cell, so the rows shown stay,
+  // and zooming in and out again gives back the same size.
+  const qreal ratio = grid_->devicePixelRatioF();
+  const int heightChange =
+      static_cast<int>(std::lround(now.rowsShown * (zoomed.cell.height - now.cell.height) / ratio));
+  const QSize wanted = size() + QSize(step * TextGrid::columnCount, heightChange);
+  const QSize room = screen() != nullptr ? screen()->availableSize() : wanted;
+  if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+    resize(wanted);
+  }
+}
+
+void DesktopFrame::resetZoom() { resize(settings_.pixelWidth, settings_.pixelHeight); }
+
+void DesktopFrame::copy() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(grid_->copyText()));
+}
+
+void DesktopFrame::paste() { grid_->paste(QGuiApplication::clipboard()->text()); }
+
+void DesktopFrame::closeEvent(QCloseEvent* event) {
+  // The window goes at once; the dialogue learns of it when its wait for a
+  // line returns, far from the toolkit's event handling.
+  if (onCloseRequested) {
+    onCloseRequested();
+  }
+  event->accept();
+}
+
+}  // namespace solvance

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+#include <string>
+
+#include "app/window/text_window.h"
+
+class QAction;
+class QLabel;
+
+namespace solvance {
+
+class GridWidget;
+class TextGrid;
+
+/// The desktop window's frame: the menu bar (File > Exit; Edit > Copy, Paste;
+/// View > Status Bar, Zoom In, Zoom Out, Actual Size; Help > About), the grid,
+/// and the status bar. It asks nothing of the dialogue: a close or File > Exit
+/// only calls `onCloseRequested`, and the window hides at once.
+class DesktopFrame final : public QMainWindow {
+ public:
+  /// A frame showing `grid`, which must outlive it.
+  explicit DesktopFrame(const TextGrid& grid);
+  ~DesktopFrame() override;
+
+  /// Called when the window is closed or File > Exit is chosen.
+  std::function<void()> onCloseRequested;
+
+  GridWidget& grid() { return *grid_; }
+
+  /// Applies the window settings: caption, colours, text cursor, position and
+  /// size (applied when the window is shown), status bar and its texts, About text.
+  void applySettings(const WindowSettings& settings);
+  /// Shows the window where the settings place it, with the keyboard's focus.
+  void open();
+  /// The status bar says the dialogue waits for a line, or that it works.
+  void setAwaitingInput(bool awaiting);
+  /// The text of the status bar, shown or not.
+  QString statusText() const;
+  /// The text of the About box.
+  QString aboutText() const;
+
+  void showAbout();
+  void toggleStatusBar();
+  /// Zooms in (+1) or out (-1): every cell one logical pixel wider or
+  /// narrower, the window resized to show the same rows. Nothing happens
+  /// below the smallest font or when the window would not fit the screen.
+  void zoom(int step);
+  /// Back to the size the settings give.
+  void resetZoom();
+  /// Copies as Edit > Copy does.
+  void copy();
+  /// Pastes as Edit > Paste does.
+  void paste();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenus();
+  QAction* addAction(QMenu* menu, const QString& text, const char* name,
+                     const QList<QKeySequence>& shortcuts, std::function<void()> action);
+
+  GridWidget* grid_;
+  QLabel* status_;
+  QAction* statusBarAction_ = nullptr;
+  WindowSettings settings_;
+  bool awaitingInput_ = false;
+};
+
+}  // namespace solvance

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRawFont>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/desktop/cell_metrics.h"
+#include "app/desktop/cell_selection.h"
+#include "app/desktop/shown_grid.h"
+#include "app/window/keys.h"
+#include "app/window/text_grid.h"
+#include "app/window/view_layout.h"
+
+namespace solvance {
+
+/// The grid on screen: the text grid in its colours, the line being typed over
+/// it, the text cursor, and a selection dragged with the mouse.
+///
+/// Each character is drawn in its own cell of whole device pixels, in the
+/// largest font size whose 80 cells fit the widget's width, so nothing drifts
+/// and nothing blurs at any device pixel ratio. The rows that fit are shown;
+/// when they are fewer than the grid's, the view follows the cursor as the
+/// terminal's does. Keys typed, text committed by an input method and text
+/// pasted with the middle button go to `onKeys`.
+class GridWidget final : public QWidget {
+ public:
+  /// Shows `grid`, which must outlive the widget.
+  explicit GridWidget(const TextGrid& grid, QWidget* parent = nullptr);
+
+  /// Receives the keys typed or pasted, in order.
+  std::function<void(const std::vector<KeyPress>&)> onKeys;
+
+  void setColours(Rgb text, Rgb background);
+  /// Whether the text cursor is drawn while a line is typed.
+  void setCursorShown(bool shown);
+  /// The line being typed, or nothing between lines.
+  void setField(std::optional<TypingField> field);
+  /// To be called after every change to the grid: the selection goes and the
+  /// widget is repainted.
+  void gridChanged();
+
+  /// What Edit > Copy takes, in UTF-8: the selection, or with nothing selected
+  /// the whole window's text.
+  std::string copyText() const;
+  /// Types `text` as a paste: its lines fill the following prompts in turn.
+  void paste(const QString& text);
+
+  /// The family of the font the cells are drawn in.
+  QString fontFamily() const { return font_.family(); }
+  /// Where the grid stands at the widget's present size, in device pixels.
+  GridPlacement placement() const;
+  /// The rows on screen from the top, 80 cells each as the window shows them
+  /// (a row below the grid's last is blank).
+  std::vector<std::string> visibleRows() const;
+  /// The selection, in grid rows and columns.
+  const CellSelection& selection() const { return selection_; }
+  /// Where the grid would stand in a widget `width` logical pixels wide.
+  GridPlacement placementForWidth(int width) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  /// Tab is a key like any other here, not a move to another widget.
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  FontMeasures measure(int pixelSize) const;
+  GridPlacement placementFor(int deviceWidth, int deviceHeight) const;
+  ViewLayout view(const GridPlacement& placement) const;
+  /// The grid cell under a point of the widget, kept inside the rows shown.
+  TextPosition cellAt(QPointF point) const;
+  /// The cell rectangle of a grid cell, in logical pixels, or an empty one when out of view.
+  QRect cellRectangle(TextPosition cell) const;
+  void drawRow(QPainter& painter, const GridPlacement& placement, int top, const std::string& cells,
+               int gridRow) const;
+
+  const TextGrid& grid_;
+  QFont font_;
+  QRawFont rawFont_;
+  std::array<quint32, 256> glyphs_{};  ///< the font's glyph for each cell value
+  mutable std::map<int, FontMeasures> measures_;
+  QColor text_{Qt::yellow};
+  QColor background_{Qt::blue};
+  bool cursorShown_ = true;
+  std::optional<TypingField> field_;
+  CellSelection selection_;
+  std::optional<TextPosition> dragAnchor_;
+};
+
+}  // namespace solvance

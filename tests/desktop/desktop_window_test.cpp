@@ -1,0 +1,485 @@
+// The desktop window driven as a person would: keys, menus, the mouse and the
+// clipboard, on the toolkit's headless platform. What it shows is compared
+// with the in-memory grid run on the same lines.
+
+#include "app/desktop/desktop_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/desktop/desktop_frame.h"
+#include "app/desktop/grid_widget.h"
+#include "app/dialogue/dialogue.h"
+#include "app/dialogue/session.h"
+#include "app/window/program_end.h"
+#include "app/window/text_grid.h"
+#include "tests/support/golden_files.h"
+
+namespace solvance {
+namespace {
+
+const WindowSettings settings = dialogueWindowSettings();
+const QString caption = QString::fromStdString(settings.caption);
+
+// A person at the window: steps done one at a time, each as soon as the
+// window waits for a line and has the keyboard. With no step left, the person closes the window,
+// so that a test never waits for ever.
+class Person {
+ public:
+  Person(DesktopWindow& window, std::vector<std::function<void()>> steps)
+      : window_(window), steps_(std::move(steps)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { act(); });
+    timer_.start(0);
+  }
+
+  bool ranOutOfSteps() const { return ranOut_; }
+
+ private:
+  void act() {
+    // The event loop runs only while the window waits: for a line, or in
+    // a box that a step opened (its own timer handles that box). Like a
+    // person, wait for the window to have the keyboard before typing.
+    if (window_.frame().statusText() != caption || !window_.frame().isActiveWindow()) {
+      return;
+    }
+    if (steps_.empty()) {
+      ranOut_ = true;
+      window_.frame().close();
+      return;
+    }
+    const std::function<void()> step = std::move(steps_.front());
+    steps_.erase(steps_.begin());
+    step();
+  }
+
+  DesktopWindow& window_;
+  std::vector<std::function<void()>> steps_;
+  QTimer timer_;
+  bool ranOut_ = false;
+};
+
+GridWidget& gridOf(DesktopWindow& window) { return window.frame().grid(); }
+
+// Lets the toolkit run until `condition` holds (its layout and resizing come
+// later than the action that asks for them); false after five seconds.
+bool waitUntil(const std::function<bool()>& condition) {
+  for (int waited = 0; !condition() && waited < 5000; waited += 10) {
+    QTest::qWait(10);
+  }
+  return condition();
+}
+
+// One thing done at the keyboard: a text typed, or a key pressed.
+struct Stroke {
+  Stroke(const char* typed) : text(typed) {}
+  Stroke(Qt::Key pressed, Qt::KeyboardModifiers held = Qt::NoModifier)
+      : key(pressed), modifiers(held) {}
+  QString text;
+  Qt::Key key = Qt::Key_unknown;
+  Qt::KeyboardModifiers modifiers;
+};
+
+// Types `text` key by key; a character without a key of its own arrives as
+// the text of an unnamed key, as an input method or a dead key gives it.
+void type(DesktopWindow& window, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(&gridOf(window), c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Click, &gridOf(window), Qt::Key_unknown, QString(c),
+                          Qt::NoModifier);
+    }
+  }
+}
+
+void press(DesktopWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(&gridOf(window), key, modifiers);
+}
+
+void typeLine(DesktopWindow& window, const std::string& line) {
+  type(window, QString::fromStdString(line));
+  press(window, Qt::Key_Return);
+}
+
+QAction& action(DesktopWindow& window, const char* name) {
+  QAction* found = window.frame().findChild<QAction*>(QString::fromLatin1(name));
+  EXPECT_NE(found, nullptr) << name;
+  return *found;
+}
+
+// The in-memory grid after the dialogue has read `lines` and waits for the next.
+TextGrid gridAfter(const std::vector<std::string>& lines) {
+  TextGrid grid(lines);
+  runSession(grid);
+  return grid;
+}
+
+// The grid's rows 1 to `count`, as the window shows them.
+std::vector<std::string> topRows(const TextGrid& grid, std::size_t count) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= static_cast<int>(count); ++row) {
+    rows.emplace_back(grid.row(row));
+  }
+  return rows;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The middle of a grid cell, in the widget's logical pixels (no view shift).
+QPoint pointOfCell(GridWidget& grid, int row, int column) {
+  const GridPlacement placement = grid.placement();
+  const qreal ratio = grid.devicePixelRatioF();
+  const double x = placement.left + (column - 0.5) * placement.cell.width;
+  const double y = placement.top + (row - 0.5) * placement.cell.height;
+  return QPoint(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
+}
+
+std::string clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+TEST(DesktopWindow, ShowsEveryScreenOfTheGoldenSessionsAsTheInMemoryGrid) {
+  for (const std::filesystem::path& session : goldenSessionFolders()) {
+    SCOPED_TRACE(session.filename().string());
+    const std::vector<std::string> lines = linesOf(readFile(session / "input"));
+    DesktopWindow window;
+    std::vector<std::vector<std::string>> screens;
+    std::vector<std::function<void()>> steps;
+    for (const std::string& line : lines) {
+      steps.push_back([&, line] {
+        screens.push_back(gridOf(window).visibleRows());
+        typeLine(window, line);
+      });
+    }
+    // The lines run out as a piped input would end.
+    steps.push_back([&] {
+      screens.push_back(gridOf(window).visibleRows());
+      press(window, Qt::Key_D, Qt::ControlModifier);
+    });
+    const Person person(window, steps);
+    EXPECT_EQ(runSession(window), 0);
+    EXPECT_FALSE(person.ranOutOfSteps());
+    for (std::size_t read = 0; read < screens.size(); ++read) {
+      SCOPED_TRACE(testing::Message() << "waiting for line " << read + 1);
+      const std::vector<std::string> seen = screens[read];
+      ASSERT_GE(seen.size(), 26u) << "the window shows every row a pass uses";
+      const std::vector<std::string> before(lines.begin(), lines.begin() + read);
+      EXPECT_EQ(seen, topRows(gridAfter(before), seen.size()));
+    }
+  }
+}
+
+TEST(DesktopWindow, AppliesTheSettings) {
+  DesktopWindow window;
+  window.configure(settings);
+  DesktopFrame& frame = window.frame();
+  EXPECT_EQ(frame.windowTitle(), caption);
+  EXPECT_EQ(frame.statusText(), "Solvance") << "while the dialogue works";
+  EXPECT_FALSE(frame.isVisible()) << "shown with the first prompt";
+
+  window.writeText("  Side AB (feet, inches) = ");
+  const Person person(window, {[&] {
+                        EXPECT_TRUE(frame.isVisible());
+                        EXPECT_EQ(frame.pos(), QPoint(200, 100));
+                        EXPECT_EQ(frame.size(), QSize(570, 420));
+                        EXPECT_FALSE(frame.statusBar()->isVisible());
+                        EXPECT_EQ(frame.statusText(), caption) << "while a line is awaited";
+                        GridWidget& grid = gridOf(window);
+                        EXPECT_EQ(grid.fontFamily(), "DejaVu Sans Mono");
+                        const GridPlacement placement = grid.placement();
+                        EXPECT_LE(placement.cell.width * 80,
+                                  grid.width() * grid.devicePixelRatioF());
+                        EXPECT_GE(placement.rowsShown, 26);
+                        // Yellow on blue, with the cursor a yellow block after the prompt.
+                        const QImage image = grid.grab().toImage();
+                        const qreal ratio = grid.devicePixelRatioF();
+                        EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 252));
+                        const QPoint cursor = pointOfCell(grid, 1, 28) * ratio;
+                        EXPECT_EQ(image.pixelColor(cursor), QColor(255, 255, 0));
+                        press(window, Qt::Key_Return);
+                      }});
+  EXPECT_EQ(window.readLine(), "");
+  EXPECT_EQ(frame.statusText(), "Solvance");
+}
+
+TEST(DesktopWindow, EditsTheLineAsTheTerminalDoes) {
+  struct Case {
+    const char* name;
+    std::vector<Stroke> strokes;
+    std::string expected;
+  };
+  const Qt::KeyboardModifiers control = Qt::ControlModifier;
+  const Case cases[] = {
+      {"Home, End, Left, Backspace, Delete",
+       {"45", Qt::Key_Home, "1", Qt::Key_End, "6", Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Delete},
+       "14"},
+      {"keypad Enter ends the line", {"12,6"}, "12,6"},
+      {"Esc does nothing, and the next key counts", {"3", Qt::Key_Escape, "4"}, "34"},
+      {"Ctrl+A and Ctrl+K", {"123", Qt::Key_Left, Qt::Key_Left, {Qt::Key_K, control}}, "1"},
+      {"Ctrl+U", {"123", Qt::Key_Left, {Qt::Key_U, control}}, "3"},
+      {"Ctrl+D within a line deletes", {"34", {Qt::Key_A, control}, {Qt::Key_D, control}}, "4"},
+      {"Tab stays in the grid and types nothing", {"3", Qt::Key_Tab, "4"}, "34"},
+      {"a character outside Windows-1252", {"3\u2603"}, "3?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesktopWindow window;
+    window.configure(settings);
+    const Person person(window, {[&] {
+                          for (const Stroke& stroke : c.strokes) {
+                            if (!stroke.text.isEmpty()) {
+                              type(window, stroke.text);
+                            } else {
+                              press(window, stroke.key, stroke.modifiers);
+                            }
+                          }
+                          press(window, Qt::Key_Enter, Qt::KeypadModifier);
+                        }});
+    EXPECT_EQ(window.readLine(), c.expected);
+    // Echoed where it was typed, and the position on the next row.
+    EXPECT_EQ(window.grid().row(1).substr(0, c.expected.size()), c.expected);
+    EXPECT_EQ(window.getTextPosition(), (TextPosition{2, 1}));
+  }
+}
+
+TEST(DesktopWindow, RecallsEarlierLinesWithUpAndDown) {
+  DesktopWindow window;
+  window.configure(settings);
+  const Person person(window, {[&] { typeLine(window, "14"); }, [&] { typeLine(window, "3,6"); },
+                               [&] {
+                                 press(window, Qt::Key_Up);
+                                 press(window, Qt::Key_Up);
+                                 press(window, Qt::Key_Return);
+                               },
+                               [&] {
+                                 type(window, "draft");
+                                 press(window, Qt::Key_Up);
+                                 press(window, Qt::Key_Down);
+                                 press(window, Qt::Key_Return);
+                               }});
+  EXPECT_EQ(window.readLine(), "14");
+  EXPECT_EQ(window.readLine(), "3,6");
+  EXPECT_EQ(window.readLine(), "14");
+  EXPECT_EQ(window.readLine(), "draft");
+}
+
+TEST(DesktopWindow, KeepsKeysTypedAheadOfThePromptsInOrder) {
+  DesktopWindow window;
+  const Person person(window, {[&] {
+                        // All at the first prompt: the rest waits for the prompts to come.
+                        for (const char* line : {"3", "4", "5", "30", "x"}) {
+                          typeLine(window, line);
+                        }
+                      }});
+  EXPECT_EQ(runSession(window), 0);
+  EXPECT_FALSE(person.ranOutOfSteps());
+  const std::vector<std::string> rows = gridOf(window).visibleRows();
+  EXPECT_EQ(rows, topRows(gridAfter({"3", "4", "5", "30", "x"}), rows.size()));
+}
+
+TEST(DesktopWindow, PastesEachLineAtAPrompt) {
+  struct Case {
+    const char* name;
+    std::function<void(DesktopWindow&)> paste;
+  };
+  const Case cases[] = {
+      {"Edit > Paste", [](DesktopWindow& window) { action(window, "pasteAction").trigger(); }},
+      {"Ctrl+V", [](DesktopWindow& window) { press(window, Qt::Key_V, Qt::ControlModifier); }},
+      {"the middle button",
+       [](DesktopWindow& window) { QTest::mouseClick(&gridOf(window), Qt::MiddleButton); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Line ends of every kind; a tab, a control character, is dropped.
+    QGuiApplication::clipboard()->setText("3\n4\t\r\n5\r");
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+      QGuiApplication::clipboard()->setText("3\n4\t\r\n5\r", QClipboard::Selection);
+    }
+    DesktopWindow window;
+    const Person person(
+        window, {[&] { c.paste(window); }, [&] { press(window, Qt::Key_D, Qt::ControlModifier); }});
+    EXPECT_EQ(runSession(window), 0);
+    EXPECT_FALSE(person.ranOutOfSteps());
+    const std::vector<std::string> rows = gridOf(window).visibleRows();
+    EXPECT_EQ(rows, topRows(gridAfter({"3", "4", "5"}), rows.size()));
+  }
+}
+
+TEST(DesktopWindow, CopiesTheWholeWindowWithNothingSelected) {
+  DesktopWindow window;
+  std::string copied;
+  const Person person(window, {[&] { typeLine(window, "3"); }, [&] { typeLine(window, "4"); },
+                               [&] { typeLine(window, "5"); },
+                               [&] {
+                                 type(window, "12");
+                                 press(window, Qt::Key_C, Qt::ControlModifier);
+                                 copied = clipboardText();
+                                 press(window, Qt::Key_D, Qt::ControlModifier);
+                                 press(window, Qt::Key_D, Qt::ControlModifier);
+                                 press(window, Qt::Key_D, Qt::ControlModifier);
+                               }});
+  EXPECT_EQ(runSession(window), 0);
+  EXPECT_EQ(copied,
+            "\n\n\n"
+            " Side AB =       3',   0.00\"      3.0000\n"
+            " Side AC =       4',   0.00\"      4.0000\n"
+            " Side BC =       5',   0.00\"      5.0000\n"
+            " Angle ACB =    36\u00ba,  52.19'     36.8699       0.6435011 radians\n"
+            " Angle ABC =    53\u00ba,   7.81'     53.1301       0.9272952 radians\n"
+            " Angle BAC =    90\u00ba,   0.00'     90.0000       1.5707963 radians\n"
+            " Area =          6 sq ft,   0.00 sq in         6.0000\n"
+            "\n\n\n\n\n\n\n\n\n"
+            " Triangle ABC has sides AB, AC, BC and angles ACB, ABC, BAC.\n"
+            "  Side AB (feet, inches) = 12");
+}
+
+TEST(DesktopWindow, CopiesTheCellsDraggedOver) {
+  DesktopWindow window;
+  std::vector<std::string> copied;
+  const auto dragAndCopy = [&](TextPosition from, TextPosition to) {
+    GridWidget& grid = gridOf(window);
+    QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier,
+                      pointOfCell(grid, from.row, from.column));
+    QTest::mouseMove(&grid, pointOfCell(grid, to.row, to.column));
+    QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier,
+                        pointOfCell(grid, to.row, to.column));
+    action(window, "copyAction").trigger();
+    copied.push_back(clipboardText());
+  };
+  const Person person(window, {[&] { typeLine(window, "3"); }, [&] { typeLine(window, "4"); },
+                               [&] { typeLine(window, "5"); },
+                               [&] {
+                                 dragAndCopy({4, 2}, {5, 10});
+                                 dragAndCopy({7, 19}, {7, 2});
+                                 press(window, Qt::Key_D, Qt::ControlModifier);
+                               }});
+  EXPECT_EQ(runSession(window), 0);
+  EXPECT_EQ(copied,
+            (std::vector<std::string>{"Side AB =       3',   0.00\"      3.0000\n Side AC =",
+                                      "Angle ACB =    36\u00ba"}));
+}
+
+TEST(DesktopWindow, ShowsTheAboutBoxWithF1AndTheHelpMenu) {
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "F1" : "Help > About");
+    DesktopWindow window;
+    window.configure(settings);
+    QString shown;
+    const Person person(
+        window, {[&] {
+                   QTimer::singleShot(0, [&] {
+                     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                     ASSERT_NE(box, nullptr);
+                     shown = box->text();
+                     box->accept();
+                   });
+                   if (byKey) {
+                     press(window, Qt::Key_F1);
+                   } else {
+                     action(window, "aboutAction").trigger();
+                   }
+                 },
+                 [&] { typeLine(window, "3"); }});
+    EXPECT_EQ(window.readLine(), "3") << "typing carries on after the box";
+    EXPECT_TRUE(shown.startsWith("SOLVANCE V1.4\n")) << shown.toStdString();
+  }
+}
+
+TEST(DesktopWindow, ShowsAndHidesTheStatusBarWithF2AndTheViewMenu) {
+  DesktopWindow window;
+  window.configure(settings);
+  DesktopFrame& frame = window.frame();
+  const Person person(
+      window, {[&] {
+        const int rowsWithout = gridOf(window).placement().rowsShown;
+        press(window, Qt::Key_F2);
+        EXPECT_TRUE(frame.statusBar()->isVisible());
+        EXPECT_TRUE(action(window, "statusBarAction").isChecked());
+        EXPECT_EQ(frame.statusText(), caption);
+        EXPECT_TRUE(waitUntil([&] { return gridOf(window).placement().rowsShown < rowsWithout; }));
+        action(window, "statusBarAction").trigger();
+        EXPECT_FALSE(frame.statusBar()->isVisible());
+        EXPECT_TRUE(waitUntil([&] { return gridOf(window).placement().rowsShown == rowsWithout; }));
+        press(window, Qt::Key_Return);
+      }});
+  EXPECT_EQ(window.readLine(), "");
+}
+
+TEST(DesktopWindow, ZoomsByResizingTheWindow) {
+  DesktopWindow window;
+  window.configure(settings);
+  DesktopFrame& frame = window.frame();
+  const Person person(window, {[&] {
+                        GridWidget& grid = gridOf(window);
+                        const GridPlacement before = grid.placement();
+                        press(window, Qt::Key_Plus, Qt::ControlModifier);
+                        EXPECT_TRUE(waitUntil([&] { return frame.width() == 570 + 80; }));
+                        const GridPlacement zoomed = grid.placement();
+                        EXPECT_GT(zoomed.pixelSize, before.pixelSize);
+                        EXPECT_GT(zoomed.cell.width, before.cell.width);
+                        EXPECT_EQ(zoomed.rowsShown, before.rowsShown);
+                        press(window, Qt::Key_Minus, Qt::ControlModifier);
+                        EXPECT_TRUE(waitUntil([&] { return frame.size() == QSize(570, 420); }));
+                        EXPECT_EQ(grid.placement(), before);
+                        // Never beyond the screen.
+                        for (int i = 0; i < 20; ++i) {
+                          press(window, Qt::Key_Equal, Qt::ControlModifier);
+                          QApplication::processEvents();
+                        }
+                        EXPECT_GT(frame.width(), 570);
+                        EXPECT_LE(frame.width(), frame.screen()->availableSize().width());
+                        EXPECT_LE(frame.height(), frame.screen()->availableSize().height());
+                        press(window, Qt::Key_0, Qt::ControlModifier);
+                        EXPECT_TRUE(waitUntil([&] { return frame.size() == QSize(570, 420); }));
+                        press(window, Qt::Key_Return);
+                      }});
+  EXPECT_EQ(window.readLine(), "");
+}
+
+TEST(DesktopWindow, EndsTheProgramWithStatusZero) {
+  struct Case {
+    const char* name;
+    std::function<void(DesktopWindow&)> end;
+  };
+  const Case cases[] = {
+      {"the close button", [](DesktopWindow& window) { window.frame().close(); }},
+      {"File > Exit", [](DesktopWindow& window) { action(window, "exitAction").trigger(); }},
+      {"Ctrl+Q", [](DesktopWindow& window) { press(window, Qt::Key_Q, Qt::ControlModifier); }},
+      {"Ctrl+D on an empty line",
+       [](DesktopWindow& window) { press(window, Qt::Key_D, Qt::ControlModifier); }},
+      {"X", [](DesktopWindow& window) { typeLine(window, "X"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesktopWindow window;
+    const Person person(window, {[&] { typeLine(window, "3"); }, [&] { c.end(window); }});
+    EXPECT_EQ(runSession(window), 0);
+    EXPECT_FALSE(person.ranOutOfSteps());
+    EXPECT_FALSE(window.frame().isVisible()) << "the window closes at once";
+  }
+}
+
+}  // namespace
+}  // namespace solvance

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# solvance-window in a real X server (Xvfb, no window manager): the window at
+# (200, 100) and 570 x 420 as X reports it, a session typed with xdotool and
+# read back through the clipboard (Ctrl+C with nothing selected copies the
+# whole window), a screenshot left in the build folder, and status 0 after X
+# and after a window manager's close (WM_DELETE_WINDOW).
+#
+# Usage: x11_end_to_end_test.sh SOLVANCE_WINDOW CLOSE_HELPER EXPECTED_COPY OUTPUT_FOLDER
+# SOLVANCE_WINDOW or CLOSE_HELPER may be empty when they were not built.
+# Exit status 77 (skipped) when the program or one of the X tools is missing.
+set -uo pipefail
+program=$1
+close_helper=$2
+expected_copy=$3
+output=$4
+caption='Enter argument values'
+
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+[[ -n $program && -x $program ]] || skip "solvance-window was not built (Qt 6 Widgets missing)"
+for tool in Xvfb xdotool xclip import xwininfo; do
+  command -v "$tool" >/dev/null || skip "$tool is missing (.ci/run installs it)"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/solvance-x11.XXXXXX")
+chmod 700 "$work"
+server=
+client=
+cleanup() {
+  [[ -n $client ]] && kill "$client" 2>/dev/null
+  [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Xvfb picks a free display itself and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n 1 "$work/display")
+export XDG_RUNTIME_DIR=$work
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# Starts the program; `window` is its window's id once it is visible.
+start() {
+  "$program" >"$work/out" 2>"$work/err" &
+  client=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" | head -n 1)
+}
+
+# Waits for the program to end and checks its status.
+expect_end() {
+  local what=$1 status
+  for _ in $(seq 100); do
+    kill -0 "$client" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$client" 2>/dev/null; then
+    fail "still running after $what"
+    return
+  fi
+  wait "$client"
+  status=$?
+  client=
+  [[ $status -eq 0 ]] || fail "status $status after $what; standard error: $(cat "$work/err")"
+}
+
+# --- a session, its text through the clipboard, X ---------------------------
+start
+[[ -n $window ]] || {
+  fail "no window appeared; standard error: $(cat "$work/err")"
+  exit 1
+}
+geometry=$(xwininfo -id "$window")
+left=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$geometry")
+top=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$geometry")
+width=$(awk '/^ *Width:/ { print $NF }' <<<"$geometry")
+height=$(awk '/^ *Height:/ { print $NF }' <<<"$geometry")
+[[ "$left,$top ${width}x$height" == "200,100 570x420" ]] ||
+  fail "window at $left,$top ${width}x$height, not at 200,100 570x420"
+
+xdotool windowfocus --sync "$window"
+for line in 3 4 5; do
+  xdotool type --delay 20 "$line"
+  xdotool key Return
+done
+expected=$(cat "$expected_copy")
+copied=
+for _ in $(seq 50); do
+  xdotool key ctrl+c
+  copied=$(xclip -o -selection clipboard 2>/dev/null)
+  [[ $copied == "$expected" ]] && break
+  sleep 0.1
+done
+if [[ $copied != "$expected" ]]; then
+  fail "the window's text through the clipboard differs:"
+  diff <(echo "$expected") <(echo "$copied")
+fi
+import -window root "$output/desktop_x11_session.png" ||
+  fail "no screenshot"
+xdotool type x
+xdotool key Return
+expect_end "X"
+
+# --- a window manager's close ------------------------------------------------
+if [[ -n $close_helper ]]; then
+  start
+  if [[ -n $window ]]; then
+    "$close_helper" "$window" || fail "could not send WM_DELETE_WINDOW"
+    expect_end "WM_DELETE_WINDOW"
+  else
+    fail "no window appeared the second time"
+  fi
+fi
+
+[[ $failures -eq 0 ]] && echo "ok: window, session, clipboard, screenshot $output/desktop_x11_session.png"
+exit $((failures > 0))
