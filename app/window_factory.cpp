@@ -71,8 +71,9 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowReques
   ProgramWindow program;
 #if SOLVANCE_WITH_DESKTOP
   if (request.program == Program::desktopWindow) {
-    // It draws nothing beside the report yet, so it hears nothing.
-    program.window = DesktopWindow::open();
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::open();
+    program.observer = window.get();
+    program.window = std::move(window);
     return program;
   }
 #endif

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -12,6 +13,8 @@
 
 #include <cmath>
 
+#include "app/desktop/drawing_layout.h"
+#include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
@@ -24,14 +27,25 @@ QString textOfCells(const std::string& cells) { return QString::fromStdString(ce
 }  // namespace
 
 DesktopFrame::DesktopFrame(const TextGrid& grid)
-    : grid_(new GridWidget(grid, this)), status_(new QLabel(this)) {
+    : grid_(new GridWidget(grid, this)),
+      drawing_(new DrawingPanel(*grid_, this)),
+      status_(new QLabel(this)) {
   setObjectName(QStringLiteral("frame"));
 #if !defined(Q_OS_DARWIN)
   // The menu bar stays inside the window, which a desktop's global menu would
   // take it out of; and the probe for one (on the session bus) costs start-up time.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 #endif
-  setCentralWidget(grid_);
+  // The grid takes whatever width the panel beside it leaves.
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("central"));
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(grid_, 1);
+  row->addWidget(drawing_);
+  drawing_->hide();
+  setCentralWidget(central);
   status_->setObjectName(QStringLiteral("status"));
   statusBar()->addWidget(status_, 1);
   statusBar()->setSizeGripEnabled(false);
@@ -69,6 +83,9 @@ void DesktopFrame::buildMenus() {
   statusBarAction_ = addAction(view, tr("&Status Bar"), "statusBarAction",
                                {QKeySequence(Qt::Key_F2)}, [this] { toggleStatusBar(); });
   statusBarAction_->setCheckable(true);
+  drawingAction_ = addAction(view, tr("&Drawing"), "drawingAction", {QKeySequence(Qt::Key_F3)},
+                             [this] { toggleDrawing(); });
+  drawingAction_->setCheckable(true);
   view->addSeparator();
   // Ctrl+= too: on many keyboards + needs Shift.
   addAction(view, tr("Zoom &In"), "zoomInAction",
@@ -88,6 +105,7 @@ void DesktopFrame::applySettings(const WindowSettings& settings) {
   settings_ = settings;
   setWindowTitle(textOfCells(settings.caption));
   grid_->setColours(settings.text, settings.background);
+  drawing_->setColours(settings.text, settings.background);
   grid_->setCursorShown(settings.cursorVisible);
   statusBar()->setVisible(settings.statusLineShown);
   statusBarAction_->setChecked(settings.statusLineShown);
@@ -118,7 +136,8 @@ QString DesktopFrame::aboutText() const {
       tr("Enter alone leaves it unknown, X ends the program."),
       tr("Left, Right, Home, End, Backspace and Delete edit the line;"),
       tr("Up and Down bring back lines typed before."),
-      tr("F2 shows or hides the status bar; Ctrl++, Ctrl+- and Ctrl+0 zoom."),
+      tr("F2 shows or hides the status bar, F3 a drawing of the triangle;"),
+      tr("Ctrl++, Ctrl+- and Ctrl+0 zoom."),
   };
   return lines.join(QLatin1Char('\n'));
 }
@@ -140,6 +159,27 @@ void DesktopFrame::toggleStatusBar() {
   statusBarAction_->setChecked(shown);
 }
 
+int DesktopFrame::drawingWidthFor(const CellSize& cell) const {
+  return drawingPanelWidth(cell.width, grid_->devicePixelRatioF());
+}
+
+bool DesktopFrame::drawingShown() const { return !drawing_->isHidden(); }
+
+void DesktopFrame::toggleDrawing() {
+  const bool show = !drawingShown();
+  // The panel's width is fixed, so that the grid keeps every pixel it had.
+  if (show) {
+    const int width = drawingWidthFor(grid_->placement().cell);
+    drawing_->setFixedWidth(width);
+    drawing_->show();
+    resize(this->width() + width, height());
+  } else {
+    drawing_->hide();
+    resize(this->width() - drawing_->minimumWidth(), height());
+  }
+  drawingAction_->setChecked(show);
+}
+
 void DesktopFrame::zoom(int step) {
   const GridPlacement now = grid_->placement();
   const GridPlacement zoomed =
@@ -152,14 +192,30 @@ void DesktopFrame::zoom(int step) {
   const qreal ratio = grid_->devicePixelRatioF();
   const int heightChange =
       static_cast<int>(std::lround(now.rowsShown * (zoomed.cell.height - now.cell.height) / ratio));
-  const QSize wanted = size() + QSize(step * TextGrid::columnCount, heightChange);
+  QSize wanted = size() + QSize(step * TextGrid::columnCount, heightChange);
+  // The panel stays as many cells wide as it was.
+  const int drawingWidth = drawingWidthFor(zoomed.cell);
+  if (drawingShown()) {
+    wanted.rwidth() += drawingWidth - drawing_->minimumWidth();
+  }
   const QSize room = screen() != nullptr ? screen()->availableSize() : wanted;
   if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+    if (drawingShown()) {
+      drawing_->setFixedWidth(drawingWidth);
+    }
     resize(wanted);
   }
 }
 
-void DesktopFrame::resetZoom() { resize(settings_.pixelWidth, settings_.pixelHeight); }
+void DesktopFrame::resetZoom() {
+  int width = settings_.pixelWidth;
+  if (drawingShown()) {
+    const int drawingWidth = drawingWidthFor(grid_->placementForWidth(width).cell);
+    drawing_->setFixedWidth(drawingWidth);
+    width += drawingWidth;
+  }
+  resize(width, settings_.pixelHeight);
+}
 
 void DesktopFrame::copy() {
   QGuiApplication::clipboard()->setText(QString::fromStdString(grid_->copyText()));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/desktop/cell_metrics.h"
 #include "app/window/text_window.h"
 
 class QAction;
@@ -12,13 +13,15 @@ class QLabel;
 
 namespace solvance {
 
+class DrawingPanel;
 class GridWidget;
 class TextGrid;
 
 /// The desktop window's frame: the menu bar (File > Exit; Edit > Copy, Paste;
-/// View > Status Bar, Zoom In, Zoom Out, Actual Size; Help > About), the grid,
-/// and the status bar. It asks nothing of the dialogue: a close or File > Exit
-/// only calls `onCloseRequested`, and the window hides at once.
+/// View > Status Bar, Drawing, Zoom In, Zoom Out, Actual Size; Help > About),
+/// the grid, the drawing panel right of it (hidden at start), and the status bar. It asks nothing
+/// of the dialogue: a close or File > Exit only calls `onCloseRequested`, and the window hides at
+/// once.
 class DesktopFrame final : public QMainWindow {
  public:
   /// A frame showing `grid`, which must outlive it.
@@ -29,6 +32,7 @@ class DesktopFrame final : public QMainWindow {
   std::function<void()> onCloseRequested;
 
   GridWidget& grid() { return *grid_; }
+  DrawingPanel& drawing() { return *drawing_; }
 
   /// Applies the window settings: caption, colours, text cursor, position and
   /// size (applied when the window is shown), status bar and its texts, About text.
@@ -44,11 +48,15 @@ class DesktopFrame final : public QMainWindow {
 
   void showAbout();
   void toggleStatusBar();
+  /// Shows or hides the drawing panel: the window widens or narrows by the
+  /// panel's width, and the grid keeps its size.
+  void toggleDrawing();
   /// Zooms in (+1) or out (-1): every cell one logical pixel wider or
-  /// narrower, the window resized to show the same rows. Nothing happens
-  /// below the smallest font or when the window would not fit the screen.
+  /// narrower, the window resized to show the same rows, and the drawing
+  /// panel, when shown, as many cells wide as before. Nothing happens below
+  /// the smallest font or when the window would not fit the screen.
   void zoom(int step);
-  /// Back to the size the settings give.
+  /// Back to the size the settings give, widened by the drawing panel when shown.
   void resetZoom();
   /// Copies as Edit > Copy does.
   void copy();
@@ -62,10 +70,15 @@ class DesktopFrame final : public QMainWindow {
   void buildMenus();
   QAction* addAction(QMenu* menu, const QString& text, const char* name,
                      const QList<QKeySequence>& shortcuts, std::function<void()> action);
+  /// The drawing panel's width beside a grid of `cell`s, in logical pixels.
+  int drawingWidthFor(const CellSize& cell) const;
+  bool drawingShown() const;
 
   GridWidget* grid_;
+  DrawingPanel* drawing_;
   QLabel* status_;
   QAction* statusBarAction_ = nullptr;
+  QAction* drawingAction_ = nullptr;
   WindowSettings settings_;
   bool awaitingInput_ = false;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/desktop/desktop_frame.h"
+#include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
 #include "app/desktop/toolkit.h"
 #include "app/window/line_editor.h"
@@ -177,6 +178,12 @@ std::string DesktopWindow::readLine() {
 }
 
 void DesktopWindow::endProgram() { state_->end(); }
+
+void DesktopWindow::trianglesShown(std::span<const ElementValues> triangles) {
+  state_->frame->drawing().showTriangles(triangles);
+}
+
+void DesktopWindow::trianglesCleared() { state_->frame->drawing().showTriangles({}); }
 
 DesktopFrame& DesktopWindow::frame() { return *state_->frame; }
 

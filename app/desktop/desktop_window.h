@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/dialogue/solution_observer.h"
 #include "app/window/text_grid.h"
 #include "app/window/text_window.h"
 
@@ -19,6 +20,8 @@ class DesktopFrame;
 /// colours, the position and size, the status bar (hidden at start, F2 or
 /// View > Status Bar), the About box (F1 or Help > About). While a line is
 /// typed: the terminal's line editing and history, copy and paste, zoom.
+/// As the dialogue's observer it draws the triangles the report shows in a
+/// panel right of the grid (F3 or View > Drawing), empty after a message.
 ///
 /// Everything runs on the calling thread: readLine runs the toolkit's events
 /// until Enter ends a line. Keys that arrive before a line is awaited are
@@ -26,7 +29,7 @@ class DesktopFrame;
 /// Ctrl-D on an empty line end the program with status 0 (ProgramEnd, thrown
 /// by readLine once the toolkit's event handling has returned); the window
 /// goes with this object.
-class DesktopWindow final : public TextWindow {
+class DesktopWindow final : public TextWindow, public SolutionObserver {
  public:
   /// Starts the toolkit and makes the window, not shown until the first line
   /// is awaited. Throws std::runtime_error with a one-line reason when there is
@@ -49,6 +52,9 @@ class DesktopWindow final : public TextWindow {
   void writeLine(std::string_view text) override;
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
+
+  void trianglesShown(std::span<const ElementValues> triangles) override;
+  void trianglesCleared() override;
 
   /// The window's frame, to be driven as a person would (tests).
   DesktopFrame& frame();

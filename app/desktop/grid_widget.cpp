@@ -119,14 +119,18 @@ void GridWidget::paste(const QString& text) {
   }
 }
 
+QFont GridWidget::fontAt(int pixelSize) const {
+  QFont sized = font_;
+  sized.setPixelSize(pixelSize);
+  return sized;
+}
+
 FontMeasures GridWidget::measure(int pixelSize) const {
   const auto known = measures_.find(pixelSize);
   if (known != measures_.end()) {
     return known->second;
   }
-  QFont sized = font_;
-  sized.setPixelSize(pixelSize);
-  const QFontMetricsF metrics(sized);
+  const QFontMetricsF metrics(fontAt(pixelSize));
   const FontMeasures measures{metrics.horizontalAdvance(QLatin1Char('M')), metrics.ascent(),
                               metrics.descent()};
   measures_.emplace(pixelSize, measures);
@@ -159,6 +163,15 @@ std::vector<std::string> GridWidget::visibleRows() const {
                                   : std::string(TextGrid::columnCount, ' '));
   }
   return visible;
+}
+
+std::optional<int> GridWidget::rowTop(int gridRow) const {
+  const GridPlacement shown = placement();
+  const int row = view(shown).terminalRowOf(gridRow);
+  if (row < 0) {
+    return std::nullopt;
+  }
+  return shown.top + row * shown.cell.height;
 }
 
 GridPlacement GridWidget::placementForWidth(int width) const {

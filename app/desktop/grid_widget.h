@@ -55,6 +55,9 @@ class GridWidget final : public QWidget {
 
   /// The family of the font the cells are drawn in.
   QString fontFamily() const { return font_.family(); }
+  /// The cells' font at `pixelSize` device pixels, and how it measures there.
+  QFont fontAt(int pixelSize) const;
+  FontMeasures measure(int pixelSize) const;
   /// Where the grid stands at the widget's present size, in device pixels.
   GridPlacement placement() const;
   /// The rows on screen from the top, 80 cells each as the window shows them
@@ -62,6 +65,9 @@ class GridWidget final : public QWidget {
   std::vector<std::string> visibleRows() const;
   /// The selection, in grid rows and columns.
   const CellSelection& selection() const { return selection_; }
+  /// Where grid row `gridRow` begins, in device pixels from the widget's top,
+  /// or nothing when the view does not show it.
+  std::optional<int> rowTop(int gridRow) const;
   /// Where the grid would stand in a widget `width` logical pixels wide.
   GridPlacement placementForWidth(int width) const;
 
@@ -79,7 +85,6 @@ class GridWidget final : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  FontMeasures measure(int pixelSize) const;
   GridPlacement placementFor(int deviceWidth, int deviceHeight) const;
   ViewLayout view(const GridPlacement& placement) const;
   /// The grid cell under a point of the widget, kept inside the rows shown.

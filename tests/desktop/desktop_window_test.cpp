@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "app/desktop/desktop_frame.h"
+#include "app/desktop/drawing_layout.h"
+#include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
 #include "app/dialogue/dialogue.h"
 #include "app/dialogue/session.h"
@@ -159,6 +161,56 @@ QPoint pointOfCell(GridWidget& grid, int row, int column) {
 }
 
 std::string clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+DrawingPanel& panelOf(DesktopWindow& window) { return window.frame().drawing(); }
+
+// The panel's width beside the grid as it stands, in logical pixels.
+int expectedPanelWidth(DesktopWindow& window) {
+  GridWidget& grid = gridOf(window);
+  return drawingPanelWidth(grid.placement().cell.width, grid.devicePixelRatioF());
+}
+
+// The texts of the drawing's labels, in order.
+std::vector<std::string> labelTexts(const PanelDrawing& drawing) {
+  std::vector<std::string> texts;
+  for (const PanelLabel& label : drawing.labels) {
+    texts.push_back(label.text);
+  }
+  return texts;
+}
+
+// The panel as it is on the screen, in device pixels.
+QImage pixelsOf(DrawingPanel& panel) { return panel.grab().toImage(); }
+
+// How many pixels of `image` inside `area` (device pixels) have `colour`.
+int pixelsInside(const QImage& image, const QRectF& area, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      count += area.contains(QPointF(x + 0.5, y + 0.5)) && image.pixelColor(x, y) == colour;
+    }
+  }
+  return count;
+}
+
+// How many pixels of `image` outside `area` differ from `colour`.
+int strayPixelsOutside(const QImage& image, const QRectF& area, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      count += !area.contains(QPointF(x + 0.5, y + 0.5)) && image.pixelColor(x, y) != colour;
+    }
+  }
+  return count;
+}
+
+// A grab of the whole window for people to look at, left in the build folder.
+void keepScreenshot(DesktopWindow& window, const std::string& name) {
+  const qreal ratio = window.frame().devicePixelRatioF();
+  const std::filesystem::path path = std::filesystem::path(SOLVANCE_SCREENSHOT_FOLDER) /
+                                     (name + "-x" + std::to_string(std::lround(ratio)) + ".png");
+  EXPECT_TRUE(window.frame().grab().save(QString::fromStdString(path.string()))) << path;
+}
 
 TEST(DesktopWindow, ShowsEveryScreenOfTheGoldenSessionsAsTheInMemoryGrid) {
   for (const std::filesystem::path& session : goldenSessionFolders()) {
@@ -456,6 +508,136 @@ TEST(DesktopWindow, ZoomsByResizingTheWindow) {
                         press(window, Qt::Key_Return);
                       }});
   EXPECT_EQ(window.readLine(), "");
+}
+
+TEST(DesktopWindow, WidensForTheDrawingPanelAndNarrowsBack) {
+  DesktopWindow window;
+  window.configure(settings);
+  DesktopFrame& frame = window.frame();
+  const Person person(
+      window, {[&] {
+        GridWidget& grid = gridOf(window);
+        const QSize gridSize = grid.size();
+        const int panelWidth = expectedPanelWidth(window);
+        EXPECT_FALSE(panelOf(window).isVisible()) << "hidden at start";
+        press(window, Qt::Key_F3);
+        EXPECT_TRUE(action(window, "drawingAction").isChecked());
+        EXPECT_TRUE(waitUntil([&] { return frame.size() == QSize(570 + panelWidth, 420); }));
+        EXPECT_TRUE(waitUntil([&] { return panelOf(window).isVisible(); }));
+        EXPECT_EQ(panelOf(window).width(), panelWidth);
+        EXPECT_EQ(grid.size(), gridSize) << "the grid keeps its size";
+        EXPECT_TRUE(grid.hasFocus()) << "typing goes on in the grid";
+
+        // Zoom keeps the panel as many cells wide as the grid's (out, as the
+        // window may already be as wide as the screen allows).
+        press(window, Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_TRUE(waitUntil([&] { return grid.width() == gridSize.width() - 80; }));
+        EXPECT_EQ(panelOf(window).width(), expectedPanelWidth(window));
+        EXPECT_LT(panelOf(window).width(), panelWidth);
+        EXPECT_EQ(frame.width(), grid.width() + panelOf(window).width());
+        press(window, Qt::Key_0, Qt::ControlModifier);
+        EXPECT_TRUE(waitUntil([&] { return frame.size() == QSize(570 + panelWidth, 420); }));
+        EXPECT_TRUE(waitUntil([&] { return grid.size() == gridSize; }));
+
+        action(window, "drawingAction").trigger();
+        EXPECT_FALSE(action(window, "drawingAction").isChecked());
+        EXPECT_TRUE(waitUntil([&] { return frame.size() == QSize(570, 420); }));
+        EXPECT_FALSE(panelOf(window).isVisible());
+        EXPECT_TRUE(waitUntil([&] { return grid.size() == gridSize; }));
+        press(window, Qt::Key_Return);
+      }});
+  EXPECT_EQ(window.readLine(), "");
+}
+
+TEST(DesktopWindow, DrawsTheTrianglesTheReportShows) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::size_t triangles;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"right", {"3", "4", "5"}, 1, {"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}},
+      {"obtuse", {"3", "4", "6"}, 1, {"B", "C", "A", "6.0000 ft", "3.0000 ft", "4.0000 ft"}},
+      {"needle",
+       {"100", "100", "0.5"},
+       1,
+       {"A", "C", "B", "100.0000 ft", "100.0000 ft", "0.5000 ft"}},
+      {"pair",
+       {"5", "8", "", "30"},
+       2,
+       {"C", "A", "B1", "B2", "9.9282 ft", "8.0000 ft", "5.0000 ft", "5.0000 ft", "3.9282 ft"}},
+  };
+  const QColor text(255, 255, 0);
+  const QColor background(0, 0, 252);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesktopWindow window;
+    std::vector<std::function<void()>> steps;
+    steps.push_back([&] {
+      press(window, Qt::Key_F3);
+      EXPECT_FALSE(panelOf(window).drawing()) << "nothing drawn before a report";
+      typeLine(window, c.lines.front());
+    });
+    for (std::size_t i = 1; i < c.lines.size(); ++i) {
+      steps.push_back([&, i] { typeLine(window, c.lines[i]); });
+    }
+    steps.push_back([&] {
+      DrawingPanel& panel = panelOf(window);
+      ASSERT_TRUE(waitUntil([&] { return panel.isVisible() && panel.width() > 0; }));
+      const std::optional<PanelDrawing> drawing = panel.drawing();
+      ASSERT_TRUE(drawing);
+      EXPECT_EQ(drawing->vertices.size(), c.triangles);
+      EXPECT_EQ(labelTexts(*drawing), c.labels);
+      // The text colour inside what the panel means to draw, and nothing outside it.
+      const QImage image = pixelsOf(panel);
+      const PanelBox box = drawing->bounds();
+      const double spill = drawing->lineWidth + 1;
+      const QRectF drawn =
+          QRectF(box.left, box.top, box.width, box.height).adjusted(-spill, -spill, spill, spill);
+      EXPECT_GT(pixelsInside(image, drawn, text), 40);
+      EXPECT_EQ(strayPixelsOutside(image, drawn, background), 0);
+      keepScreenshot(window, std::string("drawing-") + c.name);
+      press(window, Qt::Key_D, Qt::ControlModifier);
+    });
+    const Person person(window, steps);
+    EXPECT_EQ(runSession(window, &window), 0);
+    EXPECT_FALSE(person.ranOutOfSteps());
+  }
+}
+
+TEST(DesktopWindow, KeepsTheDrawingWhileTheNextPassIsTypedAndEmptiesItAfterAMessage) {
+  DesktopWindow window;
+  std::vector<std::string> drawn;
+  std::optional<PanelDrawing> afterMessage;
+  QImage emptied;
+  const auto labelsNow = [&] {
+    const std::optional<PanelDrawing> drawing = panelOf(window).drawing();
+    return drawing ? labelTexts(*drawing) : std::vector<std::string>{};
+  };
+  const Person person(window, {[&] {
+                                 action(window, "drawingAction").trigger();
+                                 typeLine(window, "3");
+                               },
+                               [&] { typeLine(window, "4"); }, [&] { typeLine(window, "5"); },
+                               [&] { typeLine(window, "1"); },
+                               [&] {
+                                 drawn = labelsNow();
+                                 typeLine(window, "1");
+                               },
+                               [&] { typeLine(window, "5"); },
+                               [&] {
+                                 afterMessage = panelOf(window).drawing();
+                                 emptied = pixelsOf(panelOf(window));
+                                 press(window, Qt::Key_D, Qt::ControlModifier);
+                               }});
+  EXPECT_EQ(runSession(window, &window), 0);
+  EXPECT_FALSE(person.ranOutOfSteps());
+  EXPECT_EQ(drawn, (std::vector<std::string>{"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}))
+      << "the drawing of 3, 4, 5 while 1, 1, 5 is typed";
+  EXPECT_FALSE(afterMessage) << "no triangle possible for 1, 1, 5";
+  ASSERT_FALSE(emptied.isNull());
+  EXPECT_EQ(strayPixelsOutside(emptied, QRectF(), QColor(0, 0, 252)), 0) << "the panel is empty";
 }
 
 TEST(DesktopWindow, EndsTheProgramWithStatusZero) {

@@ -2,8 +2,9 @@
 # solvance-window in a real X server (Xvfb, no window manager): the window at
 # (200, 100) and 570 x 420 as X reports it, a session typed with xdotool and
 # read back through the clipboard (Ctrl+C with nothing selected copies the
-# whole window), a screenshot left in the build folder, and status 0 after X
-# and after a window manager's close (WM_DELETE_WINDOW).
+# whole window), F3 widening the window for the drawing and narrowing it back,
+# screenshots left in the build folder, and status 0 after X and after a
+# window manager's close (WM_DELETE_WINDOW).
 #
 # Usage: x11_end_to_end_test.sh SOLVANCE_WINDOW CLOSE_HELPER EXPECTED_COPY OUTPUT_FOLDER
 # SOLVANCE_WINDOW or CLOSE_HELPER may be empty when they were not built.
@@ -109,6 +110,32 @@ if [[ $copied != "$expected" ]]; then
 fi
 import -window root "$output/desktop_x11_session.png" ||
   fail "no screenshot"
+
+# F3 shows the drawing beside the report: the window widens and keeps its
+# place and height; F3 again narrows it back.
+window_size() {
+  xwininfo -id "$window" | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w "x" h }'
+}
+xdotool key F3
+size=
+for _ in $(seq 50); do
+  size=$(window_size)
+  [[ $size != "570x420" ]] && break
+  sleep 0.1
+done
+[[ ${size%x*} -gt 570 && ${size#*x} -eq 420 ]] ||
+  fail "with the drawing shown the window is $size, not wider than 570x420"
+sleep 0.2
+import -window root "$output/desktop_x11_drawing.png" ||
+  fail "no screenshot of the drawing"
+xdotool key F3
+for _ in $(seq 50); do
+  size=$(window_size)
+  [[ $size == "570x420" ]] && break
+  sleep 0.1
+done
+[[ $size == "570x420" ]] || fail "with the drawing hidden again the window is $size, not 570x420"
+
 xdotool type x
 xdotool key Return
 expect_end "X"
@@ -124,5 +151,6 @@ if [[ -n $close_helper ]]; then
   fi
 fi
 
-[[ $failures -eq 0 ]] && echo "ok: window, session, clipboard, screenshot $output/desktop_x11_session.png"
+[[ $failures -eq 0 ]] &&
+  echo "ok: window, session, clipboard, drawing, screenshots $output/desktop_x11_session.png and $output/desktop_x11_drawing.png"
 exit $((failures > 0))

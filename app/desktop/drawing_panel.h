@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "app/desktop/drawing_layout.h"
+#include "app/window/text_window.h"
+#include "solver/solver_state.h"
+
+namespace solvance {
+
+class GridWidget;
+
+/// The panel right of the grid that draws the solved triangles to scale,
+/// antialiased, in the window's colours: the lines, the vertex labels and the
+/// sides' lengths in feet, laid out by layoutPanelDrawing. Its labels take the
+/// grid's font at the grid's size, so that the drawing zooms with the grid.
+class DrawingPanel final : public QWidget {
+ public:
+  /// A panel beside `grid`, which must outlive it.
+  explicit DrawingPanel(const GridWidget& grid, QWidget* parent = nullptr);
+
+  void setColours(Rgb text, Rgb background);
+  /// Draws these triangles from now on: one, the two of an ambiguous case, or
+  /// none (the panel stays empty).
+  void showTriangles(std::span<const ElementValues> triangles);
+  /// What the panel draws at its present size, in device pixels: nothing when
+  /// it has no triangles or no room for them.
+  std::optional<PanelDrawing> drawing() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int labelPixelSize() const;
+
+  const GridWidget& grid_;
+  std::vector<ElementValues> triangles_;
+  QColor text_{Qt::yellow};
+  QColor background_{Qt::blue};
+};
+
+}  // namespace solvance
