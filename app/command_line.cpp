@@ -41,8 +41,9 @@ Keys:   Left, Right, Home, End, Backspace, Delete edit the line;
         Ctrl-D on an empty line ends the program. Text pasted with line
         breaks fills one prompt per line, as if typed.
 
-When the program is ended with X or Ctrl-D, the last result is printed on
-the terminal, where it stays.
+On a terminal at least 100 columns wide, the solved triangle is drawn to
+scale beside the report. When the program is ended with X or Ctrl-D, the
+last result is printed on the terminal, where it stays.
 
 Options:
   -h, --help             show this text and end
@@ -77,7 +78,8 @@ says why no triangle fits, and then asks about the next triangle.
 constexpr std::string_view windowDetails = R"(
 Keys:   Left, Right, Home, End, Backspace, Delete edit the line;
         Up and Down recall earlier lines; F1 shows About; F2 shows or
-        hides the status bar; Ctrl++, Ctrl+- and Ctrl+0 zoom. Drag the
+        hides the status bar; F3 shows or hides the drawing of the solved
+        triangle beside the report; Ctrl++, Ctrl+- and Ctrl+0 zoom. Drag the
         mouse to select; Ctrl+C copies the selection, or the whole window
         when nothing is selected; Ctrl+V or the middle button pastes, one
         line per prompt. X, Ctrl-D on an empty line, File > Exit or
