@@ -14,24 +14,12 @@ namespace solvance {
 namespace {
 
 std::vector<ElementValues> fromSides(double ab, double ac, double bc) {
-  SolverState state;
-  state.elements[sideAB] = ab;
-  state.elements[sideAC] = ac;
-  state.elements[sideBC] = bc;
-  solveFromSides(state);
-  return {state.elements};
+  return {solvedFromSides(ab, ac, bc)};
 }
 
 // AB 5, AC 8, ACB 30 degrees: the two triangles in the order printed.
 std::vector<ElementValues> ambiguousPair() {
-  SolverState state;
-  state.elements[sideAB] = 5;
-  state.elements[sideAC] = 8;
-  state.elements[angleACB] = enteredAngle(30);
-  ShownTriangles shown;
-  solveByCase(state, shown.recorder());
-  shown.triangles.push_back(state.elements);
-  return shown.triangles;
+  return solvedTwoSidesAndAngle(sideAB, 5, sideAC, 8, angleACB, 30);
 }
 
 // A picture as one block: a row per line after the opening line break,

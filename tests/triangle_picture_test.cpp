@@ -22,29 +22,15 @@ constexpr int vertexC = 2;
 int sideBetween(int first, int second) { return sideBC - (3 - first - second); }
 int angleAt(int vertex) { return angleBAC - vertex; }
 
-ElementValues fromSides(double ab, double ac, double bc) {
-  SolverState state;
-  state.elements[sideAB] = ab;
-  state.elements[sideAC] = ac;
-  state.elements[sideBC] = bc;
-  solveFromSides(state);
-  return state.elements;
-}
+ElementValues fromSides(double ab, double ac, double bc) { return solvedFromSides(ab, ac, bc); }
 
-// Two sides and an angle not between them, solved as the dialogue does: the
-// triangles in the order they are printed.
+// Two sides and an angle not between them: the two triangles in the order printed.
 std::vector<ElementValues> ambiguousPair(int firstSide, double firstValue, int secondSide,
                                          double secondValue, int angle, double degrees) {
-  SolverState state;
-  state.elements[firstSide] = firstValue;
-  state.elements[secondSide] = secondValue;
-  state.elements[angle] = enteredAngle(degrees);
-  ShownTriangles shown;
-  solveByCase(state, shown.recorder());
-  checkAngles(state);
-  EXPECT_TRUE(state.status.secondSolution && !state.status.noSolution);
-  shown.triangles.push_back(state.elements);
-  return shown.triangles;
+  std::vector<ElementValues> pair =
+      solvedTwoSidesAndAngle(firstSide, firstValue, secondSide, secondValue, angle, degrees);
+  EXPECT_EQ(pair.size(), 2U);
+  return pair;
 }
 
 // A braille canvas of 30 x 12 cells, and an ASCII one of 30 x 24.

@@ -21,28 +21,15 @@ constexpr FontMeasures font24{14.44921875, 22.27734375, 5.66015625};
 constexpr FontMeasures font6{3.612304688, 5.569335938, 1.415039063};
 
 std::vector<ElementValues> fromSides(double ab, double ac, double bc) {
-  SolverState state;
-  state.elements[sideAB] = ab;
-  state.elements[sideAC] = ac;
-  state.elements[sideBC] = bc;
-  solveFromSides(state);
-  return {state.elements};
+  return {solvedFromSides(ab, ac, bc)};
 }
 
-// Two sides and the angle opposite the first, solved as the dialogue does:
-// the two triangles in the order they are printed.
 std::vector<ElementValues> ambiguousPair(int opposite, double oppositeValue, int beside,
                                          double besideValue, int angle, double degrees) {
-  SolverState state;
-  state.elements[opposite] = oppositeValue;
-  state.elements[beside] = besideValue;
-  state.elements[angle] = enteredAngle(degrees);
-  ShownTriangles shown;
-  solveByCase(state, shown.recorder());
-  checkAngles(state);
-  EXPECT_TRUE(state.status.secondSolution && !state.status.noSolution);
-  shown.triangles.push_back(state.elements);
-  return shown.triangles;
+  std::vector<ElementValues> pair =
+      solvedTwoSidesAndAngle(opposite, oppositeValue, beside, besideValue, angle, degrees);
+  EXPECT_EQ(pair.size(), 2U);
+  return pair;
 }
 
 struct Shape {

@@ -9,13 +9,26 @@
 
 #include "app/dialogue/dialogue.h"
 #include "solver/ambiguous_case.h"
+#include "solver/case_selection.h"
 #include "solver/solver_state.h"
+#include "solver/three_sides.h"
 
 namespace solvance {
 
 /// An angle as the dialogue stores it from typed degrees and minutes.
 inline double enteredAngle(double degrees, double minutes = 0.0) {
   return radiansFromDegreesAndMinutes(degrees, minutes);
+}
+
+/// The triangle with sides `ab`, `ac` and `bc`, its angles worked out by
+/// solveFromSides as for three typed sides.
+inline ElementValues solvedFromSides(double ab, double ac, double bc) {
+  SolverState state;
+  state.elements[sideAB] = ab;
+  state.elements[sideAC] = ac;
+  state.elements[sideBC] = bc;
+  solveFromSides(state);
+  return state.elements;
 }
 
 /// The triangles a solve hands over to be shown, in order, as they were then.
@@ -49,6 +62,25 @@ inline std::array<std::string, 6> printedElements(const ElementValues& elements)
 
 inline std::array<std::string, 6> printedElements(const SolverState& state) {
   return printedElements(state.elements);
+}
+
+/// The triangles shown for two given sides and a given angle (in degrees) not
+/// between them, solved as the dialogue solves them: both of an ambiguous
+/// case in the order printed, or the one there is (none when none fits).
+inline std::vector<ElementValues> solvedTwoSidesAndAngle(int firstSide, double firstValue,
+                                                         int secondSide, double secondValue,
+                                                         int angle, double degrees) {
+  SolverState state;
+  state.elements[firstSide] = firstValue;
+  state.elements[secondSide] = secondValue;
+  state.elements[angle] = enteredAngle(degrees);
+  ShownTriangles shown;
+  solveByCase(state, shown.recorder());
+  checkAngles(state);
+  if (!state.status.noSolution) {
+    shown.triangles.push_back(state.elements);
+  }
+  return shown.triangles;
 }
 
 }  // namespace solvance

@@ -10,6 +10,7 @@
 #include "app/drawing/triangle_drawing.h"
 #include "app/window/windows1252.h"
 #include "solver/three_sides.h"
+#include "tests/support/solver_values.h"
 
 namespace solvance {
 
@@ -20,14 +21,7 @@ std::ostream& operator<<(std::ostream& out, const PictureBox& box) {
 
 namespace {
 
-ElementValues fromSides(double ab, double ac, double bc) {
-  SolverState state;
-  state.elements[sideAB] = ab;
-  state.elements[sideAC] = ac;
-  state.elements[sideBC] = bc;
-  solveFromSides(state);
-  return state.elements;
-}
+ElementValues fromSides(double ab, double ac, double bc) { return solvedFromSides(ab, ac, bc); }
 
 // The view of a terminal of `rows` by `columns` with the cursor on grid row
 // `cursorRow`: 21 is the first prompt of a pass, 26 its last.
