@@ -60,20 +60,4 @@ std::vector<KeyPress> keyPressesForText(std::u32string_view text) {
   return presses;
 }
 
-std::vector<KeyPress> keyPressesForPaste(std::u32string_view text) {
-  std::vector<KeyPress> presses;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char32_t c = text[i];
-    if (c == U'\r' || c == U'\n') {
-      presses.push_back(keyForName(NamedKey::enter));
-      if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') {
-        ++i;
-      }
-    } else if (isPrintable(c)) {
-      presses.push_back(keyForCharacter(c));
-    }
-  }
-  return presses;
-}
-
 }  // namespace solvance

@@ -27,9 +27,4 @@ std::vector<KeyPress> keyPressesFor(int toolkitKey, KeyModifiers modifiers,
 /// text): its printable characters, control characters dropped.
 std::vector<KeyPress> keyPressesForText(std::u32string_view text);
 
-/// The keys a pasted text asks for, as if typed: each line break (CR, LF or
-/// CR LF) is Enter, so that the lines fill the following prompts in turn;
-/// other control characters are dropped.
-std::vector<KeyPress> keyPressesForPaste(std::u32string_view text);
-
 }  // namespace solvance

@@ -113,7 +113,7 @@ std::string GridWidget::copyText() const {
 }
 
 void GridWidget::paste(const QString& text) {
-  const std::vector<KeyPress> presses = keyPressesForPaste(text.toStdU32String());
+  const std::vector<KeyPress> presses = keyPressesForTypedText(text.toStdU32String());
   if (!presses.empty() && onKeys) {
     onKeys(presses);
   }

@@ -22,8 +22,6 @@ constexpr std::array<std::pair<std::u32string_view, NamedKey>, 11> namedKeys = {
     {U"F2", NamedKey::f2},
 }};
 
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
 }  // namespace
 
 KeyPress keyForBrowserKey(std::u32string_view name) {
@@ -40,24 +38,6 @@ KeyPress keyForBrowserKey(std::u32string_view name) {
     }
   }
   return keyForName(NamedKey::other);
-}
-
-std::vector<KeyPress> keysForBrowserText(std::u32string_view text) {
-  std::vector<KeyPress> keys;
-  keys.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char32_t c = text[i];
-    if (c == U'\r' || c == U'\n') {
-      keys.push_back(keyForName(NamedKey::enter));
-      // CR LF is one line break.
-      if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') {
-        ++i;
-      }
-    } else if (!isControl(c)) {
-      keys.push_back(keyForCharacter(c));
-    }
-  }
-  return keys;
 }
 
 }  // namespace solvance

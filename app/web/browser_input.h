@@ -6,7 +6,8 @@
 #include "app/window/keys.h"
 
 // What the page's keyboard handling hands the window: keys by name, and text
-// (typed characters, a finished composition, a paste).
+// (typed characters, a finished composition, a paste), which the window types
+// with keyPressesForTypedText.
 
 namespace solvance {
 
@@ -16,10 +17,5 @@ namespace solvance {
 /// tradition: keyForBrowserKey(U"Ctrl+a") == keyForCharacter(U'\x01'). Any
 /// other name, such as "Escape", asks nothing.
 KeyPress keyForBrowserKey(std::u32string_view name);
-
-/// The keys of a text the page forwards, each character typed as if by the
-/// keyboard: every line break (LF, CR, or CR LF) is Enter, so that a pasted
-/// line after it fills the next prompt; other control characters are dropped.
-std::vector<KeyPress> keysForBrowserText(std::u32string_view text);
 
 }  // namespace solvance

@@ -26,7 +26,7 @@ struct PageFrame {
 struct PageEvent {
   enum class Kind {
     key,   ///< `content` names a key (see keyForBrowserKey)
-    text,  ///< `content` was typed, composed or pasted (see keysForBrowserText)
+    text,  ///< `content` was typed, composed or pasted (see keyPressesForTypedText)
   };
   Kind kind = Kind::key;
   std::u32string content;

@@ -102,7 +102,7 @@ KeyPress WebWindow::nextKey() {
     if (event.kind == PageEvent::Kind::key) {
       pendingKeys_.push_back(keyForBrowserKey(event.content));
     } else {
-      const std::vector<KeyPress> keys = keysForBrowserText(event.content);
+      const std::vector<KeyPress> keys = keyPressesForTypedText(event.content);
       pendingKeys_.insert(pendingKeys_.end(), keys.begin(), keys.end());
     }
   }

@@ -59,4 +59,22 @@ KeyPress keyForCharacter(char32_t c) {
 
 KeyPress keyForName(NamedKey key) { return {namedAction(key), 0}; }
 
+std::vector<KeyPress> keyPressesForTypedText(std::u32string_view text) {
+  std::vector<KeyPress> presses;
+  presses.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    if (c == U'\r' || c == U'\n') {
+      presses.push_back(keyForName(NamedKey::enter));
+      // CR LF is one line break.
+      if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') {
+        ++i;
+      }
+    } else if (const KeyPress press = keyForCharacter(c); press.action == EditAction::insert) {
+      presses.push_back(press);
+    }
+  }
+  return presses;
+}
+
 }  // namespace solvance

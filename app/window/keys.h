@@ -3,6 +3,9 @@
 // The key vocabulary every interactive window shares: the keys it names, what
 // a key asks of the line being typed, and one decoded key press.
 
+#include <string_view>
+#include <vector>
+
 namespace solvance {
 
 /// Keys that arrive by name rather than as characters. Each interactive
@@ -61,5 +64,11 @@ KeyPress keyForCharacter(char32_t codePoint);
 
 /// What a named key asks of the line; paste brackets and `other` ask nothing.
 KeyPress keyForName(NamedKey key);
+
+/// The keys a text asks for when it arrives whole (a paste, or what a
+/// browser hands over), each character as if typed: every line break (LF, CR,
+/// or CR LF) is Enter, so that the lines fill the following prompts in turn;
+/// other control characters are dropped.
+std::vector<KeyPress> keyPressesForTypedText(std::u32string_view text);
 
 }  // namespace solvance

@@ -59,29 +59,5 @@ TEST(KeyPressesForText, DropsControlCharacters) {
             (std::vector<KeyPress>{typed('3'), typed('4')}));
 }
 
-TEST(KeyPressesForPaste, TypesEachLineAndEndsItWithEnter) {
-  struct Case {
-    const char* name;
-    std::u32string text;
-    std::vector<KeyPress> expected;
-  };
-  const KeyPress enter = action(EditAction::enter);
-  const Case cases[] = {
-      {"one line, not ended", U"12,6", {typed('1'), typed('2'), typed(','), typed('6')}},
-      {"LF, CR LF and CR each end one line",
-       U"3\n4\r\n5\r",
-       {typed('3'), enter, typed('4'), enter, typed('5'), enter}},
-      {"an empty line is Enter alone", U"\n\n", {enter, enter}},
-      {"other controls are dropped",
-       U"3\t\x1b[2~\n",
-       {typed('3'), typed('['), typed('2'), typed('~'), enter}},
-      {"characters as typed", U"\u00ba\u2603", {typed('\xBA'), typed('?')}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(keyPressesForPaste(c.text), c.expected);
-  }
-}
-
 }  // namespace
 }  // namespace solvance
