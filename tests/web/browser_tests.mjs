@@ -23,7 +23,7 @@ requireFiles(['index.html', 'solvance.js', 'solvance.wasm', 'solvance.html'].map
 requireFiles([expectedScreen], 'the test preset builds it');
 
 const tests = path.join(path.dirname(fileURLToPath(import.meta.url)), 'page.test.mjs');
-const result = spawnSync(process.execPath, ['--test', '--test-reporter=spec', tests], {
+const result = spawnSync(process.execPath, ['--test', '--test-reporter=tap', tests], {
   stdio: 'inherit',
   env: {
     ...process.env,
