@@ -111,5 +111,28 @@ TEST(RememberLine, SkipsEmptyLinesAndRepeats) {
   EXPECT_EQ(history, (std::vector<std::string>{"3", "4", "3"}));
 }
 
+TEST(TypingField, EndsAtTheRegionEdgeAndLeavesTheGridAsItsOwnReadLineDoes) {
+  const TextRegion region{3, 11, 6, 40};
+  for (const std::string& line : std::vector<std::string>{"12, 5", "", std::string(22, '7')}) {
+    SCOPED_TRACE(line);
+    TextGrid typed;
+    TextGrid scripted({line});
+    for (TextGrid* grid : {&typed, &scripted}) {
+      grid->setTextRegion(region);
+      grid->writeText(" Side = ");
+    }
+    EXPECT_EQ(fieldWidthAt(typed), 22u) << "columns 19 to 40";
+
+    std::vector<std::string> history;
+    enterLine(typed, history, line);
+    scripted.readLine();
+    // A line as wide as the field leaves its wrap pending, as the grid's own does.
+    typed.writeText("next");
+    scripted.writeText("next");
+    EXPECT_EQ(typed.screen(1, 8), scripted.screen(1, 8));
+    EXPECT_EQ(history, line.empty() ? std::vector<std::string>{} : std::vector<std::string>{line});
+  }
+}
+
 }  // namespace
 }  // namespace solvance

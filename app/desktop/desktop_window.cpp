@@ -148,10 +148,8 @@ std::string DesktopWindow::readLine() {
     s.opened = true;
     s.frame->open();
   }
-  const TextPosition at = s.grid.cursor();
-  // The field ends at the region's right edge: the line never wraps.
-  LineEditor editor(static_cast<std::size_t>(s.grid.region().right - at.column + 1), s.history);
-  s.reading.emplace(State::Reading{editor, at});
+  LineEditor editor(fieldWidthAt(s.grid), s.history);
+  s.reading.emplace(State::Reading{editor, s.grid.cursor()});
   struct ReadingGuard {
     State& state;
     ~ReadingGuard() {
@@ -166,15 +164,11 @@ std::string DesktopWindow::readLine() {
   if (s.endRequested || s.reading->outcome == EditOutcome::endOfInput) {
     s.end();
   }
-  std::string line = editor.text();
-  rememberLine(s.history, line);
   s.reading.reset();
   s.frame->grid().setField(std::nullopt);
-  // Echo and line end exactly as the in-memory window's own readLine leaves them.
-  s.grid.writeText(line);
-  s.grid.writeLine("");
+  enterLine(s.grid, s.history, editor.text());
   s.gridChanged();
-  return line;
+  return editor.text();
 }
 
 void DesktopWindow::endProgram() { state_->end(); }

@@ -57,8 +57,7 @@ std::string TerminalWindow::readLine() {
     session_->begin();
   }
   const TextPosition at = grid_.cursor();
-  // The field ends at the region's right edge: the line never wraps.
-  LineEditor editor(static_cast<std::size_t>(grid_.region().right - at.column + 1), history_);
+  LineEditor editor(fieldWidthAt(grid_), history_);
   field_ = Field{at.row, at.column, &editor};
   struct FieldGuard {
     std::optional<Field>& field;
@@ -91,13 +90,9 @@ std::string TerminalWindow::readLine() {
       done = outcome == EditOutcome::submitted;
     }
   }
-  std::string line = editor.text();
-  rememberLine(history_, line);
   field_.reset();
-  // Echo and line end exactly as the in-memory window's own readLine leaves them.
-  grid_.writeText(line);
-  grid_.writeLine("");
-  return line;
+  enterLine(grid_, history_, editor.text());
+  return editor.text();
 }
 
 void TerminalWindow::endProgram() { endByUser(); }

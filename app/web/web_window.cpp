@@ -34,10 +34,8 @@ void WebWindow::writeText(std::string_view text) { grid_.writeText(text); }
 void WebWindow::writeLine(std::string_view text) { grid_.writeLine(text); }
 
 std::string WebWindow::readLine() {
-  const TextPosition at = grid_.cursor();
-  // The field ends at the region's right edge: the line never wraps.
-  LineEditor editor(static_cast<std::size_t>(grid_.region().right - at.column + 1), history_);
-  const Field field{at, &editor};
+  LineEditor editor(fieldWidthAt(grid_), history_);
+  const Field field{grid_.cursor(), &editor};
   field_ = &field;
   struct FieldGuard {
     const Field*& field;
@@ -60,13 +58,9 @@ std::string WebWindow::readLine() {
       }
     }
   }
-  std::string line = editor.text();
-  rememberLine(history_, line);
   field_ = nullptr;
-  // Echo and line end exactly as the in-memory window's own readLine leaves them.
-  grid_.writeText(line);
-  grid_.writeLine("");
-  return line;
+  enterLine(grid_, history_, editor.text());
+  return editor.text();
 }
 
 void WebWindow::endProgram() { throw ProgramEnd{0}; }

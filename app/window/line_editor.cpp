@@ -75,4 +75,13 @@ void rememberLine(std::vector<std::string>& history, std::string_view line) {
   }
 }
 
+std::size_t fieldWidthAt(const TextGrid& grid) {
+  return static_cast<std::size_t>(grid.region().right - grid.cursor().column + 1);
+}
+
+void enterLine(TextGrid& grid, std::vector<std::string>& history, std::string_view line) {
+  rememberLine(history, line);
+  grid.writeLine(line);
+}
+
 }  // namespace solvance

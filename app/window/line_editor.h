@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/window/keys.h"
+#include "app/window/text_grid.h"
 
 namespace solvance {
 
@@ -49,5 +50,13 @@ class LineEditor {
 /// Adds a finished line to the history, skipping empty lines and a line equal
 /// to the one just before it.
 void rememberLine(std::vector<std::string>& history, std::string_view line);
+
+/// The width of a field typed at the grid's cursor: it ends at the text
+/// region's right edge, so the line never wraps.
+std::size_t fieldWidthAt(const TextGrid& grid);
+
+/// Takes in a submitted line: remembers it and leaves the grid as its own
+/// readLine would, the line echoed at the cursor and ended.
+void enterLine(TextGrid& grid, std::vector<std::string>& history, std::string_view line);
 
 }  // namespace solvance
