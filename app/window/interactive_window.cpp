@@ -32,45 +32,74 @@ void InteractiveWindow::writeText(std::string_view text) { grid_.writeText(text)
 void InteractiveWindow::writeLine(std::string_view text) { grid_.writeLine(text); }
 
 std::string InteractiveWindow::readLine() {
-  LineEditor editor(fieldWidthAt(grid_), history_);
-  editor_ = &editor;
+  if (endRequested_) {
+    endByUser();
+  }
+  editor_.emplace(fieldWidthAt(grid_), history_);
   fieldAt_ = grid_.cursor();
+  outcome_ = EditOutcome::editing;
   struct FieldGuard {
-    const LineEditor*& editor;
-    ~FieldGuard() { editor = nullptr; }
+    std::optional<LineEditor>& editor;
+    ~FieldGuard() { editor.reset(); }
   } guard{editor_};
 
-  for (bool done = false; !done;) {
-    if (typeAhead_.empty()) {
-      showPicture();
-    }
-    const std::optional<KeyPress> press = nextPress();
-    if (!press) {
-      continue;
-    }
+  takeTypeAhead();
+  while (outcome_ == EditOutcome::editing && !endRequested_) {
+    showPicture();
+    take(backend_->waitForInput());
+  }
+  if (endRequested_ || outcome_ == EditOutcome::endOfInput) {
+    endByUser();
+  }
+  std::string line = editor_->text();
+  editor_.reset();
+  enterLine(grid_, history_, line);
+  // The dialogue works again; a window that says so (a status bar) learns it now.
+  backend_->show(picture());
+  return line;
+}
+
+void InteractiveWindow::takeInput(const WindowInput& input) {
+  take(input);
+  if (editor_) {
+    backend_->show(picture());
+  }
+}
+
+void InteractiveWindow::take(const WindowInput& input) {
+  actOn(input);
+  typeAhead_.insert(typeAhead_.end(), input.presses.begin(), input.presses.end());
+  takeTypeAhead();
+}
+
+// Applies the keys typed ahead to the line being read, up to the one that
+// ends it; the rest wait for the lines to come.
+void InteractiveWindow::takeTypeAhead() {
+  if (!editor_ || taking_) {
+    return;
+  }
+  taking_ = true;
+  struct TakingGuard {
+    bool& taking;
+    ~TakingGuard() { taking = false; }
+  } guard{taking_};
+  while (outcome_ == EditOutcome::editing && !endRequested_ && !typeAhead_.empty()) {
+    const KeyPress press = typeAhead_.front();
+    typeAhead_.pop_front();
     if (tooNarrow()) {
       // Typing waits until the grid can be seen; Ctrl-D, which the notice
       // offers, ends the program whatever the hidden line holds.
-      if (press->action == EditAction::deleteOrEndOfInput) {
-        endByUser();
+      if (press.action == EditAction::deleteOrEndOfInput) {
+        outcome_ = EditOutcome::endOfInput;
       }
-    } else if (press->action == EditAction::showAbout) {
+    } else if (press.action == EditAction::showAbout) {
       showAbout();
-    } else if (press->action == EditAction::toggleStatusLine) {
+    } else if (press.action == EditAction::toggleStatusLine) {
       statusLineShown_ = !statusLineShown_;
     } else {
-      const EditOutcome outcome = editor.apply(*press);
-      if (outcome == EditOutcome::endOfInput) {
-        endByUser();
-      }
-      done = outcome == EditOutcome::submitted;
+      outcome_ = editor_->apply(press);
     }
   }
-  editor_ = nullptr;
-  enterLine(grid_, history_, editor.text());
-  // The dialogue works again; a window that says so (a status bar) learns it now.
-  backend_->show(picture());
-  return editor.text();
 }
 
 void InteractiveWindow::endProgram() { endByUser(); }
@@ -88,7 +117,7 @@ void InteractiveWindow::callAttention() { bellPending_ = true; }
 
 WindowPicture InteractiveWindow::picture() const {
   std::optional<TypingField> field;
-  if (editor_ != nullptr) {
+  if (editor_.has_value()) {
     field = TypingField{fieldAt_, editor_->text(), editor_->cursor()};
   }
   WindowPicture picture = pictureOfGrid(grid_, std::move(field));
@@ -109,20 +138,6 @@ void InteractiveWindow::showPicture() {
   }
 }
 
-std::optional<KeyPress> InteractiveWindow::nextPress() {
-  if (typeAhead_.empty()) {
-    const WindowInput input = backend_->waitForInput();
-    actOn(input);
-    typeAhead_.insert(typeAhead_.end(), input.presses.begin(), input.presses.end());
-  }
-  if (typeAhead_.empty()) {
-    return std::nullopt;
-  }
-  const KeyPress press = typeAhead_.front();
-  typeAhead_.pop_front();
-  return press;
-}
-
 // Carries out what concerns the window rather than the line. Any key brings
 // the view back to the line being typed.
 void InteractiveWindow::actOn(const WindowInput& input) {
@@ -132,7 +147,7 @@ void InteractiveWindow::actOn(const WindowInput& input) {
                            pages);
   };
   switch (input.action) {
-    case WindowAction::close: endByUser();
+    case WindowAction::close: endRequested_ = true; break;
     case WindowAction::resized: viewOffset_ = paged(0); break;
     case WindowAction::pageUp: viewOffset_ = paged(1); break;
     case WindowAction::pageDown: viewOffset_ = paged(-1); break;
@@ -157,7 +172,7 @@ void InteractiveWindow::showAbout() {
     if (input.action == WindowAction::close || input.action == WindowAction::resized) {
       actOn(input);
     }
-  } while (!input.arrived);
+  } while (!input.arrived && !endRequested_);
   aboutShown_ = false;
   showPicture();
   while (input.unfinished) {

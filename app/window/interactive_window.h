@@ -49,6 +49,13 @@ class InteractiveWindow : public TextWindow {
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
 
+  /// Takes input that a platform hands over as it arrives (a toolkit's
+  /// events) rather than from waitForInput: its keys go into the line being
+  /// read at once, up to the one that ends it, and the picture is shown
+  /// again; the rest waits for the lines to come. Never throws: a close or
+  /// the end of input ends the program once the backend's wait has returned.
+  void takeInput(const WindowInput& input);
+
   /// The report now shows these triangles (none after a message).
   void showTriangles(std::vector<TriangleValues> triangles);
   /// Calls attention along with the next picture drawn (a refused line).
@@ -67,9 +74,8 @@ class InteractiveWindow : public TextWindow {
 
  private:
   void showPicture();
-  /// The next key press for the line: one typed ahead, else what the backend
-  /// brings next; none when the wait brought no key.
-  std::optional<KeyPress> nextPress();
+  void take(const WindowInput& input);
+  void takeTypeAhead();
   void actOn(const WindowInput& input);
   void showAbout();
   bool tooNarrow() const;
@@ -81,8 +87,11 @@ class InteractiveWindow : public TextWindow {
   std::vector<std::string> history_;
   std::deque<KeyPress> typeAhead_;
   /// The line being typed, while readLine waits for it.
-  const LineEditor* editor_ = nullptr;
+  std::optional<LineEditor> editor_;
   TextPosition fieldAt_;
+  EditOutcome outcome_ = EditOutcome::editing;
+  bool taking_ = false;        ///< keys typed ahead are being applied
+  bool endRequested_ = false;  ///< the window was closed
   bool statusLineShown_ = false;
   bool aboutShown_ = false;
   int viewOffset_ = 0;
