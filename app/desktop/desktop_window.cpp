@@ -4,23 +4,9 @@
 
 #include "app/desktop/desktop_backend.h"
 #include "app/desktop/toolkit.h"
+#include "app/window/user_texts.h"
 
 namespace solvance {
-namespace {
-
-std::vector<std::string> desktopKeyHelp() {
-  return {
-      "Type a value after each prompt and press Enter;",
-      "Enter alone leaves it unknown, X ends the program.",
-      "Left, Right, Home, End, Backspace and Delete edit the line;",
-      "Up and Down bring back lines typed before.",
-      "F2 shows or hides the status bar, F3 a drawing of the triangle;",
-      "Ctrl++, Ctrl+- and Ctrl+0 zoom.",
-  };
-}
-
-}  // namespace
-
 std::unique_ptr<DesktopWindow> DesktopWindow::open() {
   std::unique_ptr<Toolkit> toolkit = Toolkit::start();
   return std::unique_ptr<DesktopWindow>(
@@ -30,7 +16,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open() {
 DesktopWindow::DesktopWindow() : DesktopWindow(std::make_unique<DesktopBackend>()) {}
 
 DesktopWindow::DesktopWindow(std::unique_ptr<DesktopBackend> backend)
-    : InteractiveWindow(std::move(backend), desktopKeyHelp()),
+    : InteractiveWindow(std::move(backend), aboutKeyHelp(FrontEnd::desktop)),
       desktop_(static_cast<DesktopBackend&>(InteractiveWindow::backend())) {
   desktop_.onInput = [this](const WindowInput& input) { takeInput(input); };
 }

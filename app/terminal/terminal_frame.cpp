@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/terminal/terminal_texts.h"
+#include "app/window/user_texts.h"
 #include "app/window/windows1252.h"
 
 namespace solvance {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/terminal/terminal_backend.h"
-#include "app/terminal/terminal_texts.h"
+#include "app/window/user_texts.h"
 
 namespace solvance {
 
@@ -17,7 +17,7 @@ std::unique_ptr<TerminalWindow> TerminalWindow::open(TerminalPlace place) {
 }
 
 TerminalWindow::TerminalWindow(std::unique_ptr<TerminalBackend> backend)
-    : InteractiveWindow(std::move(backend), terminalKeyHelp()),
+    : InteractiveWindow(std::move(backend), aboutKeyHelp(FrontEnd::terminal)),
       terminal_(static_cast<TerminalBackend&>(InteractiveWindow::backend())) {}
 
 TerminalWindow::~TerminalWindow() {

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "app/window/user_texts.h"
+
 namespace solvance {
 
-WebWindow::WebWindow(WebPage& page) : InteractiveWindow(std::make_unique<WebBackend>(page), {}) {}
+WebWindow::WebWindow(WebPage& page)
+    : InteractiveWindow(std::make_unique<WebBackend>(page), aboutKeyHelp(FrontEnd::web)) {}
 
 void WebWindow::trianglesShown(std::span<const ElementValues> triangles) {
   showTriangles(triangleValues(triangles));

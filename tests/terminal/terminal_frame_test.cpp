@@ -11,7 +11,7 @@
 
 #include "app/dialogue/solution_observer.h"
 #include "app/drawing/triangle_drawing.h"
-#include "app/terminal/terminal_texts.h"
+#include "app/window/user_texts.h"
 #include "app/window/windows1252.h"
 #include "solver/three_sides.h"
 
@@ -73,7 +73,7 @@ WindowPicture pictureOf(const TextGrid& grid, const FrameState& state) {
   picture.statusLineShown = state.statusLineShown;
   picture.aboutShown = state.aboutShown;
   picture.aboutLines = {grid.settings().aboutText, ""};
-  for (const std::string& line : terminalKeyHelp()) {
+  for (const std::string& line : aboutKeyHelp(FrontEnd::terminal)) {
     picture.aboutLines.push_back(line);
   }
   picture.viewOffset = state.viewOffset;
@@ -345,7 +345,7 @@ TEST(ComposeFrame, CentresTheAboutBoxOverTheGridsColumns) {
   state.aboutShown = true;
   const TerminalFrame frame = composeFrame(grid, state);
 
-  EXPECT_EQ(screen(frame, 8, 20),
+  EXPECT_EQ(screen(frame, 7, 21),
             R"(       ┌───────────────────────────────────────────────────────────────┐
        │                                                               │
        │  SOLVANCE V1.4                                                │
@@ -355,19 +355,21 @@ TEST(ComposeFrame, CentresTheAboutBoxOverTheGridsColumns) {
        │  Left, Right, Home, End, Backspace and Delete edit the line;  │
        │  Up and Down bring back lines typed before.                   │
        │  F2 shows or hides the status line.                           │
+       │  PgUp and PgDn move the view over a short terminal;           │
+       │  Ctrl-L draws the screen again.                               │
        │                                                               │
-       │  Press any key to return.                                     │
- Triang│                                                               │
-  Side └───────────────────────────────────────────────────────────────┘
+ Triang│  Press any key to return.                                     │
+  Side │                                                               │
+       └───────────────────────────────────────────────────────────────┘
 )");
-  for (int row = 8; row <= 20; ++row) {
+  for (int row = 7; row <= 21; ++row) {
     SCOPED_TRACE(row);
     EXPECT_EQ(styles(frame, row), "7w 65r 8w 40p");
   }
-  EXPECT_EQ(screen(frame, 0, 7), screen(underneath, 0, 7));
-  EXPECT_EQ(screen(frame, 21, 29), screen(underneath, 21, 29));
+  EXPECT_EQ(screen(frame, 0, 6), screen(underneath, 0, 6));
+  EXPECT_EQ(screen(frame, 22, 29), screen(underneath, 22, 29));
   // Hidden while the box is up, after its last line.
-  EXPECT_EQ(frame.cursor(), (FrameCursor{18, 34, false}));
+  EXPECT_EQ(frame.cursor(), (FrameCursor{19, 34, false}));
 }
 
 TEST(ComposeFrame, CutsTheAboutBoxToAShortTerminal) {
