@@ -5,7 +5,7 @@
 
 #include "app/dialogue/solution_observer.h"
 #include "app/terminal/last_result.h"
-#include "app/terminal/terminal_session.h"
+#include "app/terminal/terminal_takeover.h"
 #include "app/window/interactive_window.h"
 
 namespace solvance {

@@ -35,19 +35,19 @@ enum class TerminalPlace {
 /// record end signals and stops, a stop shows the user's own title until the
 /// program runs on, and a crash signal writes a precomputed restoring string
 /// before the program dies of it.
-class TerminalSession {
+class TerminalTakeover {
  public:
   /// Takes over the terminal at `place`. Returns nullptr, having shown
   /// nothing and left the locale as it was, when the terminal cannot be
   /// driven: none to open, an unknown or missing TERM, or a terminal without
   /// cursor addressing.
-  static std::unique_ptr<TerminalSession> open(TerminalPlace place);
+  static std::unique_ptr<TerminalTakeover> open(TerminalPlace place);
 
   /// Gives the terminal back (restore) and closes what open opened.
-  ~TerminalSession();
+  ~TerminalTakeover();
 
-  TerminalSession(const TerminalSession&) = delete;
-  TerminalSession& operator=(const TerminalSession&) = delete;
+  TerminalTakeover(const TerminalTakeover&) = delete;
+  TerminalTakeover& operator=(const TerminalTakeover&) = delete;
 
   /// True when the terminal takes UTF-8; otherwise it is sent ASCII alone.
   bool utf8() const { return utf8_; }
@@ -78,7 +78,7 @@ class TerminalSession {
   void restore(std::string_view afterwards = {});
 
  private:
-  TerminalSession() = default;
+  TerminalTakeover() = default;
   bool connect(TerminalPlace place);
   bool takeOver();
   void turnFlowControlOff();

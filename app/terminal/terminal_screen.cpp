@@ -1,4 +1,4 @@
-#include "app/terminal/terminal_frame.h"
+#include "app/terminal/terminal_screen.h"
 
 #include <algorithm>
 
@@ -14,41 +14,41 @@ constexpr int aboutBoxSideColumns = 3;
 constexpr int aboutBoxEndRows = 2;
 
 // The picture's rows that the view shows, the typed line over its row.
-void showGrid(TerminalFrame& frame, const WindowPicture& picture, const ViewLayout& view) {
+void showGrid(TerminalScreen& screen, const WindowPicture& picture, const ViewLayout& view) {
   for (int t = 0; t < view.gridRowsShown; ++t) {
     const int gridRow = view.gridRowAt(t);
-    frame.writeCells(t, 0, picture.rows[static_cast<std::size_t>(gridRow - 1)], CellStyle::window);
+    screen.writeCells(t, 0, picture.rows[static_cast<std::size_t>(gridRow - 1)], CellStyle::window);
   }
 }
 
 // The picture's rows in its box, blanks included, so that the drawing stands
 // on the window's background as the report does.
-void showPicture(TerminalFrame& frame, const std::optional<PlacedPicture>& picture) {
+void showPicture(TerminalScreen& screen, const std::optional<PlacedPicture>& picture) {
   if (!picture) {
     return;
   }
   for (std::size_t i = 0; i < picture->rows.size(); ++i) {
-    frame.write(picture->box.top + static_cast<int>(i), picture->box.left, picture->rows[i],
-                CellStyle::window);
+    screen.write(picture->box.top + static_cast<int>(i), picture->box.left, picture->rows[i],
+                 CellStyle::window);
   }
 }
 
 // One row as wide as the grid, whatever the length of the text.
-void showStatusLine(TerminalFrame& frame, int terminalRow, std::string_view text) {
+void showStatusLine(TerminalScreen& screen, int terminalRow, std::string_view text) {
   std::string cells(text.substr(0, TextGrid::columnCount));
   cells.resize(TextGrid::columnCount, ' ');
-  frame.writeCells(terminalRow, 0, cells, CellStyle::reversed);
+  screen.writeCells(terminalRow, 0, cells, CellStyle::reversed);
 }
 
 // Where the cursor stands while nothing is typed: hidden, at the grid's own
 // cursor when that row is in view.
-FrameCursor cursorWhileWorking(TextPosition gridCursor, const ViewLayout& view) {
+ScreenCursor cursorWhileWorking(TextPosition gridCursor, const ViewLayout& view) {
   return {std::max(view.terminalRowOf(gridCursor.row), 0), gridCursor.column - 1, false};
 }
 
 // In the field, and shown if the settings ask for a cursor; hidden while the
 // view is moved away from the field's row.
-FrameCursor cursorInField(const TypingField& field, const ViewLayout& view, bool visible) {
+ScreenCursor cursorInField(const TypingField& field, const ViewLayout& view, bool visible) {
   const TextPosition cell = field.cursorCell();
   const int row = view.terminalRowOf(cell.row);
   return {std::max(row, 0), cell.column - 1, visible && row >= 0};
@@ -57,12 +57,12 @@ FrameCursor cursorInField(const TypingField& field, const ViewLayout& view, bool
 // The box is centred over the grid's columns and the terminal's rows; a short
 // terminal cuts the lines that do not fit, one too small for a frame around
 // anything gets no box. The cursor rests, hidden, after the last line shown.
-void showAboutBox(TerminalFrame& frame, const std::vector<std::string>& lines) {
+void showAboutBox(TerminalScreen& screen, const std::vector<std::string>& lines) {
   std::size_t widest = 0;
   for (const std::string& line : lines) {
     widest = std::max(widest, line.size());
   }
-  const TerminalSize terminal = frame.size();
+  const TerminalSize terminal = screen.size();
   const int areaWidth = std::min(terminal.columns, TextGrid::columnCount);
   const int width = std::min(areaWidth, static_cast<int>(widest) + 2 * aboutBoxSideColumns);
   const int height = std::min(terminal.rows, static_cast<int>(lines.size()) + 2 * aboutBoxEndRows);
@@ -75,52 +75,52 @@ void showAboutBox(TerminalFrame& frame, const std::vector<std::string>& lines) {
   const auto edge = [inside](char32_t first, char32_t middle, char32_t last) {
     return first + std::u32string(inside, middle) + last;
   };
-  frame.write(top, left, edge(boxTopLeft, boxHorizontal, boxTopRight), CellStyle::reversed);
+  screen.write(top, left, edge(boxTopLeft, boxHorizontal, boxTopRight), CellStyle::reversed);
   for (int row = top + 1; row < top + height - 1; ++row) {
-    frame.write(row, left, edge(boxVertical, U' ', boxVertical), CellStyle::reversed);
+    screen.write(row, left, edge(boxVertical, U' ', boxVertical), CellStyle::reversed);
   }
-  frame.write(top + height - 1, left, edge(boxBottomLeft, boxHorizontal, boxBottomRight),
-              CellStyle::reversed);
+  screen.write(top + height - 1, left, edge(boxBottomLeft, boxHorizontal, boxBottomRight),
+               CellStyle::reversed);
 
-  FrameCursor cursor{top, left, false};
+  ScreenCursor cursor{top, left, false};
   const auto textWidth = static_cast<std::size_t>(std::max(width - 2 * aboutBoxSideColumns, 0));
   for (int i = 0; i < static_cast<int>(lines.size()) && i + aboutBoxEndRows < height - 1; ++i) {
     const std::string_view text =
         std::string_view(lines[static_cast<std::size_t>(i)]).substr(0, textWidth);
     const int row = top + aboutBoxEndRows + i;
-    frame.writeCells(row, left + aboutBoxSideColumns, text, CellStyle::reversed);
+    screen.writeCells(row, left + aboutBoxSideColumns, text, CellStyle::reversed);
     cursor = {row, left + aboutBoxSideColumns + static_cast<int>(text.size()), false};
   }
-  frame.setCursor(cursor);
+  screen.setCursor(cursor);
 }
 
 // The notice from the top row down, as far as the terminal reaches; the
 // cursor rests, hidden, after it.
-void showNarrowNotice(TerminalFrame& frame) {
-  const TerminalSize terminal = frame.size();
+void showNarrowNotice(TerminalScreen& screen) {
+  const TerminalSize terminal = screen.size();
   const std::vector<std::string> lines = narrowTerminalNotice(terminal.columns);
   const int shown = std::min(static_cast<int>(lines.size()), terminal.rows);
   for (int row = 0; row < shown; ++row) {
-    frame.writeCells(row, 0, lines[static_cast<std::size_t>(row)], CellStyle::plain);
+    screen.writeCells(row, 0, lines[static_cast<std::size_t>(row)], CellStyle::plain);
   }
   if (shown > 0) {
     const int end = static_cast<int>(lines[static_cast<std::size_t>(shown - 1)].size());
-    frame.setCursor({shown - 1, std::min(end, terminal.columns - 1), false});
+    screen.setCursor({shown - 1, std::min(end, terminal.columns - 1), false});
   }
 }
 
 }  // namespace
 
-TerminalFrame::TerminalFrame(TerminalSize size)
+TerminalScreen::TerminalScreen(TerminalSize size)
     : size_{std::max(size.rows, 0), std::max(size.columns, 0)},
       rows_(static_cast<std::size_t>(size_.rows),
-            std::vector<FrameCell>(static_cast<std::size_t>(size_.columns))) {}
+            std::vector<ScreenCell>(static_cast<std::size_t>(size_.columns))) {}
 
-void TerminalFrame::write(int row, int column, std::u32string_view characters, CellStyle style) {
+void TerminalScreen::write(int row, int column, std::u32string_view characters, CellStyle style) {
   if (row < 0 || row >= size_.rows) {
     return;
   }
-  std::vector<FrameCell>& cells = rows_[static_cast<std::size_t>(row)];
+  std::vector<ScreenCell>& cells = rows_[static_cast<std::size_t>(row)];
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const int at = column + static_cast<int>(i);
     if (at >= 0 && at < size_.columns) {
@@ -129,7 +129,7 @@ void TerminalFrame::write(int row, int column, std::u32string_view characters, C
   }
 }
 
-void TerminalFrame::writeCells(int row, int column, std::string_view cells, CellStyle style) {
+void TerminalScreen::writeCells(int row, int column, std::string_view cells, CellStyle style) {
   std::u32string characters;
   characters.reserve(cells.size());
   for (const char cell : cells) {
@@ -138,32 +138,32 @@ void TerminalFrame::writeCells(int row, int column, std::string_view cells, Cell
   write(row, column, characters, style);
 }
 
-ViewLayout frameLayout(const WindowPicture& picture, TerminalSize terminal) {
+ViewLayout screenLayout(const WindowPicture& picture, TerminalSize terminal) {
   return pictureLayout(picture, terminal.rows, terminal.columns, true);
 }
 
-TerminalFrame composeFrame(const WindowPicture& picture, TerminalSize terminal, DotForm form) {
-  TerminalFrame frame(terminal);
-  const ViewLayout view = frameLayout(picture, terminal);
+TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal, DotForm form) {
+  TerminalScreen screen(terminal);
+  const ViewLayout view = screenLayout(picture, terminal);
   if (view.tooNarrow) {
-    showNarrowNotice(frame);
-    return frame;
+    showNarrowNotice(screen);
+    return screen;
   }
-  showGrid(frame, picture, view);
+  showGrid(screen, picture, view);
   TerminalPicture triangles{{}, form};
   for (const TriangleValues& values : picture.triangles) {
     triangles.triangles.push_back(ElementValues{values});
   }
-  showPicture(frame, placePicture(triangles, terminal.columns, view));
+  showPicture(screen, placePicture(triangles, terminal.columns, view));
   if (view.statusRow >= 0) {
-    showStatusLine(frame, view.statusRow, picture.statusText);
+    showStatusLine(screen, view.statusRow, picture.statusText);
   }
-  frame.setCursor(picture.field ? cursorInField(*picture.field, view, picture.cursorVisible)
-                                : cursorWhileWorking(picture.gridCursor, view));
+  screen.setCursor(picture.field ? cursorInField(*picture.field, view, picture.cursorVisible)
+                                 : cursorWhileWorking(picture.gridCursor, view));
   if (picture.aboutShown) {
-    showAboutBox(frame, picture.aboutLines);
+    showAboutBox(screen, picture.aboutLines);
   }
-  return frame;
+  return screen;
 }
 
 }  // namespace solvance

@@ -1,4 +1,4 @@
-#include "app/terminal/terminal_frame.h"
+#include "app/terminal/terminal_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +81,8 @@ WindowPicture pictureOf(const TextGrid& grid, const FrameState& state) {
   return picture;
 }
 
-TerminalFrame composeFrame(const TextGrid& grid, const FrameState& state) {
-  return composeFrame(pictureOf(grid, state), state.terminal, state.picture.form);
+TerminalScreen composeScreen(const TextGrid& grid, const FrameState& state) {
+  return composeScreen(pictureOf(grid, state), state.terminal, state.picture.form);
 }
 
 // What the window shows on a terminal of `size`, with or without a line being typed.
@@ -102,27 +102,27 @@ std::string repeated(std::string_view text, int count) {
 }
 
 // A terminal row as UTF-8 text, without its trailing blanks.
-std::string rowText(const TerminalFrame& frame, int row) {
+std::string rowText(const TerminalScreen& screen, int row) {
   std::string text;
-  for (const FrameCell& cell : frame.row(row)) {
+  for (const ScreenCell& cell : screen.row(row)) {
     appendUtf8(text, cell.character);
   }
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 // Rows `first` to `last`, each followed by a line end.
-std::string screen(const TerminalFrame& frame, int first, int last) {
+std::string rowsText(const TerminalScreen& screen, int first, int last) {
   std::string text;
   for (int row = first; row <= last; ++row) {
-    text += rowText(frame, row) + "\n";
+    text += rowText(screen, row) + "\n";
   }
   return text;
 }
 
 // A row's styles as runs, "80w 20p": plain, window, reversed.
-std::string styles(const TerminalFrame& frame, int row) {
+std::string styles(const TerminalScreen& screen, int row) {
   std::string runs;
-  const std::vector<FrameCell>& cells = frame.row(row);
+  const std::vector<ScreenCell>& cells = screen.row(row);
   for (std::size_t i = 0; i < cells.size();) {
     std::size_t end = i;
     while (end < cells.size() && cells[end].style == cells[i].style) {
@@ -156,30 +156,30 @@ std::string gridRowText(const TextGrid& grid, int row) {
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-TEST(ComposeFrame, ShowsTheGridAsItIsOnATallTerminal) {
+TEST(ComposeScreen, ShowsTheGridAsItIsOnATallTerminal) {
   const TextGrid grid = passGrid(1);
-  const TerminalFrame frame = composeFrame(grid, onTerminal({60, 100}));
-  ASSERT_EQ(frame.size(), (TerminalSize{60, 100}));
+  const TerminalScreen screen = composeScreen(grid, onTerminal({60, 100}));
+  ASSERT_EQ(screen.size(), (TerminalSize{60, 100}));
   for (int row = 1; row <= TextGrid::rowCount; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(rowText(frame, row - 1), gridRowText(grid, row));
-    EXPECT_EQ(styles(frame, row - 1), "80w 20p");
+    EXPECT_EQ(rowText(screen, row - 1), gridRowText(grid, row));
+    EXPECT_EQ(styles(screen, row - 1), "80w 20p");
   }
-  EXPECT_EQ(rowText(frame, 3), " ACB =    30\xC2\xBA,   0.00'");
+  EXPECT_EQ(rowText(screen, 3), " ACB =    30\xC2\xBA,   0.00'");
   for (int row = TextGrid::rowCount; row < 60; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(styles(frame, row), "100p");
-    EXPECT_EQ(rowText(frame, row), "");
+    EXPECT_EQ(styles(screen, row), "100p");
+    EXPECT_EQ(rowText(screen, row), "");
   }
   // While the dialogue works the cursor is hidden where the grid's stands.
-  EXPECT_EQ(frame.cursor(), (FrameCursor{20, 27, false}));
+  EXPECT_EQ(screen.cursor(), (ScreenCursor{20, 27, false}));
 }
 
-TEST(ComposeFrame, FollowsTheLineBeingTypedOnAShortTerminal) {
+TEST(ComposeScreen, FollowsTheLineBeingTypedOnAShortTerminal) {
   const TextGrid grid = passGrid(6);
-  const TerminalFrame frame = composeFrame(grid, onTerminal({10, 80}, typing(grid, "3", 1)));
+  const TerminalScreen screen = composeScreen(grid, onTerminal({10, 80}, typing(grid, "3", 1)));
   // The messages pinned to the top, then the rows up to the line being typed.
-  EXPECT_EQ(screen(frame, 0, 9), R"(  No triangle possible for these values!
+  EXPECT_EQ(rowsText(screen, 0, 9), R"(  No triangle possible for these values!
 
 
  Triangle ABC has sides AB, AC, BC and angles ACB, ABC, BAC.
@@ -190,7 +190,7 @@ TEST(ComposeFrame, FollowsTheLineBeingTypedOnAShortTerminal) {
   Angle ABC (degrees , minutes) =
   Angle BAC (degrees , minutes) = 3
 )");
-  EXPECT_EQ(frame.cursor(), (FrameCursor{9, 35, true}));
+  EXPECT_EQ(screen.cursor(), (ScreenCursor{9, 35, true}));
 }
 
 TEST(PagedViewOffset, MovesAPageOfTheFollowingRowsAtATimeAsFarAsTheTop) {
@@ -224,40 +224,40 @@ TEST(PagedViewOffset, MovesAPageOfTheFollowingRowsAtATimeAsFarAsTheTop) {
   }
 }
 
-TEST(ComposeFrame, ShowsTheRowsAboveWhenTheViewIsMovedUp) {
+TEST(ComposeScreen, ShowsTheRowsAboveWhenTheViewIsMovedUp) {
   const TextGrid grid = passGrid(6);
   FrameState state = onTerminal({10, 80}, typing(grid, "3", 1));
   state.viewOffset = 4;
-  TerminalFrame frame = composeFrame(grid, state);
+  TerminalScreen screen = composeScreen(grid, state);
   // The messages stay pinned; below them, grid rows 15 to 22.
-  EXPECT_EQ(screen(frame, 0, 9), std::string("  No triangle possible for these values!\n") +
-                                     std::string(6, '\n') + std::string(heading) + "\n" +
-                                     "  Side AB (feet, inches) =\n  Side AC (feet, inches) =\n");
+  EXPECT_EQ(rowsText(screen, 0, 9), std::string("  No triangle possible for these values!\n") +
+                                        std::string(6, '\n') + std::string(heading) + "\n" +
+                                        "  Side AB (feet, inches) =\n  Side AC (feet, inches) =\n");
   // The line being typed is out of view, and so is the cursor.
-  EXPECT_FALSE(frame.cursor().visible);
+  EXPECT_FALSE(screen.cursor().visible);
 
   state.viewOffset = 16;
-  frame = composeFrame(grid, state);
+  screen = composeScreen(grid, state);
   for (int row = 1; row <= 10; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(rowText(frame, row - 1), gridRowText(grid, row));
+    EXPECT_EQ(rowText(screen, row - 1), gridRowText(grid, row));
   }
   // Asked to go beyond the top, the view stops there.
   state.viewOffset = 99;
-  EXPECT_EQ(screen(composeFrame(grid, state), 0, 9), screen(frame, 0, 9));
+  EXPECT_EQ(rowsText(composeScreen(grid, state), 0, 9), rowsText(screen, 0, 9));
 
   state.viewOffset = 0;
-  EXPECT_EQ(composeFrame(grid, state).cursor(), (FrameCursor{9, 35, true}));
+  EXPECT_EQ(composeScreen(grid, state).cursor(), (ScreenCursor{9, 35, true}));
 }
 
-TEST(ComposeFrame, DrawsTheTypedLineOverItsRow) {
+TEST(ComposeScreen, DrawsTheTypedLineOverItsRow) {
   struct FieldCase {
     const char* name;
     std::string text;
     std::size_t cursor;
     bool cursorVisible;
     std::string row;
-    FrameCursor expected;
+    ScreenCursor expected;
   };
   const std::string full(53, 'x');
   const FieldCase cases[] = {
@@ -283,21 +283,21 @@ TEST(ComposeFrame, DrawsTheTypedLineOverItsRow) {
     WindowSettings settings = windowSettings();
     settings.cursorVisible = c.cursorVisible;
     const TextGrid grid = passGrid(1, settings);
-    const TerminalFrame frame =
-        composeFrame(grid, onTerminal({30, 80}, typing(grid, c.text, c.cursor)));
-    EXPECT_EQ(rowText(frame, 20), c.row);
-    EXPECT_EQ(styles(frame, 20), "80w");
-    EXPECT_EQ(frame.cursor(), c.expected);
+    const TerminalScreen screen =
+        composeScreen(grid, onTerminal({30, 80}, typing(grid, c.text, c.cursor)));
+    EXPECT_EQ(rowText(screen, 20), c.row);
+    EXPECT_EQ(styles(screen, 20), "80w");
+    EXPECT_EQ(screen.cursor(), c.expected);
   }
   // Whatever it holds, the line never reaches past the grid's columns.
   const TextGrid grid = passGrid(1);
-  const TerminalFrame wide =
-      composeFrame(grid, onTerminal({30, 100}, typing(grid, std::string(60, 'x'), 60)));
+  const TerminalScreen wide =
+      composeScreen(grid, onTerminal({30, 100}, typing(grid, std::string(60, 'x'), 60)));
   EXPECT_EQ(rowText(wide, 20), "  Side AB (feet, inches) = " + full);
   EXPECT_EQ(styles(wide, 20), "80w 20p");
 }
 
-TEST(ComposeFrame, PutsTheStatusLineRightBelowTheGridRows) {
+TEST(ComposeScreen, PutsTheStatusLineRightBelowTheGridRows) {
   struct StatusCase {
     const char* name;
     TerminalSize terminal;
@@ -326,26 +326,26 @@ TEST(ComposeFrame, PutsTheStatusLineRightBelowTheGridRows) {
       state.field = typing(grid, "", 0);
     }
     state.statusLineShown = true;
-    const TerminalFrame frame = composeFrame(grid, state);
-    EXPECT_EQ(rowText(frame, c.statusRow), c.text);
-    EXPECT_EQ(styles(frame, c.statusRow), c.statusStyles);
-    EXPECT_EQ(styles(frame, c.statusRow - 1), c.gridStyles);
+    const TerminalScreen screen = composeScreen(grid, state);
+    EXPECT_EQ(rowText(screen, c.statusRow), c.text);
+    EXPECT_EQ(styles(screen, c.statusRow), c.statusStyles);
+    EXPECT_EQ(styles(screen, c.statusRow - 1), c.gridStyles);
   }
   // A one-row terminal has room for the line being typed alone.
   const TextGrid grid = passGrid(1);
   FrameState state = onTerminal({1, 80}, typing(grid, "7", 1));
   state.statusLineShown = true;
-  EXPECT_EQ(rowText(composeFrame(grid, state), 0), "  Side AB (feet, inches) = 7");
+  EXPECT_EQ(rowText(composeScreen(grid, state), 0), "  Side AB (feet, inches) = 7");
 }
 
-TEST(ComposeFrame, CentresTheAboutBoxOverTheGridsColumns) {
+TEST(ComposeScreen, CentresTheAboutBoxOverTheGridsColumns) {
   const TextGrid grid = passGrid(1);
   FrameState state = onTerminal({30, 120}, typing(grid, "12", 2));
-  const TerminalFrame underneath = composeFrame(grid, state);
+  const TerminalScreen underneath = composeScreen(grid, state);
   state.aboutShown = true;
-  const TerminalFrame frame = composeFrame(grid, state);
+  const TerminalScreen screen = composeScreen(grid, state);
 
-  EXPECT_EQ(screen(frame, 7, 21),
+  EXPECT_EQ(rowsText(screen, 7, 21),
             R"(       ┌───────────────────────────────────────────────────────────────┐
        │                                                               │
        │  SOLVANCE V1.4                                                │
@@ -364,51 +364,51 @@ TEST(ComposeFrame, CentresTheAboutBoxOverTheGridsColumns) {
 )");
   for (int row = 7; row <= 21; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(styles(frame, row), "7w 65r 8w 40p");
+    EXPECT_EQ(styles(screen, row), "7w 65r 8w 40p");
   }
-  EXPECT_EQ(screen(frame, 0, 6), screen(underneath, 0, 6));
-  EXPECT_EQ(screen(frame, 22, 29), screen(underneath, 22, 29));
+  EXPECT_EQ(rowsText(screen, 0, 6), rowsText(underneath, 0, 6));
+  EXPECT_EQ(rowsText(screen, 22, 29), rowsText(underneath, 22, 29));
   // Hidden while the box is up, after its last line.
-  EXPECT_EQ(frame.cursor(), (FrameCursor{19, 34, false}));
+  EXPECT_EQ(screen.cursor(), (ScreenCursor{19, 34, false}));
 }
 
-TEST(ComposeFrame, CutsTheAboutBoxToAShortTerminal) {
+TEST(ComposeScreen, CutsTheAboutBoxToAShortTerminal) {
   const TextGrid grid = passGrid(1);
   FrameState state = onTerminal({10, 80}, typing(grid, "", 0));
   state.aboutShown = true;
-  TerminalFrame frame = composeFrame(grid, state);
+  TerminalScreen screen = composeScreen(grid, state);
   // The whole frame over the rows in view, and inside it the lines that fit.
-  EXPECT_EQ(rowText(frame, 0), "  No tr┌" + repeated("─", 63) + "┐");
-  EXPECT_EQ(rowText(frame, 8),
+  EXPECT_EQ(rowText(screen, 0), "  No tr┌" + repeated("─", 63) + "┐");
+  EXPECT_EQ(rowText(screen, 8),
             " Triang│  F2 shows or hides the status line.                           │");
-  EXPECT_EQ(rowText(frame, 9), "  Side └" + repeated("─", 63) + "┘");
-  EXPECT_EQ(frame.cursor(), (FrameCursor{8, 44, false}));
+  EXPECT_EQ(rowText(screen, 9), "  Side └" + repeated("─", 63) + "┘");
+  EXPECT_EQ(screen.cursor(), (ScreenCursor{8, 44, false}));
 
   // Two rows leave no room for a frame around anything.
   state.terminal = {2, 80};
-  frame = composeFrame(grid, state);
+  screen = composeScreen(grid, state);
   state.aboutShown = false;
-  const TerminalFrame without = composeFrame(grid, state);
-  EXPECT_EQ(screen(frame, 0, 1), screen(without, 0, 1));
-  EXPECT_EQ(frame.cursor(), without.cursor());
+  const TerminalScreen without = composeScreen(grid, state);
+  EXPECT_EQ(rowsText(screen, 0, 1), rowsText(without, 0, 1));
+  EXPECT_EQ(screen.cursor(), without.cursor());
 }
 
-TEST(ComposeFrame, DrawsThePictureBesideTheReportAndLeavesTheGridAlone) {
+TEST(ComposeScreen, DrawsThePictureBesideTheReportAndLeavesTheGridAlone) {
   const TextGrid grid = passGrid(1);
   FrameState state = onTerminal({30, 120}, typing(grid, "7", 1));
-  const TerminalFrame without = composeFrame(grid, state);
+  const TerminalScreen without = composeScreen(grid, state);
   state.picture = {{rightTriangle()}, DotForm::ascii};
-  const TerminalFrame frame = composeFrame(grid, state);
+  const TerminalScreen screen = composeScreen(grid, state);
 
   const std::vector<std::string> drawn =
       drawTriangles(state.picture.triangles, 38, 17, DotForm::ascii).value();
   for (int row = 0; row < 30; ++row) {
     SCOPED_TRACE(row);
-    const std::vector<FrameCell>& cells = frame.row(row);
+    const std::vector<ScreenCell>& cells = screen.row(row);
     // The grid's columns are the same cell for cell, with or without a picture.
     EXPECT_TRUE(std::equal(cells.begin(), cells.begin() + 80, without.row(row).begin()));
     const bool beside = row >= 3 && row <= 19;
-    EXPECT_EQ(styles(frame, row), beside ? "80w 1p 38w 1p" : "80w 40p");
+    EXPECT_EQ(styles(screen, row), beside ? "80w 1p 38w 1p" : "80w 40p");
     if (beside) {
       std::string picture;
       for (int column = 81; column < 119; ++column) {
@@ -417,22 +417,22 @@ TEST(ComposeFrame, DrawsThePictureBesideTheReportAndLeavesTheGridAlone) {
       EXPECT_EQ(picture, drawn[static_cast<std::size_t>(row - 3)]);
     }
   }
-  EXPECT_EQ(frame.cursor(), without.cursor());
+  EXPECT_EQ(screen.cursor(), without.cursor());
 
   // A terminal one column narrower has no room for it.
   state.terminal = {30, 99};
   state.picture.form = DotForm::braille;
-  EXPECT_EQ(screen(composeFrame(grid, state), 0, 29),
-            screen(composeFrame(grid, onTerminal({30, 99}, state.field)), 0, 29));
+  EXPECT_EQ(rowsText(composeScreen(grid, state), 0, 29),
+            rowsText(composeScreen(grid, onTerminal({30, 99}, state.field)), 0, 29));
 }
 
-TEST(ComposeFrame, ShowsTheNoticeAloneOnANarrowTerminal) {
+TEST(ComposeScreen, ShowsTheNoticeAloneOnANarrowTerminal) {
   const TextGrid grid = passGrid(1);
   FrameState state = onTerminal({10, 40}, typing(grid, "3", 1));
   state.statusLineShown = true;
   state.aboutShown = true;
-  const TerminalFrame frame = composeFrame(grid, state);
-  EXPECT_EQ(screen(frame, 0, 9),
+  const TerminalScreen screen = composeScreen(grid, state);
+  EXPECT_EQ(rowsText(screen, 0, 9),
             "This terminal is 40 columns wide;\n"
             "Solvance needs 80. Widen it to carry on\n"
             "where you left off, or press Ctrl-D to\n"
@@ -440,11 +440,11 @@ TEST(ComposeFrame, ShowsTheNoticeAloneOnANarrowTerminal) {
                 std::string(6, '\n'));
   for (int row = 0; row < 10; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(styles(frame, row), "40p");
+    EXPECT_EQ(styles(screen, row), "40p");
   }
-  EXPECT_EQ(frame.cursor(), (FrameCursor{3, 6, false}));
+  EXPECT_EQ(screen.cursor(), (ScreenCursor{3, 6, false}));
   // Too few rows for the whole notice: its first lines.
-  EXPECT_EQ(screen(composeFrame(grid, onTerminal({2, 40})), 0, 1),
+  EXPECT_EQ(rowsText(composeScreen(grid, onTerminal({2, 40})), 0, 1),
             "This terminal is 40 columns wide;\nSolvance needs 80. Widen it to carry on\n");
 }
 

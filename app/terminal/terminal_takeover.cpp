@@ -1,4 +1,4 @@
-#include "app/terminal/terminal_session.h"
+#include "app/terminal/terminal_takeover.h"
 
 #include <curses.h>
 
@@ -25,7 +25,7 @@ bool codesetIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 }  // namespace
 
-std::unique_ptr<TerminalSession> TerminalSession::open(TerminalPlace place) {
+std::unique_ptr<TerminalTakeover> TerminalTakeover::open(TerminalPlace place) {
   // Only the character type: numbers are formatted and read the same way in
   // every locale. A terminal needs a UTF-8 locale to show the degree mark; an
   // environment without one (LC_ALL=C) still gets it from C.UTF-8.
@@ -34,7 +34,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open(TerminalPlace place) {
   if (!codesetIsUtf8()) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
   }
-  std::unique_ptr<TerminalSession> session(new TerminalSession());
+  std::unique_ptr<TerminalTakeover> session(new TerminalTakeover());
   if (!session->connect(place) || !session->takeOver()) {
     std::setlocale(LC_CTYPE, localeBefore.c_str());
     return nullptr;
@@ -42,7 +42,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open(TerminalPlace place) {
   return session;
 }
 
-bool TerminalSession::connect(TerminalPlace place) {
+bool TerminalTakeover::connect(TerminalPlace place) {
   if (place == TerminalPlace::standardStreams) {
     return true;
   }
@@ -71,7 +71,7 @@ bool TerminalSession::connect(TerminalPlace place) {
   return true;
 }
 
-bool TerminalSession::takeOver() {
+bool TerminalTakeover::takeOver() {
   utf8_ = codesetIsUtf8();
   // ncurses sets the tty modes through the output's descriptor.
   const bool haveModes = rememberModesAtStart(fileno(output_));
@@ -135,7 +135,7 @@ bool TerminalSession::takeOver() {
 // its output. The library keeps the modes it set as the program's, which it
 // puts back after a stop; they are read again so that it keeps these too. The
 // modes found at start, with flow control as it was, come back at the end.
-void TerminalSession::turnFlowControlOff() {
+void TerminalTakeover::turnFlowControlOff() {
   const int terminal = fileno(output_);
   termios modes{};
   if (tcgetattr(terminal, &modes) != 0) {
@@ -146,18 +146,18 @@ void TerminalSession::turnFlowControlOff() {
   def_prog_mode();
 }
 
-TerminalSession::~TerminalSession() {
+TerminalTakeover::~TerminalTakeover() {
   restore();
   if (opened_ != nullptr) {
     std::fclose(opened_);
   }
 }
 
-void TerminalSession::writeOut(std::string_view bytes) {
+void TerminalTakeover::writeOut(std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), output_);
 }
 
-void TerminalSession::begin() {
+void TerminalTakeover::begin() {
   if (begun_) {
     return;
   }
@@ -172,12 +172,12 @@ void TerminalSession::begin() {
   sendTitle();
 }
 
-void TerminalSession::setTitle(std::string_view captionCells) {
+void TerminalTakeover::setTitle(std::string_view captionCells) {
   title_ = titleText(captionCells);
   sendTitle();
 }
 
-bool TerminalSession::resumedAfterStop() {
+bool TerminalTakeover::resumedAfterStop() {
   if (!takeResumedAfterStop()) {
     return false;
   }
@@ -185,7 +185,7 @@ bool TerminalSession::resumedAfterStop() {
   return true;
 }
 
-void TerminalSession::sendTitle() {
+void TerminalTakeover::sendTitle() {
   if (!begun_ || title_.empty()) {
     return;
   }
@@ -204,7 +204,7 @@ void TerminalSession::sendTitle() {
 }
 
 // What a crash must undo, prepared while nothing is wrong.
-void TerminalSession::armCrashPath() {
+void TerminalTakeover::armCrashPath() {
   std::string bytes = pasteOff_;
   if (ownTitleStack_) {
     bytes += titleStackPop;
@@ -215,7 +215,7 @@ void TerminalSession::armCrashPath() {
   armCrashRestore(bytes);
 }
 
-void TerminalSession::restore(std::string_view afterwards) {
+void TerminalTakeover::restore(std::string_view afterwards) {
   if (restored_ || screen_ == nullptr) {
     return;
   }
