@@ -9,9 +9,9 @@
 
 // clang-format off
 EM_JS(void, pageConfigure, (const char* caption, const char* background, const char* text,
-                            const char* about), {
+                            const char* about, const char* keyHelp), {
   Module['page'].configure(UTF8ToString(caption), UTF8ToString(background), UTF8ToString(text),
-                           UTF8ToString(about));
+                           UTF8ToString(about), UTF8ToString(keyHelp));
 });
 
 EM_JS(void, pageShow, (const char* rows, int cursorRow, int cursorColumn, int statusLineShown,
@@ -45,9 +45,16 @@ std::string cssColour(const Rgb& colour) {
 
 }  // namespace
 
-void BrowserPage::configure(const WindowSettings& settings) {
+void BrowserPage::configure(const WindowSettings& settings,
+                            const std::vector<std::string>& keyHelp) {
+  std::string lines;
+  for (const std::string& line : keyHelp) {
+    lines += cellsToUtf8(line);
+    lines += '\n';
+  }
   pageConfigure(cellsToUtf8(settings.caption).c_str(), cssColour(settings.background).c_str(),
-                cssColour(settings.text).c_str(), cellsToUtf8(settings.aboutText).c_str());
+                cssColour(settings.text).c_str(), cellsToUtf8(settings.aboutText).c_str(),
+                lines.c_str());
 }
 
 void BrowserPage::show(const PageFrame& frame) {

@@ -13,7 +13,7 @@ namespace solvance {
 /// blocking loop while the browser goes on running the page.
 class BrowserPage final : public WebPage {
  public:
-  void configure(const WindowSettings& settings) override;
+  void configure(const WindowSettings& settings, const std::vector<std::string>& keyHelp) override;
   void show(const PageFrame& frame) override;
   std::optional<PageEvent> takeEvent() override;
   void waitForEvent() override;

@@ -111,11 +111,21 @@
   // --- what the program calls ------------------------------------------------
 
   const page = {
-    configure(caption, background, text, aboutText) {
+    // keyHelp: the About box's lines below its title, an empty line ending
+    // a paragraph.
+    configure(caption, background, text, aboutText, keyHelp) {
       document.title = caption;
       document.documentElement.style.setProperty('--background', background);
       document.documentElement.style.setProperty('--text', text);
       aboutTitle.textContent = aboutText;
+      while (aboutTitle.nextSibling) {
+        aboutTitle.nextSibling.remove();
+      }
+      for (const paragraph of keyHelp.trim().split('\n\n')) {
+        const p = document.createElement('p');
+        p.textContent = paragraph.split('\n').join(' ');
+        about.append(p);
+      }
     },
 
     show(rows, cursorRow, cursorColumn, statusShown, statusText, aboutShown) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "app/web/browser_input.h"
 #include "app/window/text_grid.h"
@@ -42,9 +43,10 @@ PageFrame pageFrameOf(const WindowPicture& picture) {
   return frame;
 }
 
-WebBackend::WebBackend(WebPage& page) : page_(page) {}
+WebBackend::WebBackend(WebPage& page, std::vector<std::string> keyHelp)
+    : page_(page), keyHelp_(std::move(keyHelp)) {}
 
-void WebBackend::configure(const WindowSettings& settings) { page_.configure(settings); }
+void WebBackend::configure(const WindowSettings& settings) { page_.configure(settings, keyHelp_); }
 
 SurfaceSize WebBackend::surface() const { return {pageRowCount, TextGrid::columnCount, false}; }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/web/web_page.h"
 #include "app/window/window_backend.h"
 
@@ -20,8 +23,9 @@ PageFrame pageFrameOf(const WindowPicture& picture);
 /// without a frame in between, so a long paste costs one frame.
 class WebBackend final : public WindowBackend {
  public:
-  /// A backend on `page`, which must outlive it.
-  explicit WebBackend(WebPage& page);
+  /// A backend on `page`, which must outlive it, whose About box names the
+  /// keys `keyHelp` names.
+  WebBackend(WebPage& page, std::vector<std::string> keyHelp);
 
   void configure(const WindowSettings& settings) override;
   SurfaceSize surface() const override;
@@ -33,6 +37,7 @@ class WebBackend final : public WindowBackend {
 
  private:
   WebPage& page_;
+  std::vector<std::string> keyHelp_;
   WindowPicture picture_;
 };
 

@@ -42,9 +42,11 @@ class WebPage {
  public:
   virtual ~WebPage() = default;
 
-  /// Shows the caption as the page's title, the colours and the About text
-  /// (caption and About text are Windows-1252 cells).
-  virtual void configure(const WindowSettings& settings) = 0;
+  /// Shows the caption as the page's title, the colours and the About box:
+  /// the settings' About text, then `keyHelp`, whose empty lines end
+  /// paragraphs (caption, About text and key help are Windows-1252 cells).
+  virtual void configure(const WindowSettings& settings,
+                         const std::vector<std::string>& keyHelp) = 0;
   /// Shows `frame` until the next one.
   virtual void show(const PageFrame& frame) = 0;
   /// The oldest event not yet taken, or nothing when none is waiting.

@@ -7,7 +7,8 @@
 namespace solvance {
 
 WebWindow::WebWindow(WebPage& page)
-    : InteractiveWindow(std::make_unique<WebBackend>(page), aboutKeyHelp(FrontEnd::web)) {}
+    : InteractiveWindow(std::make_unique<WebBackend>(page, aboutKeyHelp(FrontEnd::web)),
+                        aboutKeyHelp(FrontEnd::web)) {}
 
 void WebWindow::trianglesShown(std::span<const ElementValues> triangles) {
   showTriangles(triangleValues(triangles));

@@ -22,13 +22,14 @@ struct HelpLine {
 };
 
 // The one table of keys: a front end shows the lines it has, in this order.
-const std::array<HelpLine, 11> helpLines = {{
+const std::array<HelpLine, 12> helpLines = {{
     {everyFrontEnd, "Type a value after each prompt and press Enter;", {"Enter"}},
     {everyFrontEnd, "Enter alone leaves it unknown, X ends the program.", {}},
     {everyFrontEnd,
      "Left, Right, Home, End, Backspace and Delete edit the line;",
      {"Left", "Right", "Home", "End", "Backspace", "Delete"}},
     {everyFrontEnd, "Up and Down bring back lines typed before.", {"Up", "Down"}},
+    {web, "A pasted line fills a prompt.", {}},
     {terminal | web, "F2 shows or hides the status line.", {"F2"}},
     {terminal, "PgUp and PgDn move the view over a short terminal;", {"PgUp", "PgDn"}},
     {terminal, "Ctrl-L draws the screen again.", {"Ctrl-L"}},

@@ -58,7 +58,7 @@ TypingField typing(const TextGrid& grid, std::string text, std::size_t cursor) {
 }
 
 // What the interactive window shows besides the grid's own cells.
-struct FrameState {
+struct ScreenState {
   TerminalSize terminal;
   std::optional<TypingField> field;
   bool statusLineShown = false;
@@ -68,7 +68,7 @@ struct FrameState {
 };
 
 // The picture the interactive window hands the terminal in that state.
-WindowPicture pictureOf(const TextGrid& grid, const FrameState& state) {
+WindowPicture pictureOf(const TextGrid& grid, const ScreenState& state) {
   WindowPicture picture = pictureOfGrid(grid, state.field);
   picture.statusLineShown = state.statusLineShown;
   picture.aboutShown = state.aboutShown;
@@ -81,13 +81,13 @@ WindowPicture pictureOf(const TextGrid& grid, const FrameState& state) {
   return picture;
 }
 
-TerminalScreen composeScreen(const TextGrid& grid, const FrameState& state) {
+TerminalScreen composeScreen(const TextGrid& grid, const ScreenState& state) {
   return composeScreen(pictureOf(grid, state), state.terminal, state.picture.form);
 }
 
 // What the window shows on a terminal of `size`, with or without a line being typed.
-FrameState onTerminal(TerminalSize size, std::optional<TypingField> field = std::nullopt) {
-  FrameState state;
+ScreenState onTerminal(TerminalSize size, std::optional<TypingField> field = std::nullopt) {
+  ScreenState state;
   state.terminal = size;
   state.field = std::move(field);
   return state;
@@ -216,7 +216,7 @@ TEST(PagedViewOffset, MovesAPageOfTheFollowingRowsAtATimeAsFarAsTheTop) {
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
-    FrameState state = onTerminal(c.terminal, typing(grid, "", 0));
+    ScreenState state = onTerminal(c.terminal, typing(grid, "", 0));
     state.viewOffset = c.offset;
     EXPECT_EQ(
         pagedViewOffset(pictureOf(grid, state), c.terminal.rows, c.terminal.columns, true, c.pages),
@@ -226,7 +226,7 @@ TEST(PagedViewOffset, MovesAPageOfTheFollowingRowsAtATimeAsFarAsTheTop) {
 
 TEST(ComposeScreen, ShowsTheRowsAboveWhenTheViewIsMovedUp) {
   const TextGrid grid = passGrid(6);
-  FrameState state = onTerminal({10, 80}, typing(grid, "3", 1));
+  ScreenState state = onTerminal({10, 80}, typing(grid, "3", 1));
   state.viewOffset = 4;
   TerminalScreen screen = composeScreen(grid, state);
   // The messages stay pinned; below them, grid rows 15 to 22.
@@ -321,7 +321,7 @@ TEST(ComposeScreen, PutsTheStatusLineRightBelowTheGridRows) {
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.name);
     const TextGrid grid = passGrid(1);
-    FrameState state = onTerminal(c.terminal);
+    ScreenState state = onTerminal(c.terminal);
     if (c.typing) {
       state.field = typing(grid, "", 0);
     }
@@ -333,14 +333,14 @@ TEST(ComposeScreen, PutsTheStatusLineRightBelowTheGridRows) {
   }
   // A one-row terminal has room for the line being typed alone.
   const TextGrid grid = passGrid(1);
-  FrameState state = onTerminal({1, 80}, typing(grid, "7", 1));
+  ScreenState state = onTerminal({1, 80}, typing(grid, "7", 1));
   state.statusLineShown = true;
   EXPECT_EQ(rowText(composeScreen(grid, state), 0), "  Side AB (feet, inches) = 7");
 }
 
 TEST(ComposeScreen, CentresTheAboutBoxOverTheGridsColumns) {
   const TextGrid grid = passGrid(1);
-  FrameState state = onTerminal({30, 120}, typing(grid, "12", 2));
+  ScreenState state = onTerminal({30, 120}, typing(grid, "12", 2));
   const TerminalScreen underneath = composeScreen(grid, state);
   state.aboutShown = true;
   const TerminalScreen screen = composeScreen(grid, state);
@@ -374,7 +374,7 @@ TEST(ComposeScreen, CentresTheAboutBoxOverTheGridsColumns) {
 
 TEST(ComposeScreen, CutsTheAboutBoxToAShortTerminal) {
   const TextGrid grid = passGrid(1);
-  FrameState state = onTerminal({10, 80}, typing(grid, "", 0));
+  ScreenState state = onTerminal({10, 80}, typing(grid, "", 0));
   state.aboutShown = true;
   TerminalScreen screen = composeScreen(grid, state);
   // The whole frame over the rows in view, and inside it the lines that fit.
@@ -395,7 +395,7 @@ TEST(ComposeScreen, CutsTheAboutBoxToAShortTerminal) {
 
 TEST(ComposeScreen, DrawsThePictureBesideTheReportAndLeavesTheGridAlone) {
   const TextGrid grid = passGrid(1);
-  FrameState state = onTerminal({30, 120}, typing(grid, "7", 1));
+  ScreenState state = onTerminal({30, 120}, typing(grid, "7", 1));
   const TerminalScreen without = composeScreen(grid, state);
   state.picture = {{rightTriangle()}, DotForm::ascii};
   const TerminalScreen screen = composeScreen(grid, state);
@@ -428,7 +428,7 @@ TEST(ComposeScreen, DrawsThePictureBesideTheReportAndLeavesTheGridAlone) {
 
 TEST(ComposeScreen, ShowsTheNoticeAloneOnANarrowTerminal) {
   const TextGrid grid = passGrid(1);
-  FrameState state = onTerminal({10, 40}, typing(grid, "3", 1));
+  ScreenState state = onTerminal({10, 40}, typing(grid, "3", 1));
   state.statusLineShown = true;
   state.aboutShown = true;
   const TerminalScreen screen = composeScreen(grid, state);

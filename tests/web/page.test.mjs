@@ -190,7 +190,15 @@ test('F1 shows the About box until the next key, F2 the status line', async () =
   await page.keyboard.press('F1');
   await untilWaiting(page);
   assert.equal(await shown('#about'), true);
-  assert.match(await page.$eval('#about', (about) => about.textContent), /SOLVANCE V1\.4/);
+  // The program's text, then the keys the page has, one paragraph, and how to close the box.
+  assert.deepEqual(await page.$$eval('#about p', (ps) => ps.map((p) => p.textContent)), [
+    'SOLVANCE V1.4',
+    'Type a value after each prompt and press Enter; Enter alone leaves it unknown, X ends ' +
+      'the program. Left, Right, Home, End, Backspace and Delete edit the line; Up and Down ' +
+      'bring back lines typed before. A pasted line fills a prompt. F2 shows or hides the ' +
+      'status line.',
+    'Press any key to return.',
+  ]);
   await page.keyboard.type('7');  // closes the box and is not typed
   await untilWaiting(page);
   assert.equal(await shown('#about'), false);

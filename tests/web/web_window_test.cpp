@@ -29,7 +29,10 @@ class ScriptedPage final : public WebPage {
   explicit ScriptedPage(std::vector<std::vector<PageEvent>> batches)
       : batches_(batches.begin(), batches.end()) {}
 
-  void configure(const WindowSettings& settings) override { settings_ = settings; }
+  void configure(const WindowSettings& settings, const std::vector<std::string>& help) override {
+    settings_ = settings;
+    keyHelp = help;
+  }
   void show(const PageFrame& frame) override { frames.push_back(frame); }
   std::optional<PageEvent> takeEvent() override {
     if (waiting_.empty()) {
@@ -47,7 +50,8 @@ class ScriptedPage final : public WebPage {
     batches_.pop_front();
   }
 
-  std::vector<PageFrame> frames;  ///< every frame shown, in order
+  std::vector<PageFrame> frames;     ///< every frame shown, in order
+  std::vector<std::string> keyHelp;  ///< what the About box says of the keys
 
  private:
   WindowSettings settings_;
