@@ -108,7 +108,7 @@ class FuzzBackend final : public WindowBackend {
 
   void configure(const WindowSettings&) override {}
   SurfaceSize surface() const override { return surface_; }
-  void show(const WindowPicture& picture) override { checkPicture(picture, surface_); }
+  void show(WindowPicture picture) override { checkPicture(picture, surface_); }
   WindowInput waitForInput() override {
     WindowInput input = nextInput();
     // Now and then as a toolkit hands it over: straight into the window.

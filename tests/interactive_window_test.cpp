@@ -34,7 +34,7 @@ class ScriptedBackend final : public WindowBackend {
 
   void configure(const WindowSettings&) override {}
   SurfaceSize surface() const override { return surface_; }
-  void show(const WindowPicture& picture) override { shown = picture; }
+  void show(WindowPicture picture) override { shown = std::move(picture); }
   WindowInput waitForInput() override {
     if (onWait) {
       onWait();
@@ -143,7 +143,8 @@ TEST(InteractiveWindow, ClosesTheAboutBoxWithTheNextInputTakenWhole) {
   // "9" closes the box and "8", the rest of its key, goes with it.
   ASSERT_EQ(pictures.size(), 5u);
   EXPECT_TRUE(pictures[2].aboutShown);
-  EXPECT_EQ(pictures[2].aboutLines, (std::vector<std::string>{"", "", "keys"}));
+  EXPECT_EQ(std::vector<std::string>(pictures[2].aboutLines.begin(), pictures[2].aboutLines.end()),
+            (std::vector<std::string>{"", "", "keys"}));
   EXPECT_FALSE(pictures[3].aboutShown);
   EXPECT_EQ(pictures[4].field->text, "1");
 }

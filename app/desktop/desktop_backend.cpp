@@ -27,7 +27,7 @@ SurfaceSize DesktopBackend::surface() const {
   return {frame_->grid().placement().rowsShown, TextGrid::columnCount, false};
 }
 
-void DesktopBackend::show(const WindowPicture& picture) { frame_->showPicture(picture); }
+void DesktopBackend::show(WindowPicture picture) { frame_->showPicture(std::move(picture)); }
 
 WindowInput DesktopBackend::waitForInput() {
   if (!opened_) {

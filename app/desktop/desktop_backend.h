@@ -28,7 +28,7 @@ class DesktopBackend final : public WindowBackend {
 
   void configure(const WindowSettings& settings) override;
   SurfaceSize surface() const override;
-  void show(const WindowPicture& picture) override;
+  void show(WindowPicture picture) override;
   /// Shows the window with the first wait, then runs the toolkit's events
   /// until input has gone to `onInput`; what it returns carries no keys.
   WindowInput waitForInput() override;

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include <cmath>
+#include <utility>
 
 #include "app/desktop/drawing_layout.h"
 #include "app/desktop/drawing_panel.h"
@@ -119,15 +120,15 @@ void DesktopFrame::open() {
   grid_->setFocus();
 }
 
-void DesktopFrame::showPicture(const WindowPicture& picture) {
-  grid_->setPicture(picture);
+void DesktopFrame::showPicture(WindowPicture picture) {
   status_->setText(textOfCells(picture.statusText));
-  aboutLines_ = picture.aboutLines;
+  aboutLines_.assign(picture.aboutLines.begin(), picture.aboutLines.end());
   std::vector<ElementValues> triangles;
   for (const TriangleValues& values : picture.triangles) {
     triangles.push_back(ElementValues{values});
   }
   drawing_->showTriangles(triangles);
+  grid_->setPicture(std::move(picture));
 }
 
 QString DesktopFrame::statusText() const { return status_->text(); }

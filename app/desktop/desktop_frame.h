@@ -41,7 +41,7 @@ class DesktopFrame final : public QMainWindow {
   /// Shows `picture` from now on: the grid, the status bar's text, the About
   /// box's text and the triangles in the drawing panel. The status bar and
   /// the About box are this window's own, shown from its menus.
-  void showPicture(const WindowPicture& picture);
+  void showPicture(WindowPicture picture);
   /// The text of the status bar, shown or not.
   QString statusText() const;
   /// The text of the About box.

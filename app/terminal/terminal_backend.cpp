@@ -23,7 +23,7 @@ SurfaceSize TerminalBackend::surface() const {
   return {size.rows, size.columns, true};
 }
 
-void TerminalBackend::show(const WindowPicture& picture) { picture_ = picture; }
+void TerminalBackend::show(WindowPicture picture) { picture_ = std::move(picture); }
 
 WindowInput TerminalBackend::waitForInput() {
   if (takeover_->resumedAfterStop()) {

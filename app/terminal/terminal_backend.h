@@ -21,7 +21,7 @@ class TerminalBackend final : public WindowBackend {
 
   void configure(const WindowSettings& settings) override;
   SurfaceSize surface() const override;
-  void show(const WindowPicture& picture) override;
+  void show(WindowPicture picture) override;
   /// Paints the latest picture (the first paint also begins the takeover),
   /// then waits a short while for a byte, key or resize.
   WindowInput waitForInput() override;

@@ -1,6 +1,7 @@
 #include "app/terminal/terminal_screen.h"
 
 #include <algorithm>
+#include <span>
 
 #include "app/window/user_texts.h"
 #include "app/window/windows1252.h"
@@ -57,7 +58,7 @@ ScreenCursor cursorInField(const TypingField& field, const ViewLayout& view, boo
 // The box is centred over the grid's columns and the terminal's rows; a short
 // terminal cuts the lines that do not fit, one too small for a frame around
 // anything gets no box. The cursor rests, hidden, after the last line shown.
-void showAboutBox(TerminalScreen& screen, const std::vector<std::string>& lines) {
+void showAboutBox(TerminalScreen& screen, std::span<const std::string> lines) {
   std::size_t widest = 0;
   for (const std::string& line : lines) {
     widest = std::max(widest, line.size());

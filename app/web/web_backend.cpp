@@ -50,7 +50,7 @@ void WebBackend::configure(const WindowSettings& settings) { page_.configure(set
 
 SurfaceSize WebBackend::surface() const { return {pageRowCount, TextGrid::columnCount, false}; }
 
-void WebBackend::show(const WindowPicture& picture) { picture_ = picture; }
+void WebBackend::show(WindowPicture picture) { picture_ = std::move(picture); }
 
 WindowInput WebBackend::waitForInput() {
   if (const std::optional<PageEvent> event = page_.takeEvent()) {

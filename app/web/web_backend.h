@@ -29,7 +29,7 @@ class WebBackend final : public WindowBackend {
 
   void configure(const WindowSettings& settings) override;
   SurfaceSize surface() const override;
-  void show(const WindowPicture& picture) override;
+  void show(WindowPicture picture) override;
   WindowInput waitForInput() override;
   /// Does nothing: the page's rows 1 and 2 are always in view.
   void ringBell() override;

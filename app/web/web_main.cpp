@@ -5,11 +5,13 @@
 #include <emscripten.h>
 
 #include "app/dialogue/session.h"
+#include "app/dialogue/window_solutions.h"
 #include "app/web/browser_page.h"
 #include "app/web/web_window.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int runSolvanceSession() {
   solvance::BrowserPage page;
   solvance::WebWindow window(page);
-  return solvance::runSession(window, &window);
+  solvance::WindowSolutions solutions(window);
+  return solvance::runSession(window, &solutions);
 }

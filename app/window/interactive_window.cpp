@@ -8,13 +8,18 @@ namespace solvance {
 
 InteractiveWindow::InteractiveWindow(std::unique_ptr<WindowBackend> backend,
                                      std::vector<std::string> keyHelp)
-    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)) {}
+    : backend_(std::move(backend)), aboutLines_(2) {
+  for (std::string& line : keyHelp) {
+    aboutLines_.push_back(std::move(line));
+  }
+}
 
 InteractiveWindow::~InteractiveWindow() = default;
 
 void InteractiveWindow::configure(const WindowSettings& settings) {
   grid_.configure(settings);
   statusLineShown_ = settings.statusLineShown;
+  aboutLines_.front() = settings.aboutText;
   backend_->configure(settings);
   backend_->show(picture());
 }
@@ -123,8 +128,7 @@ WindowPicture InteractiveWindow::picture() const {
   WindowPicture picture = pictureOfGrid(grid_, std::move(field));
   picture.statusLineShown = statusLineShown_;
   picture.aboutShown = aboutShown_;
-  picture.aboutLines = {grid_.settings().aboutText, ""};
-  picture.aboutLines.insert(picture.aboutLines.end(), keyHelp_.begin(), keyHelp_.end());
+  picture.aboutLines = aboutLines_;
   picture.viewOffset = viewOffset_;
   picture.triangles = triangles_;
   return picture;

@@ -82,7 +82,8 @@ class InteractiveWindow : public TextWindow {
   [[noreturn]] void endByUser();
 
   std::unique_ptr<WindowBackend> backend_;
-  std::vector<std::string> keyHelp_;
+  /// The About box's lines: the settings' About text, a blank line, the keys.
+  std::vector<std::string> aboutLines_;
   TextGrid grid_;
   std::vector<std::string> history_;
   std::deque<KeyPress> typeAhead_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ struct WindowPicture {
   /// The status line's text (cells): what the window is doing now.
   std::string statusText;
   bool aboutShown = false;
-  /// The About box's lines (cells): the program's text, then the keys.
-  std::vector<std::string> aboutLines;
+  /// The About box's lines (cells): the program's text, then the keys; they
+  /// belong to the window that made the picture and live as long as it does.
+  std::span<const std::string> aboutLines;
   /// How many rows the view stands above the rows it usually shows, on a
   /// surface too short for the grid (PgUp); 0 follows the cursor.
   int viewOffset = 0;
@@ -56,7 +58,6 @@ struct WindowPicture {
 
   /// The grid row the view follows: the field's, else the grid cursor's.
   int followedRow() const { return field ? field->at.row : gridCursor.row; }
-  bool operator==(const WindowPicture&) const = default;
 };
 
 /// The picture of `grid` with `field` being typed, or none: its rows with the

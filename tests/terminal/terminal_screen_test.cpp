@@ -58,6 +58,15 @@ TypingField typing(const TextGrid& grid, std::string text, std::size_t cursor) {
 }
 
 // What the interactive window shows besides the grid's own cells.
+// The About box's lines as the terminal window has them.
+std::vector<std::string> terminalAboutLines() {
+  std::vector<std::string> lines = {windowSettings().aboutText, ""};
+  for (const std::string& line : aboutKeyHelp(FrontEnd::terminal)) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 struct ScreenState {
   TerminalSize terminal;
   std::optional<TypingField> field;
@@ -65,6 +74,7 @@ struct ScreenState {
   bool aboutShown = false;
   int viewOffset = 0;
   TerminalPicture picture;
+  std::vector<std::string> aboutLines = terminalAboutLines();
 };
 
 // The picture the interactive window hands the terminal in that state.
@@ -72,10 +82,7 @@ WindowPicture pictureOf(const TextGrid& grid, const ScreenState& state) {
   WindowPicture picture = pictureOfGrid(grid, state.field);
   picture.statusLineShown = state.statusLineShown;
   picture.aboutShown = state.aboutShown;
-  picture.aboutLines = {grid.settings().aboutText, ""};
-  for (const std::string& line : aboutKeyHelp(FrontEnd::terminal)) {
-    picture.aboutLines.push_back(line);
-  }
+  picture.aboutLines = state.aboutLines;
   picture.viewOffset = state.viewOffset;
   picture.triangles = triangleValues(state.picture.triangles);
   return picture;
