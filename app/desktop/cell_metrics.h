@@ -36,9 +36,10 @@ inline constexpr int largestPixelSize = 400;
 struct GridPlacement {
   int pixelSize = 0;
   CellSize cell;
-  int left = 0;       ///< the grid's left edge: centred across the area
-  int top = 0;        ///< the grid's top edge: a margin no wider than the left one
-  int rowsShown = 0;  ///< whole rows that fit below the top edge (0 to 50)
+  int left = 0;                  ///< the grid's left edge: centred across the area
+  int top = 0;                   ///< the grid's top edge: a margin no wider than the left one
+  int rowsShown = 0;             ///< whole rows that fit below the top edge (0 to 50)
+  bool everyColumnFits = false;  ///< false when even the smallest font cuts the grid off
   bool operator==(const GridPlacement&) const = default;
 };
 
@@ -47,5 +48,9 @@ struct GridPlacement {
 /// `measure` gives the font's measures at a size.
 GridPlacement placeGrid(int width, int height,
                         const std::function<FontMeasures(int pixelSize)>& measure);
+
+/// The narrowest width in pixels that shows all 80 columns: 80 cells of the
+/// smallest font.
+int narrowestGridWidth(const std::function<FontMeasures(int pixelSize)>& measure);
 
 }  // namespace solvance
