@@ -2,18 +2,13 @@
 
 #include <functional>
 
+#include "app/drawing/font_measures.h"
+
 namespace solvance {
 
 // The arithmetic of the desktop window's grid: which font size fits, how big a
 // cell is and where the grid stands. Everything is in device pixels, so that
 // every cell starts on a whole pixel at any device pixel ratio.
-
-/// How a monospace font measures at one pixel size, in pixels.
-struct FontMeasures {
-  double advance = 0;  ///< the width each character takes
-  double ascent = 0;   ///< from the top of the tallest glyph to the baseline
-  double descent = 0;  ///< from the baseline to the bottom of the lowest glyph
-};
 
 /// The cell each character is drawn in, in whole pixels.
 struct CellSize {

@@ -14,10 +14,10 @@
 
 #include <cmath>
 
-#include "app/desktop/drawing_layout.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
 #include "app/desktop/screen_fit.h"
+#include "app/drawing/drawing_layout.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
 

@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "app/desktop/desktop_frame.h"
-#include "app/desktop/drawing_layout.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
 #include "app/dialogue/dialogue.h"
 #include "app/dialogue/session.h"
+#include "app/drawing/drawing_layout.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
 #include "tests/support/golden_files.h"
