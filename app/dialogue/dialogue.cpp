@@ -155,6 +155,14 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
 
 // Divisions, not multiplications by a reciprocal: the stored values must be
 // bit for bit the ones these expressions give.
+void reportTriangle(const SolverState& state, TextWindow& window) {
+  const std::array<std::string, reportLineCount> lines = reportLines(state);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    window.writeLine(lines[i]);
+  }
+  window.writeText(lines.back());
+}
+
 double feetFromFeetAndInches(double feet, double inches) { return feet + inches / inchesPerFoot; }
 
 double radiansFromDegreesAndMinutes(double degrees, double minutes) {
