@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/dialogue/session.h"
+#include "app/standard_streams.h"
 #include "app/window_factory.h"
 
 // The same main makes both programs; the build says which this one is.
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
     solvance::ProgramWindow opened =
         solvance::makeWindow(std::cin, std::cout,
                              {program, request.transcriptPath ? &transcriptFile : nullptr,
-                              request.transcriptPath.value_or("")});
+                              request.transcriptPath.value_or(""),
+                              solvance::inspectStandardStreams(), std::getenv("TERM")});
     int status = solvance::runSession(*opened.window, opened.observer);
     std::vector<std::string> failures;
     for (const solvance::TranscriptWindow* transcript : opened.transcripts) {

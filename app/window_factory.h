@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -9,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/dialogue/solution_observer.h"
+#include "app/standard_streams.h"
 #include "app/stream/transcript_window.h"
 #include "app/window/text_window.h"
 
@@ -50,6 +50,10 @@ struct WindowRequest {
   /// When given, gets the transcript as well, named `transcriptName` in its failure.
   std::ostream* transcript = nullptr;
   std::string transcriptName;
+  /// Whether `in` and `out` are terminals (see inspectStandardStreams).
+  StandardStreams streams;
+  /// The environment's TERM, or nullptr when it is unset.
+  const char* term = nullptr;
 };
 
 /// The window for this run. For solvance: the full-screen terminal window
@@ -58,10 +62,5 @@ struct WindowRequest {
 /// std::runtime_error saying why there can be none. The streams must outlive
 /// the window.
 ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request = {});
-
-/// Opens `file` on `path` for a transcript, as a shell's ">" would: created
-/// with mode 0666 less the umask, or emptied; no folder is made. Returns the
-/// one-line reason it could not be opened, or "" once it is open.
-std::string openTranscriptFile(std::ofstream& file, const std::string& path);
 
 }  // namespace solvance

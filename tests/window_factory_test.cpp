@@ -1,7 +1,5 @@
 #include "app/window_factory.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -37,19 +35,8 @@ TEST(ChooseWindowPlace, FullScreenWheneverTheKeyboardIsAnAddressableTerminal) {
   }
 }
 
-// ctest collects a test's output through a pipe, so this run is not on a
-// terminal; with the keyboard a terminal too, the window would take it over.
-class MakeWindowOffTheTerminal : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(isatty(STDOUT_FILENO), 0);
-    if (isatty(STDIN_FILENO) == 1) {
-      GTEST_SKIP() << "standard input is a terminal";
-    }
-  }
-};
-
-TEST_F(MakeWindowOffTheTerminal, GivesThePlainStreamWithoutAnObserver) {
+// Off a terminal, whatever the test's own streams are: the request says so.
+TEST(MakeWindow, GivesThePlainStreamWithoutAnObserverOffATerminal) {
   std::istringstream in;
   std::ostringstream out;
   const ProgramWindow program = makeWindow(in, out);
@@ -58,11 +45,14 @@ TEST_F(MakeWindowOffTheTerminal, GivesThePlainStreamWithoutAnObserver) {
   EXPECT_TRUE(program.transcripts.empty());
 }
 
-TEST_F(MakeWindowOffTheTerminal, KeepsATranscriptBesideThePlainStream) {
+TEST(MakeWindow, KeepsATranscriptBesideThePlainStream) {
   std::istringstream in("3\n4\n5\nx\n");
   std::ostringstream out;
   std::ostringstream transcript;
-  const ProgramWindow program = makeWindow(in, out, {Program::terminal, &transcript, "log"});
+  WindowRequest request;
+  request.transcript = &transcript;
+  request.transcriptName = "log";
+  const ProgramWindow program = makeWindow(in, out, request);
   ASSERT_EQ(program.transcripts.size(), 1U);
   EXPECT_EQ(program.transcripts.front(), program.window.get());
   EXPECT_EQ(program.observer, nullptr);
