@@ -1,12 +1,10 @@
 #include "app/window_factory.h"
 
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "app/stream/stream_window.h"
-#if SOLVANCE_WITH_DESKTOP
-#include "app/desktop/desktop_window.h"
-#endif
 #if SOLVANCE_WITH_TERMINAL
 #include "app/terminal/terminal_window.h"
 #endif
@@ -35,14 +33,15 @@ WindowPlace chooseWindowPlace(bool inputIsTerminal, bool outputIsTerminal, const
 
 ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request) {
   ProgramWindow program;
-#if SOLVANCE_WITH_DESKTOP
   if (request.program == Program::desktopWindow) {
-    std::unique_ptr<DesktopWindow> window = DesktopWindow::open();
-    program.observer = window.get();
-    program.window = std::move(window);
+    if (!request.frontEnds.desktop) {
+      throw std::runtime_error("this program was built without the desktop window");
+    }
+    OpenedWindow opened = request.frontEnds.desktop();
+    program.window = std::move(opened.window);
+    program.observer = opened.observer;
     return program;
   }
-#endif
   const bool inputIsTerminal = request.streams.inputIsTerminal;
   const bool outputIsTerminal = request.streams.outputIsTerminal;
 #if SOLVANCE_WITH_TERMINAL

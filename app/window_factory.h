@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -44,6 +45,21 @@ struct ProgramWindow {
   std::vector<const TranscriptWindow*> transcripts;
 };
 
+/// A window opened by a front end that only some programs link, and the part
+/// of it that hears which solved triangles it shows (nullptr for none).
+struct OpenedWindow {
+  std::unique_ptr<TextWindow> window;
+  SolutionObserver* observer = nullptr;
+};
+
+/// The front ends a program links beyond the core and the terminal, each as
+/// the way to open its window (throwing std::runtime_error that says why
+/// there can be none). The program's main names the ones it has, so that the
+/// factory names every front end while solvance links no desktop toolkit.
+struct FrontEnds {
+  std::function<OpenedWindow()> desktop;  ///< set by solvance-window
+};
+
 /// What the program asks of its window.
 struct WindowRequest {
   Program program = Program::terminal;
@@ -54,13 +70,15 @@ struct WindowRequest {
   StandardStreams streams;
   /// The environment's TERM, or nullptr when it is unset.
   const char* term = nullptr;
+  /// The front ends this program links.
+  FrontEnds frontEnds;
 };
 
 /// The window for this run. For solvance: the full-screen terminal window
 /// where it is wanted and the terminal can be driven, otherwise plain lines on
 /// `in` and `out`. For solvance-window: the desktop window, or
-/// std::runtime_error saying why there can be none. The streams must outlive
-/// the window.
+/// std::runtime_error saying why there can be none (also when the program
+/// does not link it). The streams must outlive the window.
 ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request = {});
 
 }  // namespace solvance

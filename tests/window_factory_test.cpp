@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/stream/stream_window.h"
 
@@ -56,6 +58,34 @@ TEST(MakeWindow, KeepsATranscriptBesideThePlainStream) {
   ASSERT_EQ(program.transcripts.size(), 1U);
   EXPECT_EQ(program.transcripts.front(), program.window.get());
   EXPECT_EQ(program.observer, nullptr);
+}
+
+}  // namespace
+}  // namespace solvance
+
+namespace solvance {
+namespace {
+
+TEST(MakeWindow, OpensTheDesktopWindowOnlyThroughTheFrontEndTheProgramLinks) {
+  std::istringstream in;
+  std::ostringstream out;
+  WindowRequest request;
+  request.program = Program::desktopWindow;
+  EXPECT_THROW(makeWindow(in, out, request), std::runtime_error) << "solvance links none";
+
+  // The program's front end gives the window; the factory keeps its observer.
+  std::ostringstream shown;
+  StreamWindow* opened = nullptr;
+  IgnoredSolutions observer;
+  request.frontEnds.desktop = [&] {
+    auto window = std::make_unique<StreamWindow>(in, shown, StreamWindow::InputEcho::byWindow);
+    opened = window.get();
+    return OpenedWindow{std::move(window), &observer};
+  };
+  const ProgramWindow program = makeWindow(in, out, request);
+  EXPECT_EQ(program.window.get(), opened);
+  EXPECT_EQ(program.observer, &observer);
+  EXPECT_TRUE(program.transcripts.empty());
 }
 
 }  // namespace
