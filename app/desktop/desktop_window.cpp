@@ -23,8 +23,8 @@ DesktopWindow::DesktopWindow(std::unique_ptr<DesktopBackend> backend)
 
 DesktopWindow::~DesktopWindow() = default;
 
-void DesktopWindow::trianglesShown(std::span<const ElementValues> triangles) {
-  showTriangles(triangleValues(triangles));
+void DesktopWindow::trianglesShown(std::span<const ElementValues> triangles, TextRegion report) {
+  showTriangles(triangleValues(triangles), report);
 }
 
 void DesktopWindow::trianglesCleared() { showTriangles({}); }

@@ -31,7 +31,7 @@ class DesktopWindow final : public InteractiveWindow, public SolutionObserver {
   DesktopWindow();
   ~DesktopWindow() override;
 
-  void trianglesShown(std::span<const ElementValues> triangles) override;
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
   void trianglesCleared() override;
 
   /// The window's frame, to be driven as a person would (tests).

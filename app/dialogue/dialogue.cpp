@@ -97,19 +97,19 @@ void showOutcome(const SolverState& state, const std::optional<ElementValues>& f
     if (state.status.noSolution) {
       // The first triangle is already on the screen; a second that fails
       // the angle check is left unmentioned.
-      observer.trianglesShown(std::span(&first, 1));
+      observer.trianglesShown(std::span(&first, 1), reportRegion);
       return;
     }
     window.writeLine("");  // ends the first report's area line
     window.writeLine(orLine);
     reportTriangle(state, window);
     const std::array<ElementValues, 2> both = {first, state.elements};
-    observer.trianglesShown(both);
+    observer.trianglesShown(both, reportRegion);
   } else if (state.status.noSolution) {
     showMessage(noTriangleMessage, window, observer);
   } else {
     showReport(state, window);
-    observer.trianglesShown(std::span(&state.elements, 1));
+    observer.trianglesShown(std::span(&state.elements, 1), reportRegion);
   }
 }
 
@@ -155,6 +155,14 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
 
 // Divisions, not multiplications by a reciprocal: the stored values must be
 // bit for bit the ones these expressions give.
+void reportTriangle(const SolverState& state, TextWindow& window) {
+  const std::array<std::string, reportLineCount> lines = reportLines(state);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    window.writeLine(lines[i]);
+  }
+  window.writeText(lines.back());
+}
+
 double feetFromFeetAndInches(double feet, double inches) { return feet + inches / inchesPerFoot; }
 
 double radiansFromDegreesAndMinutes(double degrees, double minutes) {

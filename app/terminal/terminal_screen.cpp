@@ -151,7 +151,7 @@ TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal
     return screen;
   }
   showGrid(screen, picture, view);
-  TerminalPicture triangles{{}, form};
+  TerminalPicture triangles{{}, form, picture.report};
   for (const TriangleValues& values : picture.triangles) {
     triangles.triangles.push_back(ElementValues{values});
   }

@@ -33,7 +33,7 @@ class TerminalWindow final : public InteractiveWindow, public SolutionObserver {
   /// the program.
   ~TerminalWindow() override;
 
-  void trianglesShown(std::span<const ElementValues> triangles) override;
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
   void trianglesCleared() override;
   void lineRefused() override;
 

@@ -39,7 +39,6 @@ PageFrame pageFrameOf(const WindowPicture& picture) {
   frame.statusLineShown = picture.statusLineShown;
   frame.statusLine = cellsToUtf8(picture.statusText);
   frame.aboutShown = picture.aboutShown;
-  frame.triangles = picture.triangles;
   return frame;
 }
 

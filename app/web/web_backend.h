@@ -14,7 +14,7 @@ inline constexpr int pageRowCount = 26;
 
 /// What the page shows of `picture`: its first rows (or those around the
 /// line being typed) as UTF-8 text, the block cursor in the typed line unless
-/// the About box is up, the status line and the triangles.
+/// the About box is up, and the status line.
 PageFrame pageFrameOf(const WindowPicture& picture);
 
 /// The interactive window's backend on a web page: it shows the page a frame

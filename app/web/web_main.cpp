@@ -5,13 +5,13 @@
 #include <emscripten.h>
 
 #include "app/dialogue/session.h"
-#include "app/dialogue/window_solutions.h"
 #include "app/web/browser_page.h"
+#include "app/web/web_drawing.h"
 #include "app/web/web_window.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int runSolvanceSession() {
   solvance::BrowserPage page;
   solvance::WebWindow window(page);
-  solvance::WindowSolutions solutions(window);
-  return solvance::runSession(window, &solutions);
+  solvance::WebDrawing drawing(page);
+  return solvance::runSession(window, &drawing);
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/drawing/drawing_layout.h"
 #include "app/window/text_window.h"
-#include "app/window/window_picture.h"
 
 namespace solvance {
 
@@ -20,8 +20,6 @@ struct PageFrame {
   bool statusLineShown = false;
   std::string statusLine;  ///< UTF-8
   bool aboutShown = false;
-  /// The solved triangles the report shows, for a drawing beside the screen.
-  std::vector<TriangleValues> triangles;
   bool operator==(const PageFrame&) const = default;
 };
 
@@ -49,6 +47,9 @@ class WebPage {
                          const std::vector<std::string>& keyHelp) = 0;
   /// Shows `frame` until the next one.
   virtual void show(const PageFrame& frame) = 0;
+  /// Draws `drawing`, laid out in a picture of `space`'s size, beside the
+  /// window until the next drawing; with none, draws nothing there.
+  virtual void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) = 0;
   /// The oldest event not yet taken, or nothing when none is waiting.
   virtual std::optional<PageEvent> takeEvent() = 0;
   /// Returns once an event is waiting; the browser runs the page meanwhile.

@@ -6,8 +6,8 @@
 
 namespace solvance {
 
-/// The interactive window on a web page (see WebBackend). Its observer is a
-/// WindowSolutions, which hands the page the triangles the report shows.
+/// The interactive window on a web page (see WebBackend). The drawing beside
+/// it has an observer of its own, WebDrawing.
 class WebWindow final : public InteractiveWindow {
  public:
   /// How many grid rows the page shows.

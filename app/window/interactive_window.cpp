@@ -114,8 +114,9 @@ void InteractiveWindow::endByUser() {
   throw ProgramEnd{0};
 }
 
-void InteractiveWindow::showTriangles(std::vector<TriangleValues> triangles) {
+void InteractiveWindow::showTriangles(std::vector<TriangleValues> triangles, TextRegion report) {
   triangles_ = std::move(triangles);
+  report_ = report;
 }
 
 void InteractiveWindow::callAttention() { bellPending_ = true; }
@@ -131,6 +132,7 @@ WindowPicture InteractiveWindow::picture() const {
   picture.aboutLines = aboutLines_;
   picture.viewOffset = viewOffset_;
   picture.triangles = triangles_;
+  picture.report = report_;
   return picture;
 }
 

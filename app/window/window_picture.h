@@ -55,6 +55,8 @@ struct WindowPicture {
   /// The solved triangles the report shows: one, the two of an ambiguous
   /// case, or none after a message and before the first report.
   std::vector<TriangleValues> triangles;
+  /// Where the triangles' report stands in the grid, as the dialogue tells it.
+  TextRegion report;
 
   /// The grid row the view follows: the field's, else the grid cursor's.
   int followedRow() const { return field ? field->at.row : gridCursor.row; }

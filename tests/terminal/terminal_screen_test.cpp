@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/dialogue/dialogue.h"
 #include "app/dialogue/solution_observer.h"
 #include "app/drawing/triangle_drawing.h"
 #include "app/window/user_texts.h"
@@ -85,6 +86,7 @@ WindowPicture pictureOf(const TextGrid& grid, const ScreenState& state) {
   picture.aboutLines = state.aboutLines;
   picture.viewOffset = state.viewOffset;
   picture.triangles = triangleValues(state.picture.triangles);
+  picture.report = state.picture.report;
   return picture;
 }
 
@@ -404,7 +406,7 @@ TEST(ComposeScreen, DrawsThePictureBesideTheReportAndLeavesTheGridAlone) {
   const TextGrid grid = passGrid(1);
   ScreenState state = onTerminal({30, 120}, typing(grid, "7", 1));
   const TerminalScreen without = composeScreen(grid, state);
-  state.picture = {{rightTriangle()}, DotForm::ascii};
+  state.picture = {{rightTriangle()}, DotForm::ascii, reportRegion};
   const TerminalScreen screen = composeScreen(grid, state);
 
   const std::vector<std::string> drawn =
