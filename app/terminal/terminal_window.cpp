@@ -27,8 +27,7 @@ TerminalWindow::~TerminalWindow() {
   terminal_.takeover().restore(terminal_.endedByUser() ? lastResult_.text(utf8) : std::string());
 }
 
-void TerminalWindow::trianglesShown(std::span<const ElementValues> triangles,
-                                    TextRegion report) {
+void TerminalWindow::trianglesShown(std::span<const ElementValues> triangles, TextRegion report) {
   showTriangles(triangleValues(triangles), report);
   lastResult_.keep(grid());
 }
