@@ -143,8 +143,8 @@ TEST(InteractiveWindow, ClosesTheAboutBoxWithTheNextInputTakenWhole) {
   // "9" closes the box and "8", the rest of its key, goes with it.
   ASSERT_EQ(pictures.size(), 5u);
   EXPECT_TRUE(pictures[2].aboutShown);
-  EXPECT_EQ(std::vector<std::string>(pictures[2].aboutLines.begin(), pictures[2].aboutLines.end()),
-            (std::vector<std::string>{"", "", "keys"}));
+  EXPECT_EQ(std::vector<std::string>(pictures[2].keyHelp.begin(), pictures[2].keyHelp.end()),
+            (std::vector<std::string>{"keys"}));
   EXPECT_FALSE(pictures[3].aboutShown);
   EXPECT_EQ(pictures[4].field->text, "1");
 }

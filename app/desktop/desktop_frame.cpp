@@ -124,7 +124,8 @@ void DesktopFrame::open() {
 
 void DesktopFrame::showPicture(WindowPicture picture) {
   status_->setText(textOfCells(picture.statusText));
-  aboutLines_.assign(picture.aboutLines.begin(), picture.aboutLines.end());
+  aboutLines_ = {std::string(picture.aboutText), ""};
+  aboutLines_.insert(aboutLines_.end(), picture.keyHelp.begin(), picture.keyHelp.end());
   std::vector<ElementValues> triangles;
   for (const TriangleValues& values : picture.triangles) {
     triangles.push_back(ElementValues{values});

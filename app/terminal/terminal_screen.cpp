@@ -162,7 +162,9 @@ TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal
   screen.setCursor(picture.field ? cursorInField(*picture.field, view, picture.cursorVisible)
                                  : cursorWhileWorking(picture.gridCursor, view));
   if (picture.aboutShown) {
-    showAboutBox(screen, picture.aboutLines);
+    std::vector<std::string> lines = {std::string(picture.aboutText), ""};
+    lines.insert(lines.end(), picture.keyHelp.begin(), picture.keyHelp.end());
+    showAboutBox(screen, lines);
   }
   return screen;
 }

@@ -8,18 +8,13 @@ namespace solvance {
 
 InteractiveWindow::InteractiveWindow(std::unique_ptr<WindowBackend> backend,
                                      std::vector<std::string> keyHelp)
-    : backend_(std::move(backend)), aboutLines_(2) {
-  for (std::string& line : keyHelp) {
-    aboutLines_.push_back(std::move(line));
-  }
-}
+    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)) {}
 
 InteractiveWindow::~InteractiveWindow() = default;
 
 void InteractiveWindow::configure(const WindowSettings& settings) {
   grid_.configure(settings);
   statusLineShown_ = settings.statusLineShown;
-  aboutLines_.front() = settings.aboutText;
   backend_->configure(settings);
   backend_->show(picture());
 }
@@ -73,7 +68,10 @@ void InteractiveWindow::takeInput(const WindowInput& input) {
 
 void InteractiveWindow::take(const WindowInput& input) {
   actOn(input);
-  typeAhead_.insert(typeAhead_.end(), input.presses.begin(), input.presses.end());
+  // One at a time: a range insert into a deque is several kilobytes of the web page.
+  for (const KeyPress& press : input.presses) {
+    typeAhead_.push_back(press);
+  }
   takeTypeAhead();
 }
 
@@ -129,7 +127,8 @@ WindowPicture InteractiveWindow::picture() const {
   WindowPicture picture = pictureOfGrid(grid_, std::move(field));
   picture.statusLineShown = statusLineShown_;
   picture.aboutShown = aboutShown_;
-  picture.aboutLines = aboutLines_;
+  picture.aboutText = grid_.settings().aboutText;
+  picture.keyHelp = keyHelp_;
   picture.viewOffset = viewOffset_;
   picture.triangles = triangles_;
   picture.report = report_;
@@ -147,10 +146,12 @@ void InteractiveWindow::showPicture() {
 // Carries out what concerns the window rather than the line. Any key brings
 // the view back to the line being typed.
 void InteractiveWindow::actOn(const WindowInput& input) {
-  const SurfaceSize surface = backend_->surface();
-  const auto paged = [&](int pages) {
-    return pagedViewOffset(picture(), surface.rows, surface.columns, surface.statusLineInRows,
-                           pages);
+  const auto paged = [this](int pages) {
+    const SurfaceSize surface = backend_->surface();
+    const int followedRow = editor_ ? fieldAt_.row : grid_.cursor().row;
+    const ViewLayout following = layoutView(
+        surface.rows, surface.columns, surface.statusLineInRows && statusLineShown_, followedRow);
+    return pagedViewOffset(following, viewOffset_, pages);
   };
   switch (input.action) {
     case WindowAction::close: endRequested_ = true; break;

@@ -82,8 +82,7 @@ class InteractiveWindow : public TextWindow {
   [[noreturn]] void endByUser();
 
   std::unique_ptr<WindowBackend> backend_;
-  /// The About box's lines: the settings' About text, a blank line, the keys.
-  std::vector<std::string> aboutLines_;
+  std::vector<std::string> keyHelp_;
   TextGrid grid_;
   std::vector<std::string> history_;
   std::deque<KeyPress> typeAhead_;

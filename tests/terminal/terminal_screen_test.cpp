@@ -59,15 +59,6 @@ TypingField typing(const TextGrid& grid, std::string text, std::size_t cursor) {
 }
 
 // What the interactive window shows besides the grid's own cells.
-// The About box's lines as the terminal window has them.
-std::vector<std::string> terminalAboutLines() {
-  std::vector<std::string> lines = {windowSettings().aboutText, ""};
-  for (const std::string& line : aboutKeyHelp(FrontEnd::terminal)) {
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 struct ScreenState {
   TerminalSize terminal;
   std::optional<TypingField> field;
@@ -75,7 +66,7 @@ struct ScreenState {
   bool aboutShown = false;
   int viewOffset = 0;
   TerminalPicture picture;
-  std::vector<std::string> aboutLines = terminalAboutLines();
+  std::vector<std::string> keyHelp = aboutKeyHelp(FrontEnd::terminal);
 };
 
 // The picture the interactive window hands the terminal in that state.
@@ -83,7 +74,8 @@ WindowPicture pictureOf(const TextGrid& grid, const ScreenState& state) {
   WindowPicture picture = pictureOfGrid(grid, state.field);
   picture.statusLineShown = state.statusLineShown;
   picture.aboutShown = state.aboutShown;
-  picture.aboutLines = state.aboutLines;
+  picture.aboutText = grid.settings().aboutText;
+  picture.keyHelp = state.keyHelp;
   picture.viewOffset = state.viewOffset;
   picture.triangles = triangleValues(state.picture.triangles);
   picture.report = state.picture.report;
@@ -228,7 +220,8 @@ TEST(PagedViewOffset, MovesAPageOfTheFollowingRowsAtATimeAsFarAsTheTop) {
     ScreenState state = onTerminal(c.terminal, typing(grid, "", 0));
     state.viewOffset = c.offset;
     EXPECT_EQ(
-        pagedViewOffset(pictureOf(grid, state), c.terminal.rows, c.terminal.columns, true, c.pages),
+        pagedViewOffset(layoutView(c.terminal.rows, c.terminal.columns, false, grid.cursor().row),
+                        c.offset, c.pages),
         c.expected);
   }
 }
