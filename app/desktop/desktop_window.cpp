@@ -29,6 +29,6 @@ void DesktopWindow::trianglesShown(std::span<const ElementValues> triangles, Tex
 
 void DesktopWindow::trianglesCleared() { showTriangles({}); }
 
-DesktopFrame& DesktopWindow::frame() { return desktop_.frame(); }
+DesktopMainWindow& DesktopWindow::mainWindow() { return desktop_.mainWindow(); }
 
 }  // namespace solvance

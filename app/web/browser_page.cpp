@@ -62,16 +62,16 @@ void BrowserPage::configure(const WindowSettings& settings,
                 lines.c_str());
 }
 
-void BrowserPage::show(const PageFrame& frame) {
+void BrowserPage::show(const PageScreen& screen) {
   rows_.clear();
-  for (const std::string& row : frame.rows) {
+  for (const std::string& row : screen.rows) {
     if (!rows_.empty()) {
       rows_.push_back('\n');
     }
     rows_.append(row);
   }
-  pageShow(rows_.c_str(), frame.cursorRow, frame.cursorColumn, frame.statusLineShown ? 1 : 0,
-           frame.statusLine.c_str(), frame.aboutShown ? 1 : 0);
+  pageShow(rows_.c_str(), screen.cursorRow, screen.cursorColumn, screen.statusLineShown ? 1 : 0,
+           screen.statusLine.c_str(), screen.aboutShown ? 1 : 0);
 }
 
 void BrowserPage::showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) {

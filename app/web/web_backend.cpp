@@ -24,22 +24,22 @@ WindowInput inputOf(const PageEvent& event) {
 
 }  // namespace
 
-PageFrame pageFrameOf(const WindowPicture& picture) {
-  PageFrame frame;
+PageScreen pageScreenOf(const WindowPicture& picture) {
+  PageScreen screen;
   const ViewLayout view = pictureLayout(picture, pageRowCount, TextGrid::columnCount, false);
   for (int shown = 0; shown < view.gridRowsShown; ++shown) {
-    frame.rows.push_back(
+    screen.rows.push_back(
         cellsToUtf8(picture.rows[static_cast<std::size_t>(view.gridRowAt(shown) - 1)]));
   }
   if (picture.field && picture.cursorVisible && !picture.aboutShown) {
     const TextPosition cursor = picture.field->cursorCell();
-    frame.cursorRow = view.terminalRowOf(cursor.row);
-    frame.cursorColumn = cursor.column - 1;
+    screen.cursorRow = view.terminalRowOf(cursor.row);
+    screen.cursorColumn = cursor.column - 1;
   }
-  frame.statusLineShown = picture.statusLineShown;
-  frame.statusLine = cellsToUtf8(picture.statusText);
-  frame.aboutShown = picture.aboutShown;
-  return frame;
+  screen.statusLineShown = picture.statusLineShown;
+  screen.statusLine = cellsToUtf8(picture.statusText);
+  screen.aboutShown = picture.aboutShown;
+  return screen;
 }
 
 WebBackend::WebBackend(WebPage& page, std::vector<std::string> keyHelp)
@@ -55,7 +55,7 @@ WindowInput WebBackend::waitForInput() {
   if (const std::optional<PageEvent> event = page_.takeEvent()) {
     return inputOf(*event);
   }
-  page_.show(pageFrameOf(picture_));
+  page_.show(pageScreenOf(picture_));
   page_.waitForEvent();
   if (const std::optional<PageEvent> event = page_.takeEvent()) {
     return inputOf(*event);

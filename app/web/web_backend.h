@@ -15,12 +15,12 @@ inline constexpr int pageRowCount = 26;
 /// What the page shows of `picture`: its first rows (or those around the
 /// line being typed) as UTF-8 text, the block cursor in the typed line unless
 /// the About box is up, and the status line.
-PageFrame pageFrameOf(const WindowPicture& picture);
+PageScreen pageScreenOf(const WindowPicture& picture);
 
-/// The interactive window's backend on a web page: it shows the page a frame
+/// The interactive window's backend on a web page: it shows the page a screen
 /// each time it waits for the person, and takes the page's events as input,
 /// each text typed as if by the keyboard. Events already waiting are taken
-/// without a frame in between, so a long paste costs one frame.
+/// without a screen in between, so a long paste costs one screen.
 class WebBackend final : public WindowBackend {
  public:
   /// A backend on `page`, which must outlive it, whose About box names the

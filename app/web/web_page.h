@@ -10,7 +10,7 @@
 namespace solvance {
 
 /// What the page shows of the window at one moment.
-struct PageFrame {
+struct PageScreen {
   /// The grid rows on the page, top to bottom, each 80 characters of UTF-8 text.
   std::vector<std::string> rows;
   /// The block cursor: an index into `rows` and a column counted from 0, or
@@ -20,7 +20,7 @@ struct PageFrame {
   bool statusLineShown = false;
   std::string statusLine;  ///< UTF-8
   bool aboutShown = false;
-  bool operator==(const PageFrame&) const = default;
+  bool operator==(const PageScreen&) const = default;
 };
 
 /// One thing the page's keyboard handling forwards.
@@ -35,7 +35,7 @@ struct PageEvent {
 };
 
 /// The web page around the window, as the window sees it: the page draws
-/// frames and queues what the person types, in order.
+/// screens and queues what the person types, in order.
 class WebPage {
  public:
   virtual ~WebPage() = default;
@@ -45,8 +45,8 @@ class WebPage {
   /// paragraphs (caption, About text and key help are Windows-1252 cells).
   virtual void configure(const WindowSettings& settings,
                          const std::vector<std::string>& keyHelp) = 0;
-  /// Shows `frame` until the next one.
-  virtual void show(const PageFrame& frame) = 0;
+  /// Shows `screen` until the next one.
+  virtual void show(const PageScreen& screen) = 0;
   /// Draws `drawing`, laid out in a picture of `space`'s size, beside the
   /// window until the next drawing; with none, draws nothing there.
   virtual void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) = 0;

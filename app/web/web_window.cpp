@@ -10,6 +10,6 @@ WebWindow::WebWindow(WebPage& page)
     : InteractiveWindow(std::make_unique<WebBackend>(page, aboutKeyHelp(FrontEnd::web)),
                         aboutKeyHelp(FrontEnd::web)) {}
 
-PageFrame WebWindow::frame() const { return pageFrameOf(picture()); }
+PageScreen WebWindow::screen() const { return pageScreenOf(picture()); }
 
 }  // namespace solvance

@@ -17,7 +17,7 @@ class WebWindow final : public InteractiveWindow {
   explicit WebWindow(WebPage& page);
 
   /// What the page is shown next.
-  PageFrame frame() const;
+  PageScreen screen() const;
 };
 
 }  // namespace solvance

@@ -34,11 +34,11 @@ class ScriptedPage final : public WebPage {
     settings_ = settings;
     keyHelp = help;
   }
-  void show(const PageFrame& frame) override { frames.push_back(frame); }
+  void show(const PageScreen& frame) override { screens.push_back(frame); }
   void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) override {
     drawings.push_back(drawing);
     spaces.push_back(space);
-    drawnAfterFrame.push_back(frames.size());
+    drawnAfterFrame.push_back(screens.size());
   }
   std::optional<PageEvent> takeEvent() override {
     if (waiting_.empty()) {
@@ -56,7 +56,7 @@ class ScriptedPage final : public WebPage {
     batches_.pop_front();
   }
 
-  std::vector<PageFrame> frames;                      ///< every frame shown, in order
+  std::vector<PageScreen> screens;                    ///< every frame shown, in order
   std::vector<std::optional<PanelDrawing>> drawings;  ///< every drawing shown, in order
   std::vector<std::string> keyHelp;                   ///< what the About box says of the keys
   std::vector<PanelSpace> spaces;                     ///< the space of each drawing
@@ -70,7 +70,7 @@ class ScriptedPage final : public WebPage {
 
 /// A frame's rows as TextGrid::screen gives them: trailing blanks removed,
 /// each followed by a line end.
-std::string screenOf(const PageFrame& frame) {
+std::string screenOf(const PageScreen& frame) {
   std::string screen;
   for (const std::string& row : frame.rows) {
     screen.append(row.substr(0, row.find_last_not_of(' ') + 1)).push_back('\n');
@@ -105,7 +105,7 @@ std::vector<std::vector<PageEvent>> typed(const std::vector<std::u32string>& lin
 std::string gridScreenAfter(const std::vector<std::string>& lines) {
   TextGrid grid(lines);
   EXPECT_EQ(runSession(grid), 0);
-  PageFrame rows;
+  PageScreen rows;
   for (int row = 1; row <= WebWindow::shownRowCount; ++row) {
     rows.rows.push_back(cellsToUtf8(grid.row(row)));
   }
@@ -117,8 +117,8 @@ TEST(WebWindow, ShowsTheScreenOfTheInMemoryWindow) {
   WebWindow window(page);
   EXPECT_EQ(runSession(window), 0);
 
-  ASSERT_FALSE(page.frames.empty());
-  const PageFrame& last = page.frames.back();
+  ASSERT_FALSE(page.screens.empty());
+  const PageScreen& last = page.screens.back();
   EXPECT_EQ(screenOf(last), gridScreenAfter({"5", "8", "", "30", "3", "4", "5", "abc"}));
   ASSERT_EQ(last.rows.size(), static_cast<std::size_t>(WebWindow::shownRowCount));
   for (const std::string& row : last.rows) {
@@ -164,7 +164,7 @@ TEST(WebWindow, EditsTheLineWithTheNamedKeys) {
     EXPECT_EQ(window.readLine(), c.line);
     // Echoed and ended as the in-memory window does.
     EXPECT_EQ(window.getTextPosition(), (TextPosition{2, 1}));
-    EXPECT_EQ(screenOf(window.frame()).substr(0, 27 + c.line.size() + 1),
+    EXPECT_EQ(screenOf(window.screen()).substr(0, 27 + c.line.size() + 1),
               std::string(27, ' ') + c.line + "\n");
   }
 }
@@ -174,13 +174,13 @@ TEST(WebWindow, ShowsTheLineBeingTypedWithTheCursorInIt) {
   WebWindow window(page);
   window.setTextPosition({21, 28});
   window.readLine();
-  ASSERT_EQ(page.frames.size(), 2u);
-  const PageFrame& typing = page.frames[1];
+  ASSERT_EQ(page.screens.size(), 2u);
+  const PageScreen& typing = page.screens[1];
   EXPECT_EQ(typing.rows[20].substr(27, 3), "12 ");
   EXPECT_EQ(typing.cursorRow, 20);
   EXPECT_EQ(typing.cursorColumn, 28);
   // The grid itself holds the line only once it is entered.
-  EXPECT_EQ(window.frame().cursorRow, -1);
+  EXPECT_EQ(window.screen().cursorRow, -1);
 }
 
 TEST(WebWindow, TypesAPasteLineByLineIntoTheFollowingPrompts) {
@@ -192,7 +192,7 @@ TEST(WebWindow, TypesAPasteLineByLineIntoTheFollowingPrompts) {
   EXPECT_EQ(window.readLine(), "5");
   // One frame before the paste, one while "5" waits for its Enter: the lines
   // in between cost none.
-  EXPECT_EQ(page.frames.size(), 2u);
+  EXPECT_EQ(page.screens.size(), 2u);
 }
 
 TEST(WebWindow, TakesEventsAlreadyWaitingWithoutAFrame) {
@@ -200,7 +200,7 @@ TEST(WebWindow, TakesEventsAlreadyWaitingWithoutAFrame) {
   WebWindow window(page);
   EXPECT_EQ(window.readLine(), "12");
   EXPECT_EQ(window.readLine(), "3");
-  EXPECT_EQ(page.frames.size(), 1u);
+  EXPECT_EQ(page.screens.size(), 1u);
 }
 
 TEST(WebWindow, RecallsEarlierLinesWithUpAndDown) {
@@ -219,11 +219,11 @@ TEST(WebWindow, ShowsTheAboutBoxUntilTheNextEventWhichDoesNothingElse) {
   ScriptedPage page({{text(U"1"), key(U"F1")}, {text(U"9\n8")}, {text(U"2"), key(U"Enter")}});
   WebWindow window(page);
   EXPECT_EQ(window.readLine(), "12");
-  ASSERT_EQ(page.frames.size(), 3u);
-  EXPECT_FALSE(page.frames[0].aboutShown);
-  EXPECT_TRUE(page.frames[1].aboutShown);
-  EXPECT_EQ(page.frames[1].cursorRow, -1);  // no cursor over the box
-  EXPECT_FALSE(page.frames[2].aboutShown);
+  ASSERT_EQ(page.screens.size(), 3u);
+  EXPECT_FALSE(page.screens[0].aboutShown);
+  EXPECT_TRUE(page.screens[1].aboutShown);
+  EXPECT_EQ(page.screens[1].cursorRow, -1);  // no cursor over the box
+  EXPECT_FALSE(page.screens[2].aboutShown);
 }
 
 TEST(WebWindow, TogglesTheStatusLineWhichShowsWhatTheWindowDoes) {
@@ -233,13 +233,13 @@ TEST(WebWindow, TogglesTheStatusLineWhichShowsWhatTheWindowDoes) {
   ScriptedPage page({{key(U"F2")}, {key(U"F2")}, {key(U"Enter")}});
   WebWindow window(page);
   window.configure(settings);
-  EXPECT_EQ(window.frame().statusLine, "Solvance");
+  EXPECT_EQ(window.screen().statusLine, "Solvance");
   window.readLine();
-  ASSERT_EQ(page.frames.size(), 3u);
-  EXPECT_FALSE(page.frames[0].statusLineShown);
-  EXPECT_TRUE(page.frames[1].statusLineShown);
-  EXPECT_EQ(page.frames[1].statusLine, " Enter argument values");
-  EXPECT_FALSE(page.frames[2].statusLineShown);
+  ASSERT_EQ(page.screens.size(), 3u);
+  EXPECT_FALSE(page.screens[0].statusLineShown);
+  EXPECT_TRUE(page.screens[1].statusLineShown);
+  EXPECT_EQ(page.screens[1].statusLine, " Enter argument values");
+  EXPECT_FALSE(page.screens[2].statusLineShown);
 }
 
 TEST(WebWindow, EndsTheProgramOnCtrlDInAnEmptyLineOnly) {
@@ -260,8 +260,8 @@ TEST(WebWindow, FollowsACursorBelowTheRowsShown) {
   window.setTextPosition({40, 1});
   window.writeText("prompt ");
   window.readLine();
-  ASSERT_EQ(page.frames.size(), 1u);
-  const PageFrame& frame = page.frames[0];
+  ASSERT_EQ(page.screens.size(), 1u);
+  const PageScreen& frame = page.screens[0];
   ASSERT_EQ(frame.rows.size(), static_cast<std::size_t>(WebWindow::shownRowCount));
   EXPECT_EQ(frame.rows[0].substr(0, 7), "message");  // the message rows stay in view
   EXPECT_EQ(frame.rows.back().substr(0, 7), "prompt ");

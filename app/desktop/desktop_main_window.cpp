@@ -1,4 +1,4 @@
-#include "app/desktop/desktop_frame.h"
+#include "app/desktop/desktop_main_window.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,11 +29,11 @@ QString textOfCells(const std::string& cells) { return QString::fromStdString(ce
 
 }  // namespace
 
-DesktopFrame::DesktopFrame()
+DesktopMainWindow::DesktopMainWindow()
     : grid_(new GridWidget(this)),
       drawing_(new DrawingPanel(*grid_, this)),
       status_(new QLabel(this)) {
-  setObjectName(QStringLiteral("frame"));
+  setObjectName(QStringLiteral("mainWindow"));
 #if !defined(Q_OS_DARWIN)
   // The menu bar stays inside the window, which a desktop's global menu would
   // take it out of; and the probe for one (on the session bus) costs start-up time.
@@ -57,11 +57,11 @@ DesktopFrame::DesktopFrame()
   grid_->setFocus();
 }
 
-DesktopFrame::~DesktopFrame() = default;
+DesktopMainWindow::~DesktopMainWindow() = default;
 
-QAction* DesktopFrame::addAction(QMenu* menu, const QString& text, const char* name,
-                                 const QList<QKeySequence>& shortcuts,
-                                 std::function<void()> action) {
+QAction* DesktopMainWindow::addAction(QMenu* menu, const QString& text, const char* name,
+                                      const QList<QKeySequence>& shortcuts,
+                                      std::function<void()> action) {
   QAction* added = menu->addAction(text);
   added->setObjectName(QString::fromLatin1(name));
   added->setShortcuts(shortcuts);
@@ -71,7 +71,7 @@ QAction* DesktopFrame::addAction(QMenu* menu, const QString& text, const char* n
   return added;
 }
 
-void DesktopFrame::buildMenus() {
+void DesktopMainWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   addAction(file, tr("E&xit"), "exitAction", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
             [this] { close(); });
@@ -104,7 +104,7 @@ void DesktopFrame::buildMenus() {
             [this] { showAbout(); });
 }
 
-void DesktopFrame::applySettings(const WindowSettings& settings) {
+void DesktopMainWindow::applySettings(const WindowSettings& settings) {
   settings_ = settings;
   setWindowTitle(textOfCells(settings.caption));
   grid_->setColours(settings.text, settings.background);
@@ -116,13 +116,13 @@ void DesktopFrame::applySettings(const WindowSettings& settings) {
   resize(settings.pixelWidth, settings.pixelHeight);
 }
 
-void DesktopFrame::open() {
+void DesktopMainWindow::open() {
   show();
   activateWindow();
   grid_->setFocus();
 }
 
-void DesktopFrame::showPicture(WindowPicture picture) {
+void DesktopMainWindow::showPicture(WindowPicture picture) {
   status_->setText(textOfCells(picture.statusText));
   aboutLines_ = {std::string(picture.aboutText), ""};
   aboutLines_.insert(aboutLines_.end(), picture.keyHelp.begin(), picture.keyHelp.end());
@@ -134,9 +134,9 @@ void DesktopFrame::showPicture(WindowPicture picture) {
   grid_->setPicture(std::move(picture));
 }
 
-QString DesktopFrame::statusText() const { return status_->text(); }
+QString DesktopMainWindow::statusText() const { return status_->text(); }
 
-QString DesktopFrame::aboutText() const {
+QString DesktopMainWindow::aboutText() const {
   QStringList lines;
   for (const std::string& line : aboutLines_) {
     lines.push_back(textOfCells(line));
@@ -144,7 +144,7 @@ QString DesktopFrame::aboutText() const {
   return lines.join(QLatin1Char('\n'));
 }
 
-void DesktopFrame::showAbout() {
+void DesktopMainWindow::showAbout() {
   QMessageBox box(QMessageBox::NoIcon, tr("About Solvance"), aboutText(), QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("aboutBox"));
   box.setTextFormat(Qt::PlainText);
@@ -155,24 +155,24 @@ void DesktopFrame::showAbout() {
   grid_->setFocus();
 }
 
-void DesktopFrame::toggleStatusBar() {
+void DesktopMainWindow::toggleStatusBar() {
   const bool shown = !statusBar()->isVisible();
   statusBar()->setVisible(shown);
   statusBarAction_->setChecked(shown);
 }
 
-int DesktopFrame::drawingWidthFor(const CellSize& cell) const {
+int DesktopMainWindow::drawingWidthFor(const CellSize& cell) const {
   return drawingPanelWidth(cell.width, grid_->devicePixelRatioF());
 }
 
-bool DesktopFrame::drawingShown() const { return !drawing_->isHidden(); }
+bool DesktopMainWindow::drawingShown() const { return !drawing_->isHidden(); }
 
-int DesktopFrame::gridWidth() const {
+int DesktopMainWindow::gridWidth() const {
   return width() - (drawingShown() ? drawing_->minimumWidth() : 0);
 }
 
-std::optional<DesktopFrame::Sizing> DesktopFrame::sizingFor(int gridWidth, int height,
-                                                            bool withDrawing) const {
+std::optional<DesktopMainWindow::Sizing> DesktopMainWindow::sizingFor(int gridWidth, int height,
+                                                                      bool withDrawing) const {
   const GridPlacement now = grid_->placement();
   const GridPlacement then = grid_->placementForWidth(gridWidth);
   if (!then.everyColumnFits) {
@@ -191,7 +191,7 @@ std::optional<DesktopFrame::Sizing> DesktopFrame::sizingFor(int gridWidth, int h
   return sizing;
 }
 
-bool DesktopFrame::takeSizing(const Sizing& sizing) {
+bool DesktopMainWindow::takeSizing(const Sizing& sizing) {
   QRect placed(pos(), sizing.window);
   if (const QScreen* shown = screen()) {
     // The frame the window manager adds counts, as it stands on the screen too.
@@ -218,7 +218,7 @@ bool DesktopFrame::takeSizing(const Sizing& sizing) {
   return true;
 }
 
-bool DesktopFrame::takeLargestSizing(int gridWidth, int height, bool withDrawing) {
+bool DesktopMainWindow::takeLargestSizing(int gridWidth, int height, bool withDrawing) {
   for (int width = gridWidth;; width -= TextGrid::columnCount) {
     const std::optional<Sizing> sizing = sizingFor(width, height, withDrawing);
     if (!sizing) {
@@ -230,7 +230,7 @@ bool DesktopFrame::takeLargestSizing(int gridWidth, int height, bool withDrawing
   }
 }
 
-void DesktopFrame::toggleDrawing() {
+void DesktopMainWindow::toggleDrawing() {
   bool shown = !drawingShown();
   if (shown) {
     shown = takeLargestSizing(gridWidth(), height(), true);
@@ -249,7 +249,7 @@ void DesktopFrame::toggleDrawing() {
   drawingAction_->setChecked(shown);
 }
 
-void DesktopFrame::zoom(int step) {
+void DesktopMainWindow::zoom(int step) {
   const GridPlacement now = grid_->placement();
   const std::optional<Sizing> zoomed =
       sizingFor(gridWidth() + step * TextGrid::columnCount, height(), drawingShown());
@@ -263,7 +263,7 @@ void DesktopFrame::zoom(int step) {
   takeSizing(*zoomed);
 }
 
-void DesktopFrame::resetZoom() {
+void DesktopMainWindow::resetZoom() {
   const int width = settings_.pixelWidth;
   const std::optional<Sizing> sizing = sizingFor(width, settings_.pixelHeight, drawingShown());
   if (!sizing) {
@@ -277,13 +277,13 @@ void DesktopFrame::resetZoom() {
   }
 }
 
-void DesktopFrame::copy() {
+void DesktopMainWindow::copy() {
   QGuiApplication::clipboard()->setText(QString::fromStdString(grid_->copyText()));
 }
 
-void DesktopFrame::paste() { grid_->paste(QGuiApplication::clipboard()->text()); }
+void DesktopMainWindow::paste() { grid_->paste(QGuiApplication::clipboard()->text()); }
 
-void DesktopFrame::closeEvent(QCloseEvent* event) {
+void DesktopMainWindow::closeEvent(QCloseEvent* event) {
   // The window goes at once; the dialogue learns of it when its wait for a
   // line returns, far from the toolkit's event handling.
   if (onCloseRequested) {

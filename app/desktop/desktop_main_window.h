@@ -22,11 +22,11 @@ class GridWidget;
 /// panel right of it (hidden at start), and the status bar. It shows the
 /// interactive window's pictures and asks nothing of the dialogue: a close or
 /// File > Exit only calls `onCloseRequested`, and the window hides at once.
-class DesktopFrame final : public QMainWindow {
+class DesktopMainWindow final : public QMainWindow {
  public:
   /// A window showing a blank grid until it is given a picture.
-  DesktopFrame();
-  ~DesktopFrame() override;
+  DesktopMainWindow();
+  ~DesktopMainWindow() override;
 
   /// Called when the window is closed or File > Exit is chosen.
   std::function<void()> onCloseRequested;
