@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/dialogue/session.h"
+#include "app/one_shot_program.h"
 #include "app/window_factory.h"
 
 // The same main makes both programs; the build says which this one is.
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
       std::cout << solvance::versionText() << std::flush;
       return std::cout ? 0 : 1;
     case Action::refuse: std::cerr << request.error; return solvance::usageErrorStatus;
+    case Action::solveOnce: return solvance::printOneShot(request, std::cout, std::cerr);
     case Action::runDialogue: break;
   }
 
@@ -48,8 +50,11 @@ int main(int argc, char** argv) {
     solvance::ProgramWindow opened =
         solvance::makeWindow(std::cin, std::cout,
                              {program, request.transcriptPath ? &transcriptFile : nullptr,
-                              request.transcriptPath.value_or("")});
+                              request.transcriptPath.value_or(""), request.json});
     int status = solvance::runSession(*opened.window, opened.observer);
+    if (opened.json) {
+      opened.json->finish();
+    }
     std::vector<std::string> failures;
     for (const solvance::TranscriptWindow* transcript : opened.transcripts) {
       if (!transcript->failure().empty()) {

@@ -54,6 +54,14 @@ void keepTranscript(ProgramWindow& program, std::ostream& out, const std::string
   program.window = std::move(recorded);
 }
 
+// JSON Lines on `out` in place of the transcript, told everything beside the
+// window's own observer.
+void writeJsonLines(ProgramWindow& program, std::ostream& out, std::istream* in) {
+  program.json = std::make_unique<JsonLinesWriter>(out, in);
+  program.observers = std::make_unique<ObserverPair>(program.observer, program.json.get());
+  program.observer = program.observers.get();
+}
+
 }  // namespace
 
 WindowPlace chooseWindowPlace(bool inputIsTerminal, bool outputIsTerminal, const char* term) {
@@ -91,7 +99,11 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowReques
       program.observer = window.get();
       program.window = std::move(window);
       if (place == WindowPlace::controllingTerminal) {
-        keepTranscript(program, out, "");
+        if (request.json) {
+          writeJsonLines(program, out, nullptr);
+        } else {
+          keepTranscript(program, out, "");
+        }
       }
     }
   }
@@ -100,8 +112,14 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowReques
     // On a terminal that cannot be driven, typing is echoed by the terminal
     // itself; into a file or pipe, the transcript must carry the answers.
     const bool terminalEchoes = inputIsTerminal && outputIsTerminal;
+    std::ostream* transcript = &out;
+    if (request.json) {
+      program.discarded = std::make_unique<DiscardingStream>();
+      transcript = program.discarded.get();
+      writeJsonLines(program, out, &in);
+    }
     program.window = std::make_unique<StreamWindow>(
-        in, out,
+        in, *transcript,
         terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
   }
   if (request.transcript != nullptr) {

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/dialogue/observer_pair.h"
 #include "app/dialogue/solution_observer.h"
+#include "app/stream/discarding_stream.h"
+#include "app/stream/json_lines_writer.h"
 #include "app/stream/transcript_window.h"
 #include "app/window/text_window.h"
 
@@ -42,6 +45,12 @@ struct ProgramWindow {
   /// Every record kept beside the window, to ask at the end whether it could
   /// be written; they live as long as `window`.
   std::vector<const TranscriptWindow*> transcripts;
+  /// With --json where the transcript would go to the output: the writer of
+  /// the JSON Lines, already among those `observer` tells; call its finish()
+  /// when the session ends.
+  std::unique_ptr<JsonLinesWriter> json;
+  std::unique_ptr<DiscardingStream> discarded;  ///< the plain transcript, unwanted
+  std::unique_ptr<ObserverPair> observers;      ///< the window's observer and `json`
 };
 
 /// What the program asks of its window.
@@ -50,6 +59,9 @@ struct WindowRequest {
   /// When given, gets the transcript as well, named `transcriptName` in its failure.
   std::ostream* transcript = nullptr;
   std::string transcriptName;
+  /// JSON Lines in place of the transcript on `out` (in stream mode, or
+  /// beside a terminal window when `out` is no terminal).
+  bool json = false;
 };
 
 /// The window for this run. For solvance: the full-screen terminal window

@@ -81,7 +81,7 @@ TEST(UsageText, FitsAnEightyColumnTerminal) {
 }
 
 TEST(UsageText, NamesEachProgram) {
-  EXPECT_EQ(usageText().rfind("Usage: solvance [--transcript FILE]\n", 0), 0u);
+  EXPECT_EQ(usageText().rfind("Usage: solvance [--json] [--transcript FILE]\n", 0), 0u);
   EXPECT_EQ(
       usageText(Program::desktopWindow).rfind("Usage: solvance-window [--help | --version]\n", 0),
       0u);

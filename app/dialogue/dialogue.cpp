@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/dialogue/pass_record.h"
 #include "app/dialogue/value_entry.h"
 #include "report/report_triangle.h"
 #include "solver/case_selection.h"
@@ -62,21 +63,26 @@ using Conversion = double (*)(const EnteredPair&);
 // whether the value counts as given: exactly when it is not 0.0, with no
 // tolerance.
 bool askFor(const Prompt& prompt, Conversion convert, SolverState& state, TextWindow& window,
-            SolutionObserver& observer) {
+            SolutionObserver& observer, PassRecord& record) {
   window.writeText(prompt.text);
-  readValuePair(state, window, observer);
+  readValuePair(state, window, observer, prompt.text);
   const double value = convert(state.enteredPair);
   state.elements[prompt.position] = value;
+  record.given[prompt.position] = value;
   return value != 0.0;
 }
 
-void showMessage(std::string_view text, TextWindow& window, SolutionObserver& observer) {
+void showMessage(std::string_view text, PassOutcome outcome, TextWindow& window,
+                 SolutionObserver& observer, PassRecord& record) {
   std::string messageLine(text);
   messageLine.resize(messageLength, ' ');
   window.clearScreen();
   window.setTextPosition({1, 1});
   window.writeLine(messageLine);
   observer.trianglesCleared();
+  record.outcome = outcome;
+  record.message = text;
+  observer.passEnded(record);
 }
 
 // Clears the window and prints the triangle in the report region, as for a
@@ -91,25 +97,31 @@ void showReport(const SolverState& state, TextWindow& window) {
 // already shown it; the observer hears of the pass's triangles once all that
 // will be printed of them is on the screen.
 void showOutcome(const SolverState& state, const std::optional<ElementValues>& firstOfTwo,
-                 TextWindow& window, SolutionObserver& observer) {
+                 TextWindow& window, SolutionObserver& observer, PassRecord& record) {
+  const auto shown = [&observer, &record](std::span<const ElementValues> triangles) {
+    observer.trianglesShown(triangles);
+    record.outcome = triangles.size() == 2 ? PassOutcome::twoTriangles : PassOutcome::triangle;
+    record.triangles = triangles;
+    observer.passEnded(record);
+  };
   if (state.status.secondSolution) {
     const ElementValues& first = firstOfTwo.value();
     if (state.status.noSolution) {
       // The first triangle is already on the screen; a second that fails
       // the angle check is left unmentioned.
-      observer.trianglesShown(std::span(&first, 1));
+      shown(std::span(&first, 1));
       return;
     }
     window.writeLine("");  // ends the first report's area line
     window.writeLine(orLine);
     reportTriangle(state, window);
     const std::array<ElementValues, 2> both = {first, state.elements};
-    observer.trianglesShown(both);
+    shown(both);
   } else if (state.status.noSolution) {
-    showMessage(noTriangleMessage, window, observer);
+    showMessage(noTriangleMessage, PassOutcome::noTriangle, window, observer, record);
   } else {
     showReport(state, window);
-    observer.trianglesShown(std::span(&state.elements, 1));
+    shown(std::span(&state.elements, 1));
   }
 }
 
@@ -120,26 +132,27 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
   state.elements = {};
   int given = 0;
   std::optional<ElementValues> firstOfTwo;
+  PassRecord record;
   window.writeLine("");
   window.writeLine(heading);
 
   for (const Prompt& prompt : sidePrompts) {
-    given += askFor(prompt, sideInFeet, state, window, observer) ? 1 : 0;
+    given += askFor(prompt, sideInFeet, state, window, observer, record) ? 1 : 0;
   }
   if (given == 3) {
     solveFromSides(state);
   } else if (given == 0) {
-    showMessage(noSideMessage, window, observer);
+    showMessage(noSideMessage, PassOutcome::noSide, window, observer, record);
     return;
   } else {
     for (const Prompt& prompt : anglePrompts) {
-      given += askFor(prompt, angleInRadians, state, window, observer) ? 1 : 0;
+      given += askFor(prompt, angleInRadians, state, window, observer, record) ? 1 : 0;
       if (given == 3) {
         break;
       }
     }
     if (given < 3) {
-      showMessage(tooFewMessage, window, observer);
+      showMessage(tooFewMessage, PassOutcome::tooFewValues, window, observer, record);
       return;
     }
     solveByCase(state, [&window, &firstOfTwo](const SolverState& first) {
@@ -148,7 +161,7 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
     });
   }
   checkAngles(state);
-  showOutcome(state, firstOfTwo, window, observer);
+  showOutcome(state, firstOfTwo, window, observer, record);
 }
 
 }  // namespace

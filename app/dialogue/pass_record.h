@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "solver/solver_state.h"
+
+namespace solvance {
+
+/// How a dialogue pass ended.
+enum class PassOutcome { triangle, twoTriangles, noSide, tooFewValues, noTriangle };
+
+/// What one finished pass was given and what came of it, as the dialogue
+/// tells its observer. The views live only as long as the call.
+struct PassRecord {
+  /// The values as stored from the typed lines: sides in feet, angles in
+  /// radians; 0.0 where a value was not given or not asked for.
+  ElementValues given{};
+  PassOutcome outcome = PassOutcome::noSide;
+  /// The message as shown, without the blanks that pad it; "" with a triangle.
+  std::string_view message;
+  /// The triangles shown, in the order printed; none with a message.
+  std::span<const ElementValues> triangles;
+};
+
+}  // namespace solvance
