@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/stream/quiet_stream_window.h"
 #include "app/stream/stream_window.h"
 #if SOLVANCE_WITH_DESKTOP
 #include "app/desktop/desktop_window.h"
@@ -112,15 +113,14 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowReques
     // On a terminal that cannot be driven, typing is echoed by the terminal
     // itself; into a file or pipe, the transcript must carry the answers.
     const bool terminalEchoes = inputIsTerminal && outputIsTerminal;
-    std::ostream* transcript = &out;
     if (request.json) {
-      program.discarded = std::make_unique<DiscardingStream>();
-      transcript = program.discarded.get();
+      program.window = std::make_unique<QuietStreamWindow>(in);
       writeJsonLines(program, out, &in);
+    } else {
+      program.window = std::make_unique<StreamWindow>(
+          in, out,
+          terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
     }
-    program.window = std::make_unique<StreamWindow>(
-        in, *transcript,
-        terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
   }
   if (request.transcript != nullptr) {
     keepTranscript(program, *request.transcript, request.transcriptName);

@@ -10,7 +10,6 @@
 #include "app/command_line.h"
 #include "app/dialogue/observer_pair.h"
 #include "app/dialogue/solution_observer.h"
-#include "app/stream/discarding_stream.h"
 #include "app/stream/json_lines_writer.h"
 #include "app/stream/transcript_window.h"
 #include "app/window/text_window.h"
@@ -49,8 +48,7 @@ struct ProgramWindow {
   /// the JSON Lines, already among those `observer` tells; call its finish()
   /// when the session ends.
   std::unique_ptr<JsonLinesWriter> json;
-  std::unique_ptr<DiscardingStream> discarded;  ///< the plain transcript, unwanted
-  std::unique_ptr<ObserverPair> observers;      ///< the window's observer and `json`
+  std::unique_ptr<ObserverPair> observers;  ///< the window's observer and `json`
 };
 
 /// What the program asks of its window.

@@ -15,6 +15,9 @@ namespace {
 // lines wait, so that memory stays flat however long the session.
 constexpr std::size_t pendingLimit = 64 * 1024;
 
+// The dialogue has six prompts.
+constexpr std::size_t promptsKept = 8;
+
 constexpr std::array<std::string_view, 6> elementKeys = {
     "\"AB\":", "\"AC\":", "\"BC\":", "\"ACB\":", "\"ABC\":", "\"BAC\":"};
 // The vertex opposite each side: where its median starts.
@@ -87,7 +90,7 @@ void JsonLinesWriter::lineRead(std::string_view prompt, std::string_view line,
                                LineVerdict verdict) {
   if (verdict == LineVerdict::refused) {
     pending_ += "{\"type\":\"refused\",\"prompt\":";
-    appendJsonCells(pending_, prompt);
+    appendPrompt(pending_, prompt);
     pending_ += ",\"line\":";
     appendJsonCells(pending_, line);
     pending_ += '}';
@@ -98,12 +101,27 @@ void JsonLinesWriter::lineRead(std::string_view prompt, std::string_view line,
     passLines_ += ',';
   }
   passLines_ += "{\"prompt\":";
-  appendJsonCells(passLines_, prompt);
+  appendPrompt(passLines_, prompt);
   passLines_ += ",\"line\":";
   appendJsonCells(passLines_, line);
   passLines_ += ",\"verdict\":";
   appendJsonAscii(passLines_, verdictName(verdict));
   passLines_ += '}';
+}
+
+void JsonLinesWriter::appendPrompt(std::string& out, std::string_view prompt) {
+  for (const EscapedPrompt& known : prompts_) {
+    if (known.prompt == prompt) {
+      out += known.json;
+      return;
+    }
+  }
+  std::string json;
+  appendJsonCells(json, prompt);
+  out += json;
+  if (prompts_.size() < promptsKept) {
+    prompts_.push_back({std::string(prompt), std::move(json)});
+  }
 }
 
 void JsonLinesWriter::passEnded(const PassRecord& pass) {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/dialogue/solution_observer.h"
 
@@ -38,6 +39,8 @@ class JsonLinesWriter final : public SolutionObserver {
 
  private:
   void appendTriangle(const PassRecord& pass, std::size_t index);
+  /// Appends `prompt` as a JSON string, escaped once per distinct prompt.
+  void appendPrompt(std::string& out, std::string_view prompt);
   void endObject();
   void hand(bool flush);
 
@@ -47,6 +50,13 @@ class JsonLinesWriter final : public SolutionObserver {
   /// The typed lines of the pass under way, as JSON array items.
   std::string passLines_;
   std::array<std::string, 7> reportLines_;
+  struct EscapedPrompt {
+    std::string prompt;
+    std::string json;
+  };
+  /// The dialogue's few prompts, escaped; a text beyond the first few is
+  /// escaped every time.
+  std::vector<EscapedPrompt> prompts_;
 };
 
 }  // namespace solvance

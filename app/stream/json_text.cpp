@@ -20,20 +20,25 @@ void appendJsonNumber(std::string& out, double value) {
 
 void appendJsonCells(std::string& out, std::string_view cells) {
   out += '"';
-  // Exactly the transcript's UTF-8: control cells are '?' there, so no
-  // character below U+0020 is left to escape, only the two JSON reserves.
-  const std::size_t start = out.size();
-  appendCellsAsUtf8(out, cells);
-  if (out.find_first_of("\"\\", start) != std::string::npos) {
-    const std::string shown = out.substr(start);
-    out.resize(start);
-    for (const char c : shown) {
-      if (c == '"' || c == '\\') {
-        out += '\\';
-      }
-      out += c;
+  // The transcript's UTF-8, control cells shown as '?': no character below
+  // U+0020 is left to escape, only the two that JSON reserves. Printable
+  // ASCII, nearly all there is, is copied in runs.
+  std::size_t runStart = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(cells[i]);
+    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
+      continue;
     }
+    out.append(cells.data() + runStart, i - runStart);
+    if (byte == '"' || byte == '\\') {
+      out += '\\';
+      out += cells[i];
+    } else {
+      appendCellsAsUtf8(out, cells.substr(i, 1));
+    }
+    runStart = i + 1;
   }
+  out.append(cells.data() + runStart, cells.size() - runStart);
   out += '"';
 }
 
