@@ -1,5 +1,6 @@
 #include "app/stream/json_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -7,6 +8,19 @@
 #include "app/window/windows1252.h"
 
 namespace solvance {
+namespace {
+
+// The cells that stand for themselves in a JSON string: printable ASCII but
+// the quote and the backslash.
+constexpr std::array<bool, 256> copiedAsItIs = [] {
+  std::array<bool, 256> table{};
+  for (int byte = 0x20; byte < 0x7F; ++byte) {
+    table[byte] = byte != '"' && byte != '\\';
+  }
+  return table;
+}();
+
+}  // namespace
 
 void appendJsonNumber(std::string& out, double value) {
   if (!std::isfinite(value)) {
@@ -26,7 +40,7 @@ void appendJsonCells(std::string& out, std::string_view cells) {
   std::size_t runStart = 0;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const auto byte = static_cast<unsigned char>(cells[i]);
-    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
+    if (copiedAsItIs[byte]) {
       continue;
     }
     out.append(cells.data() + runStart, i - runStart);
