@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "app/window/windows1252.h"
+#include "report/std_compat.h"
 
 namespace solvance {
 namespace {
@@ -28,7 +29,7 @@ void appendJsonNumber(std::string& out, double value) {
     return;
   }
   char digits[32];
-  const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
+  const std::to_chars_result result = toCharsShortest(digits, digits + sizeof digits, value);
   out.append(digits, result.ptr);
 }
 
