@@ -15,6 +15,7 @@ import json
 import pathlib
 import subprocess
 import sys
+import tempfile
 import unittest
 from decimal import ROUND_HALF_UP, Decimal
 
@@ -105,6 +106,15 @@ class JsonLines(unittest.TestCase):
         # The transcript drops the blanks that end a line; JSON keeps the line whole.
         self.assertEqual([o["line"].rstrip(" ") for o in refused], [s.rstrip(" ") for s in shown[: len(lines)]])
         self.assertEqual(objects[-1]["lines"][-1], {"prompt": prompt, "line": "x", "verdict": "endsProgram"})
+
+    def test_a_transcript_file_stays_plain_beside_json(self):
+        session = SESSIONS / "two_triangles"
+        with tempfile.TemporaryDirectory() as folder:
+            record = pathlib.Path(folder) / "record"
+            result = run(["--json", "--transcript", str(record)], (session / "input").read_bytes())
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(record.read_bytes(), (session / "expected").read_bytes())
+        self.assertTrue(all(self.validator.is_valid(o) for o in json_lines(result.stdout)))
 
     def test_one_shot_prints_the_outcome_as_the_transcript_shows_it(self):
         two = (SESSIONS / "two_triangles" / "expected").read_text("utf-8").splitlines()
