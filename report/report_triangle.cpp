@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/window/windows1252.h"
 #include "report/field_editors.h"
 #include "report/shown_parts.h"
 #include "solver/units.h"
@@ -22,6 +21,9 @@ constexpr std::string_view angleLabels = "ACBABCBAC";
 /// Added before every truncation to a whole number, so that a value a hair
 /// below a whole number (44.99999999999999 degrees) counts as that number.
 constexpr double wholePartNudge = 5e-12;
+
+/// The degree sign "º", one Windows-1252 byte.
+constexpr char degreeSign = '\xBA';
 
 /// The area text is cut to this width.
 constexpr std::size_t areaLineWidth = 80;
@@ -53,7 +55,7 @@ void composeAngleLine(std::string& line, const ElementValues& elements, double d
   appendText(line, angleLabels.substr(static_cast<std::size_t>(position - angleACB) * 3, 3), 3);
   line += " =  ";
   appendInteger(line, shown.degrees, 4);
-  line += degreeMark;
+  line += degreeSign;
   line += ", ";
   appendFixed(line, shown.minutes, 6, 2);
   line += "'  ";
@@ -90,19 +92,17 @@ void composeAreaText(std::string& line, const ElementValues& elements) {
 
 }  // namespace
 
-void reportTriangle(const SolverState& state, TextWindow& window) {
-  std::string line;
-  line.reserve(areaLineWidth);  // room for the longest line: one allocation per report
+std::array<std::string, reportLineCount> reportLines(const SolverState& state) {
+  std::array<std::string, reportLineCount> lines;
+  std::size_t next = 0;
   for (int position = sideAB; position <= sideBC; ++position) {
-    composeSideLine(line, state.elements, position);
-    window.writeLine(line);
+    composeSideLine(lines[next++], state.elements, position);
   }
   for (int position = angleACB; position <= angleBAC; ++position) {
-    composeAngleLine(line, state.elements, state.degreesPerRadian, position);
-    window.writeLine(line);
+    composeAngleLine(lines[next++], state.elements, state.degreesPerRadian, position);
   }
-  composeAreaText(line, state.elements);
-  window.writeText(line);
+  composeAreaText(lines[next], state.elements);
+  return lines;
 }
 
 }  // namespace solvance

@@ -1,6 +1,7 @@
 # Fails when a C++ file includes a platform's headers outside its front end's
 # folder: curses only in app/terminal/, Qt only in app/desktop/ and
-# tests/desktop/, emscripten only in app/web/. The linker already keeps each
+# tests/desktop/, emscripten only in app/web/; POSIX's descriptor headers only
+# in app/terminal/, the program's app/standard_streams.cpp, tests/ and bench/. The linker already keeps each
 # platform library out of the core; this keeps its headers out too, so a
 # front end stays one folder that a build can switch off.
 #
@@ -16,13 +17,18 @@ endif()
 
 # One rule per platform: the name, the headers (a regular expression on what
 # follows #include) and the folders where they may be included.
-set(rules curses qt emscripten)
+set(rules curses qt emscripten posix)
 set(curses_headers [=[^[<"](ncursesw/)?(curses|ncurses|term)\.h[>"]]=])
 set(curses_folders app/terminal/)
 set(qt_headers [=[^[<"]Q]=])
 set(qt_folders app/desktop/ tests/desktop/)
 set(emscripten_headers [=[^[<"]emscripten[./]]=])
 set(emscripten_folders app/web/)
+# The POSIX descriptors and terminals: the terminal window's business, the
+# program's own unit that looks at its standard streams, and what runs or
+# times the built program; never the core or the factory.
+set(posix_headers [=[^[<"](unistd|fcntl|termios|poll|sys/[a-z_]+)\.h[>"]]=])
+set(posix_folders app/terminal/ app/standard_streams.cpp tests/ bench/)
 
 set(extensions c cc cpp cxx h hh hpp mm)
 file(GLOB top_level RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")

@@ -34,11 +34,16 @@ GridPlacement placeGrid(int width, int height,
   GridPlacement placement;
   placement.pixelSize = low;
   placement.cell = cellFor(measure(low));
+  placement.everyColumnFits = fits(low);
   placement.left = std::max(0, (width - placement.cell.width * TextGrid::columnCount) / 2);
   placement.rowsShown = std::clamp(height / placement.cell.height, 0, TextGrid::rowCount);
   const int spare = height - placement.rowsShown * placement.cell.height;
   placement.top = std::clamp(spare / 2, 0, placement.left);
   return placement;
+}
+
+int narrowestGridWidth(const std::function<FontMeasures(int pixelSize)>& measure) {
+  return cellFor(measure(smallestPixelSize)).width * TextGrid::columnCount;
 }
 
 }  // namespace solvance

@@ -2,18 +2,13 @@
 
 #include <functional>
 
+#include "app/drawing/font_measures.h"
+
 namespace solvance {
 
 // The arithmetic of the desktop window's grid: which font size fits, how big a
 // cell is and where the grid stands. Everything is in device pixels, so that
 // every cell starts on a whole pixel at any device pixel ratio.
-
-/// How a monospace font measures at one pixel size, in pixels.
-struct FontMeasures {
-  double advance = 0;  ///< the width each character takes
-  double ascent = 0;   ///< from the top of the tallest glyph to the baseline
-  double descent = 0;  ///< from the baseline to the bottom of the lowest glyph
-};
 
 /// The cell each character is drawn in, in whole pixels.
 struct CellSize {
@@ -36,9 +31,10 @@ inline constexpr int largestPixelSize = 400;
 struct GridPlacement {
   int pixelSize = 0;
   CellSize cell;
-  int left = 0;       ///< the grid's left edge: centred across the area
-  int top = 0;        ///< the grid's top edge: a margin no wider than the left one
-  int rowsShown = 0;  ///< whole rows that fit below the top edge (0 to 50)
+  int left = 0;                  ///< the grid's left edge: centred across the area
+  int top = 0;                   ///< the grid's top edge: a margin no wider than the left one
+  int rowsShown = 0;             ///< whole rows that fit below the top edge (0 to 50)
+  bool everyColumnFits = false;  ///< false when even the smallest font cuts the grid off
   bool operator==(const GridPlacement&) const = default;
 };
 
@@ -47,5 +43,9 @@ struct GridPlacement {
 /// `measure` gives the font's measures at a size.
 GridPlacement placeGrid(int width, int height,
                         const std::function<FontMeasures(int pixelSize)>& measure);
+
+/// The narrowest width in pixels that shows all 80 columns: 80 cells of the
+/// smallest font.
+int narrowestGridWidth(const std::function<FontMeasures(int pixelSize)>& measure);
 
 }  // namespace solvance

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -13,9 +14,10 @@
 
 #include <cmath>
 
-#include "app/desktop/drawing_layout.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
+#include "app/desktop/screen_fit.h"
+#include "app/drawing/drawing_layout.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
 
@@ -165,56 +167,114 @@ int DesktopFrame::drawingWidthFor(const CellSize& cell) const {
 
 bool DesktopFrame::drawingShown() const { return !drawing_->isHidden(); }
 
-void DesktopFrame::toggleDrawing() {
-  const bool show = !drawingShown();
-  // The panel's width is fixed, so that the grid keeps every pixel it had.
-  if (show) {
-    const int width = drawingWidthFor(grid_->placement().cell);
-    drawing_->setFixedWidth(width);
-    drawing_->show();
-    resize(this->width() + width, height());
-  } else {
-    drawing_->hide();
-    resize(this->width() - drawing_->minimumWidth(), height());
-  }
-  drawingAction_->setChecked(show);
+int DesktopFrame::gridWidth() const {
+  return width() - (drawingShown() ? drawing_->minimumWidth() : 0);
 }
 
-void DesktopFrame::zoom(int step) {
+std::optional<DesktopFrame::Sizing> DesktopFrame::sizingFor(int gridWidth, int height,
+                                                            bool withDrawing) const {
   const GridPlacement now = grid_->placement();
-  const GridPlacement zoomed =
-      grid_->placementForWidth(grid_->width() + step * TextGrid::columnCount);
-  if (step > 0 ? zoomed.pixelSize <= now.pixelSize : zoomed.pixelSize >= now.pixelSize) {
-    return;  // the smallest font already, or none larger fits
+  const GridPlacement then = grid_->placementForWidth(gridWidth);
+  if (!then.everyColumnFits) {
+    return std::nullopt;
   }
   // Every row grows or shrinks by as much as a cell, so the rows shown stay,
   // and zooming in and out again gives back the same size.
   const qreal ratio = grid_->devicePixelRatioF();
   const int heightChange =
-      static_cast<int>(std::lround(now.rowsShown * (zoomed.cell.height - now.cell.height) / ratio));
-  QSize wanted = size() + QSize(step * TextGrid::columnCount, heightChange);
+      static_cast<int>(std::lround(now.rowsShown * (then.cell.height - now.cell.height) / ratio));
+  Sizing sizing;
+  sizing.grid = then;
   // The panel stays as many cells wide as it was.
-  const int drawingWidth = drawingWidthFor(zoomed.cell);
-  if (drawingShown()) {
-    wanted.rwidth() += drawingWidth - drawing_->minimumWidth();
-  }
-  const QSize room = screen() != nullptr ? screen()->availableSize() : wanted;
-  if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
-    if (drawingShown()) {
-      drawing_->setFixedWidth(drawingWidth);
+  sizing.drawingWidth = withDrawing ? drawingWidthFor(then.cell) : 0;
+  sizing.window = QSize(gridWidth + sizing.drawingWidth, height + heightChange);
+  return sizing;
+}
+
+bool DesktopFrame::takeSizing(const Sizing& sizing) {
+  QRect placed(pos(), sizing.window);
+  if (const QScreen* shown = screen()) {
+    // The frame the window manager adds counts, as it stands on the screen too.
+    const QRect frame = frameGeometry();
+    const QSize decoration = frame.size() - size();
+    const QRect room = shown->availableGeometry();
+    const std::optional<ScreenRect> fitted = fitOnScreen(
+        {frame.x(), frame.y(), frame.width(), frame.height()},
+        sizing.window.width() + decoration.width(), sizing.window.height() + decoration.height(),
+        {room.x(), room.y(), room.width(), room.height()});
+    if (!fitted) {
+      return false;
     }
-    resize(wanted);
+    placed.moveTopLeft(QPoint(fitted->left, fitted->top));
+  }
+  if (sizing.drawingWidth > 0) {
+    // The panel's width is fixed, so that the grid keeps every pixel it had.
+    drawing_->setFixedWidth(sizing.drawingWidth);
+  }
+  if (placed.topLeft() != pos()) {
+    move(placed.topLeft());
+  }
+  resize(sizing.window);
+  return true;
+}
+
+bool DesktopFrame::takeLargestSizing(int gridWidth, int height, bool withDrawing) {
+  for (int width = gridWidth;; width -= TextGrid::columnCount) {
+    const std::optional<Sizing> sizing = sizingFor(width, height, withDrawing);
+    if (!sizing) {
+      return false;
+    }
+    if (takeSizing(*sizing)) {
+      return true;
+    }
   }
 }
 
-void DesktopFrame::resetZoom() {
-  int width = settings_.pixelWidth;
-  if (drawingShown()) {
-    const int drawingWidth = drawingWidthFor(grid_->placementForWidth(width).cell);
-    drawing_->setFixedWidth(drawingWidth);
-    width += drawingWidth;
+void DesktopFrame::toggleDrawing() {
+  bool shown = !drawingShown();
+  if (shown) {
+    shown = takeLargestSizing(gridWidth(), height(), true);
+    if (shown) {
+      drawing_->show();
+    }
+  } else {
+    const int width = gridWidth();
+    drawing_->hide();
+    // The window's smallest size still counts the panel until its layout
+    // hears of the change, and would keep the window wide.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    resize(width, height());
   }
-  resize(width, settings_.pixelHeight);
+  drawingAction_->setChecked(shown);
+}
+
+void DesktopFrame::zoom(int step) {
+  const GridPlacement now = grid_->placement();
+  const std::optional<Sizing> zoomed =
+      sizingFor(gridWidth() + step * TextGrid::columnCount, height(), drawingShown());
+  if (!zoomed) {
+    return;  // 80 columns would no longer fit
+  }
+  if (step > 0 ? zoomed->grid.pixelSize <= now.pixelSize
+               : zoomed->grid.pixelSize >= now.pixelSize) {
+    return;  // the smallest font already, or none larger fits
+  }
+  takeSizing(*zoomed);
+}
+
+void DesktopFrame::resetZoom() {
+  const int width = settings_.pixelWidth;
+  const std::optional<Sizing> sizing = sizingFor(width, settings_.pixelHeight, drawingShown());
+  if (!sizing) {
+    return;
+  }
+  // The settings' size itself, whatever rows the present one shows.
+  Sizing actual = *sizing;
+  actual.window.setHeight(settings_.pixelHeight);
+  if (!takeSizing(actual)) {
+    takeLargestSizing(width - TextGrid::columnCount, settings_.pixelHeight, drawingShown());
+  }
 }
 
 void DesktopFrame::copy() {

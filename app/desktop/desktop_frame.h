@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/desktop/cell_metrics.h"
@@ -49,14 +50,17 @@ class DesktopFrame final : public QMainWindow {
   void showAbout();
   void toggleStatusBar();
   /// Shows or hides the drawing panel: the window widens or narrows by the
-  /// panel's width, and the grid keeps its size.
+  /// panel's width, and the grid keeps its size. Where the screen has too
+  /// little room for both, the grid zooms out until they fit.
   void toggleDrawing();
   /// Zooms in (+1) or out (-1): every cell one logical pixel wider or
   /// narrower, the window resized to show the same rows, and the drawing
-  /// panel, when shown, as many cells wide as before. Nothing happens below
-  /// the smallest font or when the window would not fit the screen.
+  /// panel, when shown, as many cells wide as before. Nothing happens where
+  /// the 80 columns would no longer fit, or the window would not fit the
+  /// screen's available area.
   void zoom(int step);
-  /// Back to the size the settings give, widened by the drawing panel when shown.
+  /// Back to the size the settings give, widened by the drawing panel when
+  /// shown (zoomed out as far as the screen's room needs).
   void resetZoom();
   /// Copies as Edit > Copy does.
   void copy();
@@ -70,9 +74,28 @@ class DesktopFrame final : public QMainWindow {
   void buildMenus();
   QAction* addAction(QMenu* menu, const QString& text, const char* name,
                      const QList<QKeySequence>& shortcuts, std::function<void()> action);
+  /// The window's size with a grid `gridWidth` logical pixels wide: what it
+  /// would show and how wide the drawing panel beside it would be.
+  struct Sizing {
+    QSize window;
+    GridPlacement grid;
+    int drawingWidth = 0;  ///< 0 with the panel hidden
+  };
+  /// The sizing for a grid `gridWidth` logical pixels wide, and `height` high
+  /// when it shows as many rows as now, the drawing panel beside it when
+  /// `withDrawing`; nothing when its 80 columns would not fit.
+  std::optional<Sizing> sizingFor(int gridWidth, int height, bool withDrawing) const;
+  /// Takes `sizing`, moving the window as little as keeps it on the screen's
+  /// available area; false, changing nothing, when it is too large for that.
+  bool takeSizing(const Sizing& sizing);
+  /// Takes the sizing for `gridWidth` or, where that does not fit the screen,
+  /// the largest smaller zoom that does; false when none fits.
+  bool takeLargestSizing(int gridWidth, int height, bool withDrawing);
   /// The drawing panel's width beside a grid of `cell`s, in logical pixels.
   int drawingWidthFor(const CellSize& cell) const;
   bool drawingShown() const;
+  /// The grid's width: the window's less the drawing panel's.
+  int gridWidth() const;
 
   GridWidget* grid_;
   DrawingPanel* drawing_;

@@ -173,11 +173,11 @@ std::string DesktopWindow::readLine() {
 
 void DesktopWindow::endProgram() { state_->end(); }
 
-void DesktopWindow::trianglesShown(std::span<const ElementValues> triangles) {
-  state_->frame->drawing().showTriangles(triangles);
+void DesktopWindow::trianglesShown(std::span<const ElementValues> triangles, TextRegion report) {
+  state_->frame->drawing().showTriangles(triangles, report.top);
 }
 
-void DesktopWindow::trianglesCleared() { state_->frame->drawing().showTriangles({}); }
+void DesktopWindow::trianglesCleared() { state_->frame->drawing().showTriangles({}, 1); }
 
 DesktopFrame& DesktopWindow::frame() { return *state_->frame; }
 

@@ -53,7 +53,7 @@ class DesktopWindow final : public TextWindow, public SolutionObserver {
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
 
-  void trianglesShown(std::span<const ElementValues> triangles) override;
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
   void trianglesCleared() override;
 
   /// The window's frame, to be driven as a person would (tests).

@@ -70,6 +70,9 @@ class GridWidget final : public QWidget {
   std::optional<int> rowTop(int gridRow) const;
   /// Where the grid would stand in a widget `width` logical pixels wide.
   GridPlacement placementForWidth(int width) const;
+  /// As narrow as all 80 columns allow in the smallest font: a narrower grid
+  /// would cut its rows off at the right.
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -99,7 +99,7 @@ void showReport(const SolverState& state, TextWindow& window) {
 void showOutcome(const SolverState& state, const std::optional<ElementValues>& firstOfTwo,
                  TextWindow& window, SolutionObserver& observer, PassRecord& record) {
   const auto shown = [&observer, &record](std::span<const ElementValues> triangles) {
-    observer.trianglesShown(triangles);
+    observer.trianglesShown(triangles, reportRegion);
     record.outcome = triangles.size() == 2 ? PassOutcome::twoTriangles : PassOutcome::triangle;
     record.triangles = triangles;
     observer.passEnded(record);
@@ -168,6 +168,14 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
 
 // Divisions, not multiplications by a reciprocal: the stored values must be
 // bit for bit the ones these expressions give.
+void reportTriangle(const SolverState& state, TextWindow& window) {
+  const std::array<std::string, reportLineCount> lines = reportLines(state);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    window.writeLine(lines[i]);
+  }
+  window.writeText(lines.back());
+}
+
 double feetFromFeetAndInches(double feet, double inches) { return feet + inches / inchesPerFoot; }
 
 double radiansFromDegreesAndMinutes(double degrees, double minutes) {

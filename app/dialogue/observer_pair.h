@@ -11,8 +11,8 @@ class ObserverPair final : public SolutionObserver {
   ObserverPair(SolutionObserver* first, SolutionObserver* second)
       : first_(first), second_(second) {}
 
-  void trianglesShown(std::span<const ElementValues> triangles) override {
-    each([&](SolutionObserver& o) { o.trianglesShown(triangles); });
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override {
+    each([&](SolutionObserver& o) { o.trianglesShown(triangles, report); });
   }
   void trianglesCleared() override {
     each([](SolutionObserver& o) { o.trianglesCleared(); });

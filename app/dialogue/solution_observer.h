@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/dialogue/pass_record.h"
+#include "app/window/text_window.h"
 #include "solver/solver_state.h"
 
 namespace solvance {
@@ -19,8 +20,9 @@ class SolutionObserver {
   virtual ~SolutionObserver() = default;
 
   /// The window now shows these triangles: one, or the two of an ambiguous
-  /// case in the order printed. Only the first, when the second was refused.
-  virtual void trianglesShown(std::span<const ElementValues> triangles) = 0;
+  /// case in the order printed (only the first, when the second was refused),
+  /// their report in the rows and columns of `report`.
+  virtual void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) = 0;
   /// The window now shows a message and no triangle.
   virtual void trianglesCleared() = 0;
   /// Value entry refused a typed line: the window now shows the input format
@@ -41,7 +43,7 @@ class SolutionObserver {
 /// The observer of a window that shows the report alone: hears and does nothing.
 class IgnoredSolutions final : public SolutionObserver {
  public:
-  void trianglesShown(std::span<const ElementValues>) override {}
+  void trianglesShown(std::span<const ElementValues>, TextRegion) override {}
   void trianglesCleared() override {}
 };
 

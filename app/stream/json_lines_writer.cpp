@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "app/stream/json_text.h"
-#include "report/report_lines.h"
+#include "report/report_triangle.h"
 #include "report/triangle_details.h"
 #include "solver/units.h"
 
@@ -207,12 +207,14 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
   out += "},\"report\":[";
   SolverState state;
   state.elements = triangle;
-  reportLines(state, reportLines_);
-  for (std::size_t line = 0; line < reportLines_.size(); ++line) {
+  const std::array<std::string, reportLineCount> lines = reportLines(state);
+  for (std::size_t line = 0; line < lines.size(); ++line) {
     if (line > 0) {
       out += ',';
     }
-    appendJsonCells(out, reportLines_[line]);
+    // As the transcript shows it: without the blanks that end the line.
+    const std::string_view shown = lines[line];
+    appendJsonCells(out, shown.substr(0, shown.find_last_not_of(' ') + 1));  // npos + 1 is 0
   }
   out += "]}";
 }

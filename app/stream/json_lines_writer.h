@@ -28,7 +28,7 @@ class JsonLinesWriter final : public SolutionObserver {
   JsonLinesWriter(const JsonLinesWriter&) = delete;
   JsonLinesWriter& operator=(const JsonLinesWriter&) = delete;
 
-  void trianglesShown(std::span<const ElementValues>) override {}
+  void trianglesShown(std::span<const ElementValues>, TextRegion) override {}
   void trianglesCleared() override {}
   void passEnded(const PassRecord& pass) override;
   void lineRead(std::string_view prompt, std::string_view line, LineVerdict verdict) override;
@@ -49,7 +49,6 @@ class JsonLinesWriter final : public SolutionObserver {
   std::string pending_;
   /// The typed lines of the pass under way, as JSON array items.
   std::string passLines_;
-  std::array<std::string, 7> reportLines_;
   struct EscapedPrompt {
     std::string prompt;
     std::string json;

@@ -66,7 +66,7 @@ class OneShotWindow final : public TextWindow, public SolutionObserver {
   }
   [[noreturn]] void endProgram() override { throw ProgramEnd{0}; }
 
-  void trianglesShown(std::span<const ElementValues>) override { end(0); }
+  void trianglesShown(std::span<const ElementValues>, TextRegion) override { end(0); }
   void trianglesCleared() override { end(1); }
 
   std::size_t linesRead() const { return read_; }

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "app/dialogue/dialogue.h"
 #include "app/drawing/triangle_drawing.h"
 #include "app/window/text_grid.h"
 #include "app/window/utf8_decoder.h"
@@ -52,7 +51,8 @@ std::u32string decodeUtf8(std::string_view text) {
 
 }  // namespace
 
-std::optional<PictureBox> pictureBox(int terminalColumns, const ViewLayout& view) {
+std::optional<PictureBox> pictureBox(int terminalColumns, const ViewLayout& view,
+                                     const TextRegion& report) {
   if (terminalColumns < narrowestTerminalWithPicture) {
     return std::nullopt;
   }
@@ -60,7 +60,7 @@ std::optional<PictureBox> pictureBox(int terminalColumns, const ViewLayout& view
   // off at the top, behind the pinned rows, or at the bottom.
   int top = -1;
   int bottom = -1;
-  for (int gridRow = reportRegion.top; gridRow <= reportRegion.bottom; ++gridRow) {
+  for (int gridRow = report.top; gridRow <= report.bottom; ++gridRow) {
     const int terminalRow = view.terminalRowOf(gridRow);
     if (terminalRow >= 0) {
       top = top < 0 ? terminalRow : top;
@@ -79,7 +79,7 @@ std::optional<PlacedPicture> placePicture(const TerminalPicture& picture, int te
   if (picture.triangles.empty()) {
     return std::nullopt;
   }
-  const std::optional<PictureBox> box = pictureBox(terminalColumns, view);
+  const std::optional<PictureBox> box = pictureBox(terminalColumns, view, picture.report);
   if (!box) {
     return std::nullopt;
   }

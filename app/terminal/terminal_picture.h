@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/drawing/dot_canvas.h"
+#include "app/window/text_window.h"
 #include "app/window/view_layout.h"
 #include "solver/solver_state.h"
 
@@ -22,6 +23,8 @@ struct TerminalPicture {
   /// the first report.
   std::vector<ElementValues> triangles;
   DotForm form = DotForm::braille;
+  /// Where the triangles' report stands in the grid, as the dialogue tells it.
+  TextRegion report;
 };
 
 /// The cells a picture takes: terminal rows and columns, from 0.
@@ -34,11 +37,12 @@ struct PictureBox {
 };
 
 /// Where the picture stands on a terminal `terminalColumns` wide showing
-/// `view`: on the terminal rows that show the report's grid rows, from the
+/// `view`: on the terminal rows that show `report`'s grid rows, from the
 /// second column right of the grid to the last but one. None on a terminal
 /// narrower than narrowestTerminalWithPicture, or when the view shows none of
 /// the report's rows.
-std::optional<PictureBox> pictureBox(int terminalColumns, const ViewLayout& view);
+std::optional<PictureBox> pictureBox(int terminalColumns, const ViewLayout& view,
+                                     const TextRegion& report);
 
 /// A picture in its box: the box and its rows from top to bottom, each as
 /// many characters as the box has columns.

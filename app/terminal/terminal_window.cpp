@@ -181,8 +181,9 @@ void TerminalWindow::showAbout() {
   }
 }
 
-void TerminalWindow::trianglesShown(std::span<const ElementValues> triangles) {
+void TerminalWindow::trianglesShown(std::span<const ElementValues> triangles, TextRegion report) {
   picture_.triangles.assign(triangles.begin(), triangles.end());
+  picture_.report = report;
   lastResult_.keep(grid_);
 }
 

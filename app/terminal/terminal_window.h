@@ -66,7 +66,7 @@ class TerminalWindow final : public TextWindow, public SolutionObserver {
   [[noreturn]] void endProgram() override;
 
   /// Hears which solved triangles the grid shows, to draw them beside it.
-  void trianglesShown(std::span<const ElementValues> triangles) override;
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
   void trianglesCleared() override;
   /// Hears of a refused line: the bell rings as its notice is shown.
   void lineRefused() override;

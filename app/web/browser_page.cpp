@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include "app/web/web_drawing.h"
 #include "app/window/windows1252.h"
 
 // clang-format off
@@ -18,6 +19,10 @@ EM_JS(void, pageShow, (const char* rows, int cursorRow, int cursorColumn, int st
                        const char* statusLine, int aboutShown), {
   Module['page'].show(UTF8ToString(rows), cursorRow, cursorColumn, statusLineShown !== 0,
                       UTF8ToString(statusLine), aboutShown !== 0);
+});
+
+EM_JS(void, pageShowDrawing, (const char* drawing), {
+  Module['page'].showDrawing(JSON.parse(UTF8ToString(drawing)));
 });
 
 // Writes the oldest event into buffer (its kind, then its code points) and
@@ -60,6 +65,10 @@ void BrowserPage::show(const PageFrame& frame) {
   }
   pageShow(rows_.c_str(), frame.cursorRow, frame.cursorColumn, frame.statusLineShown ? 1 : 0,
            frame.statusLine.c_str(), frame.aboutShown ? 1 : 0);
+}
+
+void BrowserPage::showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) {
+  pageShowDrawing(drawingAsJson(drawing, space).c_str());
 }
 
 std::optional<PageEvent> BrowserPage::takeEvent() {

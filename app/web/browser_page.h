@@ -15,6 +15,7 @@ class BrowserPage final : public WebPage {
  public:
   void configure(const WindowSettings& settings) override;
   void show(const PageFrame& frame) override;
+  void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) override;
   std::optional<PageEvent> takeEvent() override;
   void waitForEvent() override;
 

@@ -1,9 +1,10 @@
 // The page around Solvance's window. The program itself (solvance.js and
 // solvance.wasm, built from app/web/*.cpp) runs the dialogue and calls the
-// `page` object below: to set the caption and colours, to show a frame, and to
-// take or wait for what the person types. This script draws the frames, turns
-// the keyboard (hardware keys, phone keyboards, input methods, pastes) into
-// events for the program, and runs a new session when the person asks.
+// `page` object below: to set the caption and colours, to show a frame, to
+// draw the solved triangles, and to take or wait for what the person types.
+// This script draws the frames and the triangles (as SVG), turns the keyboard
+// (hardware keys, phone keyboards, input methods, pastes) into events for the
+// program, and runs a new session when the person asks.
 //
 // body[data-state] says where the program is: "loading", "working", "waiting"
 // (for a key, with nothing queued), "ended" or "failed". Tests and the
@@ -20,6 +21,12 @@
   const statusLine = document.getElementById('status');
   const ended = document.getElementById('ended');
   const again = document.getElementById('again');
+  const drawing = document.getElementById('drawing');
+  // Beside the screen the drawing is as tall as the screen, its top level with
+  // the report; below it (a narrow page) it shows only what it draws.
+  const besideScreen = window.matchMedia('(min-width: 1200px)');
+  const svgNamespace = 'http://www.w3.org/2000/svg';
+  let drawn = null;
 
   // Keys the program takes by name; everything else typed arrives as text
   // through beforeinput, whatever keyboard or input method produced it.
@@ -97,6 +104,56 @@
     keyboard.style.setProperty('--column', cursorColumn);
   }
 
+  function svgElement(name, attributes) {
+    const element = document.createElementNS(svgNamespace, name);
+    for (const [attribute, value] of Object.entries(attributes)) {
+      element.setAttribute(attribute, value);
+    }
+    return element;
+  }
+
+  function fitDrawing() {
+    if (drawn === null) {
+      return;
+    }
+    if (besideScreen.matches) {
+      drawing.setAttribute('viewBox', `0 0 ${drawn.width} ${drawn.height}`);
+    } else {
+      // One label's height of margin all round.
+      const [left, top, width, height] = drawn.bounds;
+      const margin = 16;
+      drawing.setAttribute('viewBox', `${left - margin} ${top - margin} ${width + 2 * margin} ` +
+        `${height + 2 * margin}`);
+    }
+  }
+
+  // `shown` is what drawingAsJson writes (web_drawing.h), or null for none.
+  function drawTriangles(shown) {
+    drawn = shown;
+    drawing.replaceChildren();
+    drawing.toggleAttribute('hidden', shown === null);
+    if (shown === null) {
+      drawing.removeAttribute('viewBox');
+      return;
+    }
+    for (const [x1, y1, x2, y2, dashed] of shown.lines) {
+      const line = svgElement('line', { x1, y1, x2, y2, 'stroke-width': shown.lineWidth });
+      if (dashed) {
+        line.setAttribute('stroke-dasharray', `${4 * shown.lineWidth} ${3 * shown.lineWidth}`);
+        line.classList.add('second');
+      }
+      drawing.append(line);
+    }
+    for (const [text, x, y] of shown.labels) {
+      const label = svgElement('text', { x, y });
+      label.textContent = text;
+      drawing.append(label);
+    }
+    fitDrawing();
+  }
+
+  besideScreen.addEventListener('change', fitDrawing);
+
   function resetKeyboard() {
     keyboard.value = placeholder;
     keyboard.setSelectionRange(placeholder.length, placeholder.length);
@@ -116,6 +173,10 @@
       document.documentElement.style.setProperty('--background', background);
       document.documentElement.style.setProperty('--text', text);
       aboutTitle.textContent = aboutText;
+    },
+
+    showDrawing(shown) {
+      drawTriangles(shown);
     },
 
     show(rows, cursorRow, cursorColumn, statusShown, statusText, aboutShown) {
@@ -277,6 +338,7 @@
   async function runSessions(program) {
     for (;;) {
       events.length = 0;
+      drawTriangles(null);
       ended.hidden = true;
       setState('working');
       resetKeyboard();

@@ -6,10 +6,12 @@
 
 #include "app/dialogue/session.h"
 #include "app/web/browser_page.h"
+#include "app/web/web_drawing.h"
 #include "app/web/web_window.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int runSolvanceSession() {
   solvance::BrowserPage page;
   solvance::WebWindow window(page);
-  return solvance::runSession(window);
+  solvance::WebDrawing drawing(page);
+  return solvance::runSession(window, &drawing);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/drawing/drawing_layout.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
@@ -44,6 +45,9 @@ class WebPage {
   virtual void configure(const WindowSettings& settings) = 0;
   /// Shows `frame` until the next one.
   virtual void show(const PageFrame& frame) = 0;
+  /// Draws `drawing`, laid out in a picture of `space`'s size, beside the
+  /// window until the next drawing; with none, draws nothing there.
+  virtual void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) = 0;
   /// The oldest event not yet taken, or nothing when none is waiting.
   virtual std::optional<PageEvent> takeEvent() = 0;
   /// Returns once an event is waiting; the browser runs the page meanwhile.

@@ -35,6 +35,7 @@ TEST(PlaceGrid, TakesTheLargestFontWhose80CellsFit) {
     int pixelSize;
     int cellWidth;
     int left;
+    bool everyColumnFits = true;
   };
   const Case cases[] = {
       {560, 400, 12, 7, 0},     // exactly 80 cells of 7 pixels
@@ -42,7 +43,9 @@ TEST(PlaceGrid, TakesTheLargestFontWhose80CellsFit) {
       {639, 400, 12, 7, 39},    // one pixel short of 80 cells of 8 pixels
       {640, 400, 14, 8, 0},     // 14 px is the largest font whose advance rounds to 8
       {1140, 800, 24, 14, 10},  // the settings' window at a device pixel ratio of 2
-      {100, 400, smallestPixelSize, 4, 0},  // too narrow for any: the smallest font, cut off
+      {320, 400, 7, 4, 0},      // the narrowest that shows every column, 7 px rounding to 4
+      {319, 400, smallestPixelSize, 4, 0, false},  // one pixel less: the smallest font, cut off
+      {100, 400, smallestPixelSize, 4, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
@@ -50,7 +53,9 @@ TEST(PlaceGrid, TakesTheLargestFontWhose80CellsFit) {
     EXPECT_EQ(placement.pixelSize, c.pixelSize);
     EXPECT_EQ(placement.cell.width, c.cellWidth);
     EXPECT_EQ(placement.left, c.left);
+    EXPECT_EQ(placement.everyColumnFits, c.everyColumnFits);
   }
+  EXPECT_EQ(narrowestGridWidth(dejaVuSansMono), 320);
 }
 
 TEST(PlaceGrid, ShowsTheWholeRowsThatFitUnderASmallMargin) {

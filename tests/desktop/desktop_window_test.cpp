@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -22,11 +23,11 @@
 #include <vector>
 
 #include "app/desktop/desktop_frame.h"
-#include "app/desktop/drawing_layout.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
 #include "app/dialogue/dialogue.h"
 #include "app/dialogue/session.h"
+#include "app/drawing/drawing_layout.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
 #include "tests/support/golden_files.h"
@@ -508,6 +509,75 @@ TEST(DesktopWindow, ZoomsByResizingTheWindow) {
                         press(window, Qt::Key_Return);
                       }});
   EXPECT_EQ(window.readLine(), "");
+}
+
+// True when the grid's 80 columns fit the grid widget's width.
+bool everyColumnFits(GridWidget& grid) {
+  const int deviceWidth = static_cast<int>(std::floor(grid.width() * grid.devicePixelRatioF()));
+  const GridPlacement placement = grid.placement();
+  return placement.left + placement.cell.width * TextGrid::columnCount <= deviceWidth;
+}
+
+TEST(DesktopWindow, ShowsEveryColumnAtTheSmallestZoom) {
+  DesktopWindow window;
+  window.configure(settings);
+  DesktopFrame& frame = window.frame();
+  const Person person(window, {[&] {
+                        GridWidget& grid = gridOf(window);
+                        for (int i = 0; i < 30; ++i) {
+                          press(window, Qt::Key_Minus, Qt::ControlModifier);
+                          QApplication::processEvents();
+                          SCOPED_TRACE(testing::Message() << "zoomed out " << i + 1 << " times");
+                          EXPECT_TRUE(everyColumnFits(grid)) << grid.width();
+                        }
+                        EXPECT_LT(frame.width(), 570) << "zoomed out at all";
+                        // Nor when the person makes the window smaller by hand.
+                        frame.resize(100, 100);
+                        QApplication::processEvents();
+                        EXPECT_TRUE(everyColumnFits(grid)) << grid.width();
+                        press(window, Qt::Key_Return);
+                      }});
+  EXPECT_EQ(window.readLine(), "");
+}
+
+TEST(DesktopWindow, StaysOnTheScreensAvailableArea) {
+  struct Case {
+    const char* name;
+    std::vector<Stroke> strokes;
+  };
+  const Stroke zoomIn(Qt::Key_Equal, Qt::ControlModifier);
+  const Stroke drawing(Qt::Key_F3);
+  std::vector<Stroke> zoomThenDrawing(12, zoomIn);
+  zoomThenDrawing.push_back(drawing);
+  std::vector<Stroke> drawingThenZoom{drawing};
+  drawingThenZoom.insert(drawingThenZoom.end(), 12, zoomIn);
+  const Case cases[] = {
+      {"the drawing shown", {drawing}},
+      {"zoomed in as far as it goes, then the drawing", zoomThenDrawing},
+      {"the drawing, then zoomed in as far as it goes", drawingThenZoom},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesktopWindow window;
+    window.configure(settings);
+    DesktopFrame& frame = window.frame();
+    const Person person(window, {[&] {
+                          for (const Stroke& stroke : c.strokes) {
+                            press(window, stroke.key, stroke.modifiers);
+                            QApplication::processEvents();
+                            const QRect room = frame.screen()->availableGeometry();
+                            EXPECT_TRUE(room.contains(frame.frameGeometry()))
+                                << "window " << frame.frameGeometry().x() << ","
+                                << frame.frameGeometry().y() << " " << frame.frameGeometry().width()
+                                << "x" << frame.frameGeometry().height() << " on " << room.width()
+                                << "x" << room.height();
+                            EXPECT_TRUE(everyColumnFits(gridOf(window)));
+                          }
+                          EXPECT_TRUE(panelOf(window).isVisible());
+                          press(window, Qt::Key_Return);
+                        }});
+    EXPECT_EQ(window.readLine(), "");
+  }
 }
 
 TEST(DesktopWindow, WidensForTheDrawingPanelAndNarrowsBack) {

@@ -18,7 +18,7 @@ namespace {
 class KeepingObserver final : public SolutionObserver {
  public:
   KeepingObserver(const TextGrid& grid, LastResult& result) : grid_(grid), result_(result) {}
-  void trianglesShown(std::span<const ElementValues>) override { result_.keep(grid_); }
+  void trianglesShown(std::span<const ElementValues>, TextRegion) override { result_.keep(grid_); }
   void trianglesCleared() override { result_.keep(grid_); }
 
  private:

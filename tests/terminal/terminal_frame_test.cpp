@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/dialogue/dialogue.h"
 #include "app/drawing/triangle_drawing.h"
 #include "app/window/windows1252.h"
 #include "solver/three_sides.h"
@@ -363,7 +364,7 @@ TEST(ComposeFrame, DrawsThePictureBesideTheReportAndLeavesTheGridAlone) {
   const TextGrid grid = passGrid(1);
   FrameState state = onTerminal({30, 120}, typing(grid, "7", 1));
   const TerminalFrame without = composeFrame(grid, state);
-  state.picture = {{rightTriangle()}, DotForm::ascii};
+  state.picture = {{rightTriangle()}, DotForm::ascii, reportRegion};
   const TerminalFrame frame = composeFrame(grid, state);
 
   const std::vector<std::string> drawn =

@@ -59,7 +59,7 @@ TEST(PictureBox, StandsBesideTheReportRowsInView) {
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(pictureBox(c.columns, c.view), c.expected);
+    EXPECT_EQ(pictureBox(c.columns, c.view, reportRegion), c.expected);
   }
 }
 
@@ -82,9 +82,9 @@ TEST(PlacePicture, PutsTheDrawingOfItsBoxSizeInTheBox) {
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::optional<PlacedPicture> placed =
-        placePicture({c.triangles, c.form}, c.columns, view(30, c.columns));
+        placePicture({c.triangles, c.form, reportRegion}, c.columns, view(30, c.columns));
     ASSERT_TRUE(placed.has_value());
-    EXPECT_EQ(placed->box, pictureBox(c.columns, view(30, c.columns)));
+    EXPECT_EQ(placed->box, pictureBox(c.columns, view(30, c.columns), reportRegion));
     const std::vector<std::string> drawn =
         drawTriangles(c.triangles, placed->box.columns, placed->box.rows, c.form).value();
     ASSERT_EQ(placed->rows.size(), drawn.size());
@@ -98,11 +98,11 @@ TEST(PlacePicture, PutsTheDrawingOfItsBoxSizeInTheBox) {
 
 TEST(PlacePicture, GivesNothingWithoutTrianglesOrRoom) {
   const std::vector<ElementValues> right = {fromSides(3, 4, 5)};
-  EXPECT_FALSE(placePicture({{}, DotForm::braille}, 120, view(30, 120)));
-  EXPECT_FALSE(placePicture({right, DotForm::braille}, 99, view(30, 99)));
+  EXPECT_FALSE(placePicture({{}, DotForm::braille, reportRegion}, 120, view(30, 120)));
+  EXPECT_FALSE(placePicture({right, DotForm::braille, reportRegion}, 99, view(30, 99)));
   // Two rows of the report in view: too few for a drawing.
-  EXPECT_FALSE(placePicture({right, DotForm::braille}, 120, view(10, 120, 26)));
-  EXPECT_FALSE(placePicture({right, DotForm::ascii}, 120, view(10, 120, 26)));
+  EXPECT_FALSE(placePicture({right, DotForm::braille, reportRegion}, 120, view(10, 120, 26)));
+  EXPECT_FALSE(placePicture({right, DotForm::ascii, reportRegion}, 120, view(10, 120, 26)));
 }
 
 TEST(PictureDotForm, DrawsBrailleOnlyWhereTheTerminalCanShowIt) {

@@ -258,3 +258,77 @@ test('the page is usable at a desktop size and at a phone\'s width', async () =>
     await closePage(page);
   }
 });
+
+/// What the page's drawing shows: whether it is shown, its labels, its lines,
+/// and where it stands against the screen.
+async function drawingShown(page) {
+  return page.evaluate(() => {
+    const drawing = document.getElementById('drawing');
+    const box = (element) => element.getBoundingClientRect().toJSON();
+    return {
+      hidden: drawing.hasAttribute('hidden'),
+      labels: Array.from(drawing.querySelectorAll('text'), (text) => text.textContent),
+      lines: drawing.querySelectorAll('line').length,
+      dashed: drawing.querySelectorAll('line[stroke-dasharray]').length,
+      drawing: box(drawing),
+      window: box(document.getElementById('window')),
+      labelsInside: Array.from(drawing.querySelectorAll('text')).every((text) => {
+        const outer = box(drawing);
+        const inner = box(text);
+        return inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5 &&
+          inner.top >= outer.top - 0.5 && inner.bottom <= outer.bottom + 0.5;
+      }),
+    };
+  });
+}
+
+test('the solved triangles are drawn beside the screen, and a message clears them', async () => {
+  const page = await openPage(server.url, { width: 1280, height: 800 });
+  assert.equal((await drawingShown(page)).hidden, true, 'nothing drawn before a report');
+
+  await typeLines(page, ['5', '8', '', '30']);
+  const pair = await drawingShown(page);
+  assert.equal(pair.hidden, false);
+  assert.deepEqual(pair.labels,
+    ['C', 'A', 'B1', 'B2', '9.9282 ft', '8.0000 ft', '5.0000 ft', '5.0000 ft', '3.9282 ft']);
+  assert.ok(pair.dashed > 0, 'the second triangle\'s own sides dashed');
+  assert.ok(pair.labelsInside, 'every label inside the drawing');
+  // Beside the screen, right of it, and as tall as it.
+  assert.ok(pair.drawing.left >= pair.window.right, 'right of the screen');
+  assert.ok(Math.abs(pair.drawing.top - pair.window.top) <= 1, 'level with the screen');
+  assert.ok(Math.abs(pair.drawing.bottom - pair.window.bottom) <= 2, 'as tall as the screen');
+  assert.ok(pair.drawing.right <= 1280, 'on the page');
+  // The screen's text is what it would be without the drawing.
+  assert.equal(await screenText(page), expectedScreen(['5', '8', '', '30']));
+  await page.screenshot({ path: path.join(buildFolder, 'page-drawing-wide.png') });
+
+  // The drawing stays while the next pass is typed, and goes with a message.
+  await typeLines(page, ['1', '1']);
+  assert.deepEqual((await drawingShown(page)).labels, pair.labels);
+  await typeLines(page, ['5']);
+  const cleared = await drawingShown(page);
+  assert.equal(cleared.hidden, true);
+  assert.deepEqual(cleared.labels, []);
+  assert.equal(await screenText(page), expectedScreen(['5', '8', '', '30', '1', '1', '5']));
+
+  await typeLines(page, ['3', '4', '5']);
+  assert.deepEqual((await drawingShown(page)).labels,
+    ['B', 'C', 'A', '5.0000 ft', '3.0000 ft', '4.0000 ft']);
+  await closePage(page);
+});
+
+test('on a phone the drawing stands below the screen, as wide as the page allows', async () => {
+  const viewport = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const page = await openPage(server.url, viewport);
+  await typeLines(page, ['3', '4', '5']);
+  const shown = await drawingShown(page);
+  assert.equal(shown.hidden, false);
+  assert.deepEqual(shown.labels, ['B', 'C', 'A', '5.0000 ft', '3.0000 ft', '4.0000 ft']);
+  assert.ok(shown.drawing.top >= shown.window.bottom, 'below the screen');
+  assert.ok(shown.drawing.left >= 0 && shown.drawing.right <= viewport.width, 'across the page');
+  assert.ok(shown.drawing.height >= 100, `tall enough to read, not ${shown.drawing.height}`);
+  assert.ok(shown.labelsInside, 'every label inside the drawing');
+  assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
+  await page.screenshot({ path: path.join(buildFolder, 'page-drawing-phone.png'), fullPage: true });
+  await closePage(page);
+});

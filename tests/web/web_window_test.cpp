@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dialogue/session.h"
+#include "app/web/web_drawing.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
@@ -31,6 +32,11 @@ class ScriptedPage final : public WebPage {
 
   void configure(const WindowSettings& settings) override { settings_ = settings; }
   void show(const PageFrame& frame) override { frames.push_back(frame); }
+  void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) override {
+    drawings.push_back(drawing);
+    spaces.push_back(space);
+    drawnAfterFrame.push_back(frames.size());
+  }
   std::optional<PageEvent> takeEvent() override {
     if (waiting_.empty()) {
       return std::nullopt;
@@ -47,7 +53,10 @@ class ScriptedPage final : public WebPage {
     batches_.pop_front();
   }
 
-  std::vector<PageFrame> frames;  ///< every frame shown, in order
+  std::vector<PageFrame> frames;                      ///< every frame shown, in order
+  std::vector<std::optional<PanelDrawing>> drawings;  ///< every drawing shown, in order
+  std::vector<PanelSpace> spaces;                     ///< the space of each drawing
+  std::vector<std::size_t> drawnAfterFrame;           ///< how many frames came before each drawing
 
  private:
   WindowSettings settings_;
@@ -254,6 +263,84 @@ TEST(WebWindow, FollowsACursorBelowTheRowsShown) {
   EXPECT_EQ(frame.rows.back().substr(0, 7), "prompt ");
   EXPECT_EQ(frame.cursorRow, WebWindow::shownRowCount - 1);
   EXPECT_EQ(frame.cursorColumn, 7);
+}
+
+}  // namespace
+}  // namespace solvance
+
+namespace solvance {
+namespace {
+
+std::vector<std::string> labelTexts(const PanelDrawing& drawing) {
+  std::vector<std::string> texts;
+  for (const PanelLabel& label : drawing.labels) {
+    texts.push_back(label.text);
+  }
+  return texts;
+}
+
+TEST(WebDrawing, HandsThePageTheTrianglesShownAndNothingAfterAMessage) {
+  ScriptedPage page(typed({U"5", U"8", U"", U"30", U"1", U"1", U"5", U"3", U"4", U"5"}));
+  WebWindow window(page);
+  WebDrawing drawing(page);
+  EXPECT_EQ(runSession(window, &drawing), 0);
+
+  ASSERT_EQ(page.drawings.size(), 3u) << "one drawing per finished pass";
+  ASSERT_TRUE(page.drawings[0]);
+  EXPECT_EQ(page.drawings[0]->vertices.size(), 2u) << "the pair of the ambiguous case";
+  EXPECT_EQ(labelTexts(*page.drawings[0]),
+            (std::vector<std::string>{"C", "A", "B1", "B2", "9.9282 ft", "8.0000 ft", "5.0000 ft",
+                                      "5.0000 ft", "3.9282 ft"}));
+  EXPECT_FALSE(page.drawings[1]) << "no triangle possible for 1, 1, 5";
+  ASSERT_TRUE(page.drawings[2]);
+  EXPECT_EQ(labelTexts(*page.drawings[2]),
+            (std::vector<std::string>{"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}));
+  // Each drawing reaches the page before the frame that shows its pass's
+  // outcome, so that the browser paints the two together.
+  EXPECT_EQ(page.drawnAfterFrame[0], 4u);
+}
+
+TEST(WebDrawing, LaysTheDrawingOutLevelWithTheReportInsideThePicture) {
+  ScriptedPage page(typed({U"100", U"100", U"0.5"}));
+  WebWindow window(page);
+  WebDrawing drawing(page);
+  EXPECT_EQ(runSession(window, &drawing), 0);
+  ASSERT_EQ(page.drawings.size(), 1u);
+  ASSERT_TRUE(page.drawings[0]);
+  const PanelSpace& space = page.spaces[0];
+  // 40 cells of the screen font across, the 26 rows shown down; the report's
+  // first row is row 4.
+  EXPECT_DOUBLE_EQ(space.width, 40 * WebPicture::font.advance);
+  EXPECT_DOUBLE_EQ(space.height, 26 * WebPicture::rowHeight);
+  EXPECT_DOUBLE_EQ(space.top, 3 * WebPicture::rowHeight);
+  const PanelBox box = page.drawings[0]->bounds();
+  EXPECT_GE(box.top, space.top);
+  EXPECT_GE(box.left, 0.0);
+  EXPECT_LE(box.right(), space.width);
+  EXPECT_LE(box.bottom(), space.height);
+}
+
+}  // namespace
+}  // namespace solvance
+
+namespace solvance {
+namespace {
+
+TEST(DrawingAsJson, WritesWhatThePageScriptReads) {
+  EXPECT_EQ(drawingAsJson(std::nullopt, WebDrawing::spaceFor(4)), "null");
+  PanelDrawing drawing;
+  drawing.lines.push_back({{1.0, 2.5}, {3.127, 4.0}, LineStyle::solid});
+  drawing.lines.push_back({{5.0, 6.0}, {7.0, 8.004}, LineStyle::dotted});
+  PanelLabel label;
+  label.text = "B\"1";
+  label.box = {1.0, 20.0, 10.0, 10.0};
+  label.baseline = 28.0;
+  drawing.labels.push_back(label);
+  drawing.lineWidth = 1.5;
+  EXPECT_EQ(drawingAsJson(drawing, {100.0, 200.0, 60.0}),
+            R"({"width":100.00,"height":200.00,"top":60.00,"lineWidth":1.50,)"
+            R"("lines":[[1.00,2.50,3.13,4.00,0],[5.00,6.00,7.00,8.00,1]],)"
+            R"("labels":[["B\"1",1.00,28.00]],"bounds":[1.00,20.00,10.00,10.00]})");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/desktop/drawing_layout.h"
+#include "app/drawing/drawing_layout.h"
 
 #include <algorithm>
 #include <cmath>

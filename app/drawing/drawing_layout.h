@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/cell_metrics.h"
+#include "app/drawing/font_measures.h"
 #include "app/drawing/triangle_picture.h"
 #include "solver/solver_state.h"
 
 namespace solvance {
 
-// What the desktop window's drawing panel draws, and where, decided without
-// the toolkit: the solved triangles to scale, their vertex labels and each
-// side's length in feet. Everything is in the panel's device pixels, x to the
-// right and y downward, so that it is sharp at any device pixel ratio.
+// What a drawing of the solved triangles shows, and where, for any canvas: the
+// triangles to scale, their vertex labels and each side's length in feet. The
+// desktop window's panel lays it out in its device pixels, so that it is sharp
+// at any device pixel ratio; the web page in the units of its picture. x runs
+// to the right and y downward.
 
 /// The drawing panel is as wide as this many of the grid's cells, at every zoom.
 inline constexpr int drawingPanelColumns = 40;
