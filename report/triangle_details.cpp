@@ -37,14 +37,30 @@ AngleKind judgeAngles(const ElementValues& elements, double degreesPerRadian) {
   return kind;
 }
 
+// Whether two lengths print the same decimal feet. Printed values lie within
+// half a unit of the last place of what they show, so two lengths further
+// apart than a unit cannot print the same; nor can equal ones differ. Only
+// the rest, and lengths so large that their field may overflow to
+// asterisks, are formatted and compared.
+bool printSame(double a, double b) {
+  if (a == b) {
+    return true;
+  }
+  constexpr double clearlyApart = 1.1e-4;  // a unit of the fourth decimal, and a margin
+  constexpr double fitsTheField = 1e5;
+  if (std::abs(a) < fitsTheField && std::abs(b) < fitsTheField && std::abs(a - b) > clearlyApart) {
+    return false;
+  }
+  return formatFixed(a, decimalFeetWidth, decimalFeetDecimals) ==
+         formatFixed(b, decimalFeetWidth, decimalFeetDecimals);
+}
+
 SideKind judgeSides(const ElementValues& elements) {
-  const auto printed = [&elements](int position) {
-    return formatFixed(elements[position], decimalFeetWidth, decimalFeetDecimals);
-  };
-  const std::string ab = printed(sideAB);
-  const std::string ac = printed(sideAC);
-  const std::string bc = printed(sideBC);
-  const int equalPairs = (ab == ac ? 1 : 0) + (ab == bc ? 1 : 0) + (ac == bc ? 1 : 0);
+  const double ab = elements[sideAB];
+  const double ac = elements[sideAC];
+  const double bc = elements[sideBC];
+  const int equalPairs =
+      (printSame(ab, ac) ? 1 : 0) + (printSame(ab, bc) ? 1 : 0) + (printSame(ac, bc) ? 1 : 0);
   // Equal texts are transitive: two equal pairs bring the third.
   if (equalPairs == 3) {
     return SideKind::equilateral;

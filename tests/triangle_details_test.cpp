@@ -147,6 +147,8 @@ TEST(ComputeDetails, CallsSidesEqualWhenTheirDecimalFeetPrintTheSame) {
       {5.0, 5.00004, 6.0, SideKind::isosceles},
       {5.0, 5.00006, 6.0, SideKind::scalene},
       {3.0, 4.0, 5.0, SideKind::scalene},
+      // too long for the field: all three print as asterisks, and so alike
+      {2e6, 2.5e6, 3e6, SideKind::equilateral},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ab << " " << c.ac << " " << c.bc);

@@ -85,23 +85,39 @@ void showMessage(std::string_view text, PassOutcome outcome, TextWindow& window,
   observer.passEnded(record);
 }
 
+using ReportLines = std::array<std::string, reportLineCount>;
+
+// Writes the report's lines from the window's position, the area text's line
+// left open.
+void writeReport(const ReportLines& lines, TextWindow& window) {
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    window.writeLine(lines[i]);
+  }
+  window.writeText(lines.back());
+}
+
 // Clears the window and prints the triangle in the report region, as for a
-// single result and for the first of two.
-void showReport(const SolverState& state, TextWindow& window) {
+// single result and for the first of two; keeps the lines in `shown`.
+void showReport(const SolverState& state, TextWindow& window, ReportLines& shown) {
   window.clearScreen();
   window.setTextRegion(reportRegion);
-  reportTriangle(state, window);
+  shown = reportLines(state);
+  writeReport(shown, window);
 }
 
 // `firstOfTwo` holds the first triangle when the solver found two and has
 // already shown it; the observer hears of the pass's triangles once all that
 // will be printed of them is on the screen.
+// `reports` holds the lines of the first report already shown, and takes
+// those of the second.
 void showOutcome(const SolverState& state, const std::optional<ElementValues>& firstOfTwo,
-                 TextWindow& window, SolutionObserver& observer, PassRecord& record) {
-  const auto shown = [&observer, &record](std::span<const ElementValues> triangles) {
+                 std::array<ReportLines, 2>& reports, TextWindow& window,
+                 SolutionObserver& observer, PassRecord& record) {
+  const auto shown = [&observer, &record, &reports](std::span<const ElementValues> triangles) {
     observer.trianglesShown(triangles, reportRegion);
     record.outcome = triangles.size() == 2 ? PassOutcome::twoTriangles : PassOutcome::triangle;
     record.triangles = triangles;
+    record.reports = std::span(reports).first(triangles.size());
     observer.passEnded(record);
   };
   if (state.status.secondSolution) {
@@ -114,13 +130,14 @@ void showOutcome(const SolverState& state, const std::optional<ElementValues>& f
     }
     window.writeLine("");  // ends the first report's area line
     window.writeLine(orLine);
-    reportTriangle(state, window);
+    reports[1] = reportLines(state);
+    writeReport(reports[1], window);
     const std::array<ElementValues, 2> both = {first, state.elements};
     shown(both);
   } else if (state.status.noSolution) {
     showMessage(noTriangleMessage, PassOutcome::noTriangle, window, observer, record);
   } else {
-    showReport(state, window);
+    showReport(state, window, reports[0]);
     shown(std::span(&state.elements, 1));
   }
 }
@@ -133,6 +150,7 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
   int given = 0;
   std::optional<ElementValues> firstOfTwo;
   PassRecord record;
+  std::array<ReportLines, 2> reports;
   window.writeLine("");
   window.writeLine(heading);
 
@@ -155,13 +173,13 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
       showMessage(tooFewMessage, PassOutcome::tooFewValues, window, observer, record);
       return;
     }
-    solveByCase(state, [&window, &firstOfTwo](const SolverState& first) {
+    solveByCase(state, [&window, &firstOfTwo, &reports](const SolverState& first) {
       firstOfTwo = first.elements;
-      showReport(first, window);
+      showReport(first, window, reports[0]);
     });
   }
   checkAngles(state);
-  showOutcome(state, firstOfTwo, window, observer, record);
+  showOutcome(state, firstOfTwo, reports, window, observer, record);
 }
 
 }  // namespace
@@ -169,11 +187,7 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
 // Divisions, not multiplications by a reciprocal: the stored values must be
 // bit for bit the ones these expressions give.
 void reportTriangle(const SolverState& state, TextWindow& window) {
-  const std::array<std::string, reportLineCount> lines = reportLines(state);
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    window.writeLine(lines[i]);
-  }
-  window.writeText(lines.back());
+  writeReport(reportLines(state), window);
 }
 
 double feetFromFeetAndInches(double feet, double inches) { return feet + inches / inchesPerFoot; }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "report/report_triangle.h"
 #include "solver/solver_state.h"
 
 namespace solvance {
@@ -21,6 +24,9 @@ struct PassRecord {
   std::string_view message;
   /// The triangles shown, in the order printed; none with a message.
   std::span<const ElementValues> triangles;
+  /// The report lines written for each of `triangles`, as reportLines
+  /// composed them (the area text with its trailing blank).
+  std::span<const std::array<std::string, reportLineCount>> reports;
 };
 
 }  // namespace solvance

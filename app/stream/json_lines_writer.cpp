@@ -133,10 +133,15 @@ void JsonLinesWriter::passEnded(const PassRecord& pass) {
     }
     out += elementKeys[position - 1];
     const double value = pass.given[position];
+    std::string& text = givenText_[position - 1];
+    text.clear();
     if (value == 0.0) {
       out += "null";
     } else if (position <= sideBC) {
-      appendSide(out, value);
+      appendJsonNumber(text, value);
+      out += "{\"feet\":";
+      out += text;
+      out += '}';
     } else {
       appendAngle(out, value);
     }
@@ -172,7 +177,7 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
       out += ',';
     }
     out += elementKeys[position - 1];
-    appendSide(out, triangle[position]);
+    appendTriangleSide(pass, triangle, position);
   }
   out += "},\"angles\":{";
   for (int position = angleACB; position <= angleBAC; ++position) {
@@ -205,9 +210,7 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
   out += ",\"circumradius\":";
   appendJsonNumber(out, details.circumradius);
   out += "},\"report\":[";
-  SolverState state;
-  state.elements = triangle;
-  const std::array<std::string, reportLineCount> lines = reportLines(state);
+  const std::array<std::string, reportLineCount>& lines = pass.reports[index];
   for (std::size_t line = 0; line < lines.size(); ++line) {
     if (line > 0) {
       out += ',';
@@ -217,6 +220,19 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
     appendJsonCells(out, shown.substr(0, shown.find_last_not_of(' ') + 1));  // npos + 1 is 0
   }
   out += "]}";
+}
+
+void JsonLinesWriter::appendTriangleSide(const PassRecord& pass, const ElementValues& triangle,
+                                         int position) {
+  const double value = triangle[position];
+  // A given side stays as given: most sides are written twice.
+  if (value == pass.given[position] && !givenText_[position - 1].empty()) {
+    pending_ += "{\"feet\":";
+    pending_ += givenText_[position - 1];
+    pending_ += '}';
+  } else {
+    appendSide(pending_, value);
+  }
 }
 
 void JsonLinesWriter::endObject() {
