@@ -210,7 +210,15 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
   out += ",\"circumradius\":";
   appendJsonNumber(out, details.circumradius);
   out += "},\"report\":[";
-  const std::array<std::string, reportLineCount>& lines = pass.reports[index];
+  // The lines the dialogue wrote; composed again only for a record without them.
+  std::array<std::string, reportLineCount> composed;
+  if (index >= pass.reports.size()) {
+    SolverState state;
+    state.elements = triangle;
+    composed = reportLines(state);
+  }
+  const std::array<std::string, reportLineCount>& lines =
+      index < pass.reports.size() ? pass.reports[index] : composed;
   for (std::size_t line = 0; line < lines.size(); ++line) {
     if (line > 0) {
       out += ',';
