@@ -117,36 +117,42 @@
       return;
     }
     if (besideScreen.matches) {
-      drawing.setAttribute('viewBox', `0 0 ${drawn.width} ${drawn.height}`);
+      drawing.setAttribute('viewBox', `0 0 ${drawn[0]} ${drawn[1]}`);
     } else {
       // One label's height of margin all round.
-      const [left, top, width, height] = drawn.bounds;
+      const [left, top, width, height] = drawn.subarray(4, 8);
       const margin = 16;
       drawing.setAttribute('viewBox', `${left - margin} ${top - margin} ${width + 2 * margin} ` +
         `${height + 2 * margin}`);
     }
   }
 
-  // `shown` is what drawingAsJson writes (web_drawing.h), or null for none.
-  function drawTriangles(shown) {
-    drawn = shown;
+  // `numbers` and `labelTexts` as flattenDrawing (web_drawing.h) lays them
+  // out: the space, the line width, the bounds, the lines and the labels'
+  // places; the labels' texts one a line. No numbers: no drawing.
+  function drawTriangles(numbers, labelTexts) {
+    drawn = numbers.length > 0 ? numbers : null;
     drawing.replaceChildren();
-    drawing.toggleAttribute('hidden', shown === null);
-    if (shown === null) {
+    drawing.toggleAttribute('hidden', drawn === null);
+    if (drawn === null) {
       drawing.removeAttribute('viewBox');
       return;
     }
-    for (const [x1, y1, x2, y2, dashed] of shown.lines) {
-      const line = svgElement('line', { x1, y1, x2, y2, 'stroke-width': shown.lineWidth });
+    const lineWidth = numbers[3];
+    let at = 9;
+    for (let i = 0; i < numbers[8]; ++i, at += 5) {
+      const [x1, y1, x2, y2, dashed] = numbers.subarray(at, at + 5);
+      const line = svgElement('line', { x1, y1, x2, y2, 'stroke-width': lineWidth });
       if (dashed) {
-        line.setAttribute('stroke-dasharray', `${4 * shown.lineWidth} ${3 * shown.lineWidth}`);
+        line.setAttribute('stroke-dasharray', `${4 * lineWidth} ${3 * lineWidth}`);
         line.classList.add('second');
       }
       drawing.append(line);
     }
-    for (const [text, x, y] of shown.labels) {
-      const label = svgElement('text', { x, y });
-      label.textContent = text;
+    const texts = labelTexts.split('\n');
+    for (let i = 0; i < numbers[at]; ++i) {
+      const label = svgElement('text', { x: numbers[at + 1 + 2 * i], y: numbers[at + 2 + 2 * i] });
+      label.textContent = texts[i];
       drawing.append(label);
     }
     fitDrawing();
@@ -175,8 +181,8 @@
       aboutTitle.textContent = aboutText;
     },
 
-    showDrawing(shown) {
-      drawTriangles(shown);
+    showDrawing(numbers, labelTexts) {
+      drawTriangles(numbers, labelTexts);
     },
 
     show(rows, cursorRow, cursorColumn, statusShown, statusText, aboutShown) {
@@ -338,7 +344,7 @@
   async function runSessions(program) {
     for (;;) {
       events.length = 0;
-      drawTriangles(null);
+      drawTriangles(new Float64Array(0), '');
       ended.hidden = true;
       setState('working');
       resetKeyboard();
