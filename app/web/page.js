@@ -364,7 +364,7 @@
     setState('failed');
     const hint = location.protocol === 'file:'
       ? '\n  Opened as a file, this page cannot load solvance.wasm: serve this folder\n' +
-        '  with any web server, or open solvance.html, the page as a single file.\n'
+        '  with any web server, or open ../single/solvance.html, the page in one file.\n'
       : '';
     setText(beforeCursor, `\n  Solvance stopped: ${error}\n${hint}`);
     cursor.textContent = '';

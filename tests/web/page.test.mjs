@@ -16,6 +16,9 @@ import { launchChromium, screenText, typeLines, untilWaiting } from './browser_s
 import { serveFolder } from './static_server.mjs';
 
 const buildFolder = process.env.SOLVANCE_WEB_BUILD;
+// What is deployed: the page's folder, and the single file in a folder of its own.
+const pageFolder = path.join(buildFolder, 'page');
+const singleFolder = path.join(buildFolder, 'single');
 const expectedScreenHelper = process.env.SOLVANCE_EXPECTED_SCREEN;
 const sessionsFolder = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'sessions');
 const shownRows = 26;
@@ -24,7 +27,7 @@ let server;
 let chromium;
 
 before(async () => {
-  server = await serveFolder(buildFolder);
+  server = await serveFolder(pageFolder);
   chromium = await launchChromium();
 });
 
@@ -227,16 +230,16 @@ test('X ends the session, and "Start again" begins a new one', async () => {
 });
 
 test('the single file works opened from file://; the folder\'s page points to it', async () => {
-  const page = await openPage(pathToFileURL(path.join(buildFolder, 'solvance.html')).href);
+  const page = await openPage(pathToFileURL(path.join(singleFolder, 'solvance.html')).href);
   await typeLines(page, ['3', '4', '5']);
   assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
   await closePage(page);
 
   // A browser will not fetch solvance.wasm from a file: the page says what to do.
   const folderPage = await chromium.browser.newPage();
-  await folderPage.goto(pathToFileURL(path.join(buildFolder, 'index.html')).href);
+  await folderPage.goto(pathToFileURL(path.join(pageFolder, 'index.html')).href);
   await folderPage.waitForFunction(() => document.body.dataset.state === 'failed');
-  assert.match(await screenText(folderPage), /open solvance\.html, the page as a single file/);
+  assert.match(await screenText(folderPage), /open \.\.\/single\/solvance\.html, the page in one file/);
   await folderPage.close();
 });
 
@@ -331,4 +334,28 @@ test('on a phone the drawing stands below the screen, as wide as the page allows
   assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
   await page.screenshot({ path: path.join(buildFolder, 'page-drawing-phone.png'), fullPage: true });
   await closePage(page);
+});
+
+test('the page\'s folder holds what the page loads and the licences, nothing else', async () => {
+  const expected = ['LICENSE.txt', 'glibc-COPYING.LIB.txt', 'index.html', 'page.js',
+    'solvance.js', 'solvance.wasm', 'style.css'];
+  assert.deepEqual(fs.readdirSync(pageFolder).sort(), expected);
+  assert.deepEqual(fs.readdirSync(singleFolder).sort(),
+    ['LICENSE.txt', 'glibc-COPYING.LIB.txt', 'solvance.html']);
+
+  // Everything the page asks for up to its first prompt is in the folder, and
+  // each file there but the licences is asked for.
+  const page = await chromium.browser.newPage();
+  const requested = new Set();
+  page.on('request', (request) => {
+    const url = new URL(request.url());
+    if (url.origin === new URL(server.url).origin) {
+      requested.add(url.pathname === '/' ? 'index.html' : url.pathname.slice(1));
+    }
+  });
+  await page.goto(server.url);
+  await untilWaiting(page);
+  await page.close();
+  assert.deepEqual([...requested].sort(),
+    expected.filter((file) => !/^(LICENSE|glibc-COPYING)/.test(file)));
 });
