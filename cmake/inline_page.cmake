@@ -1,8 +1,8 @@
-# Writes the single-file page: app/web/index.html with its style sheet and its
+# Writes the single-file page: the page folder's index.html with its style sheet and its
 # two scripts (the program with its WebAssembly inside, then page.js) written
 # into it, so that it works opened straight from a file.
 #
-# cmake -DPAGE_FOLDER=app/web -DPROGRAM=solvance-single.js -DOUTPUT=solvance.html -P inline_page.cmake
+# cmake -DPAGE_FOLDER=build-web/page -DPROGRAM=solvance-single.js -DOUTPUT=solvance.html -P inline_page.cmake
 
 file(READ ${PAGE_FOLDER}/index.html page)
 file(READ ${PAGE_FOLDER}/style.css style)
