@@ -359,3 +359,28 @@ test('the page\'s folder holds what the page loads and the licences, nothing els
   assert.deepEqual([...requested].sort(),
     expected.filter((file) => !/^(LICENSE|glibc-COPYING)/.test(file)));
 });
+
+test('a heading and three lines outside the screen say what Solvance is and how to type', async () => {
+  const page = await openPage(server.url, { width: 1280, height: 800 });
+  const intro = await page.evaluate(() => {
+    const header = document.getElementById('intro');
+    const box = header.getBoundingClientRect();
+    return {
+      heading: header.querySelector('h1').textContent,
+      lines: Array.from(header.querySelectorAll('li'), (item) => item.textContent.replace(/\s+/g, ' ')),
+      inWindow: document.getElementById('window').contains(header),
+      above: box.bottom <= document.getElementById('window').getBoundingClientRect().top,
+      title: document.title,
+    };
+  });
+  assert.equal(intro.heading, 'Solvance');
+  assert.equal(intro.lines.length, 3);
+  assert.match(intro.lines[0], /12,6 is 12 feet 6 inches .* 12 degrees 6 minutes/);
+  assert.match(intro.lines[1], /Enter alone/);
+  assert.match(intro.lines[2], /Type X/);
+  assert.equal(intro.inWindow, false, 'outside the blue screen');
+  assert.equal(intro.above, true, 'above it');
+  // The caption stays the title, as the window's caption.
+  assert.equal(intro.title, 'Enter argument values (hit Enter if unknown, enter X to exit)');
+  await closePage(page);
+});
