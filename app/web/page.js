@@ -44,6 +44,10 @@
   const keyEvent = 1;
   const textEvent = 2;
 
+  if (navigator.maxTouchPoints > 0) {
+    body.classList.add('touch');
+  }
+
   const events = [];
   let wakeProgram = null;
   let enterPressedAt = null;
@@ -100,8 +104,22 @@
     setText(beforeCursor, rows.slice(0, at));
     cursor.textContent = rows[at];
     setText(afterCursor, rows.slice(at + 1));
-    keyboard.style.setProperty('--row', cursorRow);
-    keyboard.style.setProperty('--column', cursorColumn);
+    keyboard.style.left = `${cursor.offsetLeft}px`;
+    keyboard.style.top = `${cursor.offsetTop}px`;
+    keepCursorInView();
+  }
+
+  // Where 80 columns do not fit, the window scrolls sideways: keep the
+  // cursor's column in view, with a few columns to spare on either side.
+  function keepCursorInView() {
+    const view = document.getElementById('window');
+    const spare = 4 * cursor.offsetWidth;
+    const left = cursor.offsetLeft - view.scrollLeft;
+    if (left < spare) {
+      view.scrollLeft = Math.max(0, cursor.offsetLeft - spare);
+    } else if (left + cursor.offsetWidth + spare > view.clientWidth) {
+      view.scrollLeft = cursor.offsetLeft + cursor.offsetWidth + spare - view.clientWidth;
+    }
   }
 
   function svgElement(name, attributes) {

@@ -384,3 +384,46 @@ test('a heading and three lines outside the screen say what Solvance is and how 
   assert.equal(intro.title, 'Enter argument values (hit Enter if unknown, enter X to exit)');
   await closePage(page);
 });
+
+test('on a phone: text of 12 px or more, the cursor\'s column in view, hints, tap to type', async () => {
+  const sizes = [
+    { name: 'portrait', portrait: true, viewport: { width: 390, height: 844 } },
+    { name: 'landscape', portrait: false, viewport: { width: 844, height: 390 } },
+    // So narrow that the answer's columns lie beyond the right edge.
+    { name: 'narrow portrait', portrait: true, viewport: { width: 320, height: 640 }, scrolls: true },
+  ];
+  for (const { name, portrait, viewport, scrolls = false } of sizes) {
+    const page = await openPage(server.url,
+      { ...viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const shown = (selector) => page.$eval(selector, (element) => element.offsetParent !== null);
+    const fontSize = (selector) =>
+      page.$eval(selector, (element) => parseFloat(getComputedStyle(element).fontSize));
+    assert.ok(await fontSize('#screen') >= 12, `${name}: screen text of 12 px or more`);
+    assert.ok(await fontSize('#keyboard') >= 16, `${name}: no zoom when the input takes the focus`);
+    assert.equal(await shown('#tap-hint'), true, `${name}: says to tap`);
+    assert.equal(await shown('#turn-hint'), portrait, `${name}: says to turn the phone`);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= viewport.width,
+      `${name}: the page itself never scrolls sideways`);
+
+    await page.evaluate(() => document.activeElement.blur());
+    await page.tap('#screen');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'keyboard',
+      `${name}: a tap gives the keyboard`);
+
+    // A long answer takes the cursor right: the screen scrolls to keep it in view.
+    await page.keyboard.type('1234567890123456789');
+    const view = await page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect().toJSON();
+      return { cursor: box(document.querySelector('#screen .cursor')),
+        window: box(document.getElementById('window')),
+        scrolled: document.getElementById('window').scrollLeft };
+    });
+    if (scrolls) {
+      assert.ok(view.scrolled > 0, `${name}: scrolled sideways`);
+    }
+    assert.ok(view.cursor.left >= view.window.left && view.cursor.right <= view.window.right,
+      `${name}: cursor ${view.cursor.left}-${view.cursor.right} in ${view.window.left}-${view.window.right}`);
+    await page.screenshot({ path: path.join(buildFolder, `page-phone-${name}.png`) });
+    await closePage(page);
+  }
+});
