@@ -29,6 +29,8 @@ function(replace_once placeholder replacement)
 endfunction()
 
 replace_once("<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}</style>")
+# Opened from a file, the page cannot be installed or kept offline.
+replace_once("<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "")
 # The WebAssembly is inside the program's script: nothing to fetch early.
 replace_once("<link rel=\"preload\" href=\"solvance.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n" "")
 replace_once("<script src=\"solvance.js\"></script>" "<script>\n${program}\n</script>")

@@ -189,6 +189,15 @@
     }
   }
 
+  // After the first prompt, so that it costs the start nothing: the service
+  // worker keeps the page's files for opening with no network. Not for the
+  // single file, which is opened from a file.
+  function keepForOffline() {
+    if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+  }
+
   // --- what the program calls ------------------------------------------------
 
   const page = {
@@ -236,6 +245,7 @@
       const now = performance.now();
       if (body.dataset.firstPromptMs === undefined) {
         body.dataset.firstPromptMs = now.toFixed(1);
+        keepForOffline();
       }
       if (enterPressedAt !== null) {
         body.dataset.answerMs = (now - enterPressedAt).toFixed(3);

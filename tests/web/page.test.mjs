@@ -6,6 +6,7 @@
 // SOLVANCE_EXPECTED_SCREEN (the native helper).
 
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -336,15 +337,15 @@ test('on a phone the drawing stands below the screen, as wide as the page allows
   await closePage(page);
 });
 
-test('the page\'s folder holds what the page loads and the licences, nothing else', async () => {
-  const expected = ['LICENSE.txt', 'glibc-COPYING.LIB.txt', 'index.html', 'page.js',
-    'solvance.js', 'solvance.wasm', 'style.css'];
-  assert.deepEqual(fs.readdirSync(pageFolder).sort(), expected);
-  assert.deepEqual(fs.readdirSync(singleFolder).sort(),
-    ['LICENSE.txt', 'glibc-COPYING.LIB.txt', 'solvance.html']);
+test('the page\'s folder holds what the page loads, keeps offline and the licences', async () => {
+  const loaded = ['index.html', 'page.js', 'solvance.js', 'solvance.wasm', 'style.css'];
+  const offline = ['icon-192.png', 'icon-512.png', 'icon.svg', 'manifest.webmanifest', 'sw.js'];
+  const licences = ['LICENSE.txt', 'glibc-COPYING.LIB.txt'];
+  assert.deepEqual(fs.readdirSync(pageFolder).sort(), [...loaded, ...offline, ...licences].sort());
+  assert.deepEqual(fs.readdirSync(singleFolder).sort(), [...licences, 'solvance.html'].sort());
 
-  // Everything the page asks for up to its first prompt is in the folder, and
-  // each file there but the licences is asked for.
+  // The page asks for its own files up to its first prompt, and for nothing
+  // that is not in the folder.
   const page = await chromium.browser.newPage();
   const requested = new Set();
   page.on('request', (request) => {
@@ -356,8 +357,61 @@ test('the page\'s folder holds what the page loads and the licences, nothing els
   await page.goto(server.url);
   await untilWaiting(page);
   await page.close();
-  assert.deepEqual([...requested].sort(),
-    expected.filter((file) => !/^(LICENSE|glibc-COPYING)/.test(file)));
+  for (const file of loaded) {
+    assert.ok(requested.has(file), `${file} loaded`);
+  }
+  for (const file of requested) {
+    assert.ok(loaded.includes(file) || offline.includes(file), `${file} is in the folder`);
+  }
+});
+
+/// The files the service worker keeps and its cache's name, as the build wrote them.
+function serviceWorkerOfTheBuild() {
+  const worker = fs.readFileSync(path.join(pageFolder, 'sw.js'), 'utf8');
+  const files = [...worker.match(/const files = \[(.*)\];/)[1].matchAll(/'([^']*)'/g)]
+    .map((match) => match[1]);
+  return { worker, files, cacheName: worker.match(/const cacheName = '([^']*)'/)[1] };
+}
+
+test('after one visit the page opens and solves with no network', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(server.url);
+  await untilWaiting(page);
+  // The worker is installed once its cache holds every file of this build.
+  const { files, cacheName } = serviceWorkerOfTheBuild();
+  const cached = await page.evaluate(async (name) => {
+    await navigator.serviceWorker.ready;
+    const cache = await caches.open(name);
+    return { names: await caches.keys(),
+      files: (await cache.keys()).map((request) => new URL(request.url).pathname) };
+  }, cacheName);
+  assert.deepEqual(cached.names, [cacheName]);
+  assert.deepEqual(cached.files.sort(), files.map((file) => (file === './' ? '/' : `/${file}`)).sort());
+
+  await page.setOfflineMode(true);
+  await page.reload();
+  await untilWaiting(page);
+  assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+  await typeLines(page, ['3', '4', '5']);
+  assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a new build is a new worker with a new cache, which waits for the old pages to close', () => {
+  const { worker, files, cacheName } = serviceWorkerOfTheBuild();
+  // Its version is a hash of every file it keeps, so any change to one makes a new worker.
+  const hashes = files.filter((file) => file !== './').map((file) =>
+    `${file} ${crypto.createHash('sha256').update(fs.readFileSync(path.join(pageFolder, file))).digest('hex')}\n`);
+  const version = crypto.createHash('sha256').update(hashes.join('')).digest('hex').slice(0, 16);
+  assert.equal(cacheName, `solvance-${version}`);
+  assert.deepEqual(files.filter((file) => file !== './').sort(),
+    fs.readdirSync(pageFolder).filter((file) => !/^(LICENSE|glibc-COPYING|sw\.js)/.test(file)).sort());
+  // Never a mix of two builds: no taking over pages the old worker serves.
+  assert.doesNotMatch(worker, /skipWaiting|clients\.claim/);
 });
 
 test('a heading and three lines outside the screen say what Solvance is and how to type', async () => {
