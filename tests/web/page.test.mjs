@@ -338,7 +338,8 @@ test('on a phone the drawing stands below the screen, as wide as the page allows
 });
 
 test('the page\'s folder holds what the page loads, keeps offline and the licences', async () => {
-  const loaded = ['index.html', 'page.js', 'solvance.js', 'solvance.wasm', 'style.css'];
+  // index.html holds the style sheet and page.js.
+  const loaded = ['index.html', 'solvance.js', 'solvance.wasm'];
   const offline = ['icon-192.png', 'icon-512.png', 'icon.svg', 'manifest.webmanifest', 'sw.js'];
   const licences = ['LICENSE.txt', 'glibc-COPYING.LIB.txt'];
   assert.deepEqual(fs.readdirSync(pageFolder).sort(), [...loaded, ...offline, ...licences].sort());
