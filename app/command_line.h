@@ -9,9 +9,10 @@
 
 namespace solvance {
 
-/// The two programs built from these sources: solvance, in a terminal or on
-/// plain streams, and solvance-window, in a window of its own on the desktop.
-enum class Program { terminal, desktopWindow };
+/// The programs built from these sources: solvance, in a terminal or on plain
+/// streams; solvance-window, in a window of its own on the desktop; and the
+/// web page, which has no command line and goes by the name solvance.
+enum class Program { terminal, desktopWindow, webPage };
 
 /// The name a program is started by: "solvance" or "solvance-window".
 std::string_view programName(Program program);

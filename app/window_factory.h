@@ -65,6 +65,7 @@ struct OpenedWindow {
 /// factory names every front end while solvance links no desktop toolkit.
 struct FrontEnds {
   std::function<OpenedWindow()> desktop;  ///< set by solvance-window
+  std::function<OpenedWindow()> webPage;  ///< set by the web page's entry point
 };
 
 /// What the program asks of its window.
@@ -90,5 +91,12 @@ struct WindowRequest {
 /// std::runtime_error saying why there can be none (also when the program
 /// does not link it). The streams must outlive the window.
 ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request = {});
+
+/// makeWindow without the plain stream, for a program that has no standard
+/// streams (the web page): the window of the front end the request names, or
+/// the terminal's where it is wanted and can be driven; no window otherwise,
+/// and no transcript but the controlling terminal's, into `transcriptOut`
+/// when given.
+ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* transcriptOut);
 
 }  // namespace solvance
