@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dialogue/session.h"
+#include "app/one_shot_program.h"
 #include "app/standard_streams.h"
 
 namespace solvance {
@@ -23,6 +24,7 @@ int runProgram(Program program, int argc, char** argv, const FrontEnds& frontEnd
     case Action::showHelp: std::cout << usageText(program) << std::flush; return std::cout ? 0 : 1;
     case Action::showVersion: std::cout << versionText() << std::flush; return std::cout ? 0 : 1;
     case Action::refuse: std::cerr << request.error; return usageErrorStatus;
+    case Action::solveOnce: return printOneShot(request, std::cout, std::cerr);
     case Action::runDialogue: break;
   }
 
@@ -46,8 +48,12 @@ int runProgram(Program program, int argc, char** argv, const FrontEnds& frontEnd
     wanted.streams = inspectStandardStreams();
     wanted.term = std::getenv("TERM");
     wanted.frontEnds = frontEnds;
+    wanted.json = request.json;
     ProgramWindow opened = makeWindow(std::cin, std::cout, wanted);
     int status = runSession(*opened.window, opened.observer);
+    if (opened.json) {
+      opened.json->finish();
+    }
     std::vector<std::string> failures;
     for (const TranscriptWindow* transcript : opened.transcripts) {
       if (!transcript->failure().empty()) {

@@ -1,9 +1,11 @@
 #include "app/window_factory.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "app/stream/quiet_stream_window.h"
 #include "app/stream/stream_window.h"
 #if SOLVANCE_WITH_TERMINAL
 #include "app/terminal/terminal_window.h"
@@ -16,6 +18,26 @@ void keepTranscript(ProgramWindow& program, std::ostream& out, const std::string
   auto recorded = std::make_unique<TranscriptWindow>(std::move(program.window), out, name);
   program.transcripts.push_back(recorded.get());
   program.window = std::move(recorded);
+}
+
+// JSON Lines on `out` in place of the transcript, told everything beside the
+// window's own observer.
+void writeJsonLines(ProgramWindow& program, std::ostream& out, std::istream* in) {
+  program.json = std::make_unique<JsonLinesWriter>(out, in);
+  program.observers = std::make_unique<ObserverPair>(program.observer, program.json.get());
+  program.observer = program.observers.get();
+}
+
+// The window of a front end that the program hands the factory.
+ProgramWindow openedBy(const std::function<OpenedWindow()>& open, const char* missing) {
+  if (!open) {
+    throw std::runtime_error(missing);
+  }
+  OpenedWindow opened = open();
+  ProgramWindow program;
+  program.window = std::move(opened.window);
+  program.observer = opened.observer;
+  return program;
 }
 
 }  // namespace
@@ -31,21 +53,19 @@ WindowPlace chooseWindowPlace(bool inputIsTerminal, bool outputIsTerminal, const
   return outputIsTerminal ? WindowPlace::terminal : WindowPlace::controllingTerminal;
 }
 
-ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request) {
-  ProgramWindow program;
-  if (request.program == Program::desktopWindow) {
-    if (!request.frontEnds.desktop) {
-      throw std::runtime_error("this program was built without the desktop window");
-    }
-    OpenedWindow opened = request.frontEnds.desktop();
-    program.window = std::move(opened.window);
-    program.observer = opened.observer;
-    return program;
+ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* transcriptOut) {
+  switch (request.program) {
+    case Program::desktopWindow:
+      return openedBy(request.frontEnds.desktop,
+                      "this program was built without the desktop window");
+    case Program::webPage:
+      return openedBy(request.frontEnds.webPage, "this program was built without the web page");
+    case Program::terminal: break;
   }
-  const bool inputIsTerminal = request.streams.inputIsTerminal;
-  const bool outputIsTerminal = request.streams.outputIsTerminal;
+  ProgramWindow program;
 #if SOLVANCE_WITH_TERMINAL
-  const WindowPlace place = chooseWindowPlace(inputIsTerminal, outputIsTerminal, request.term);
+  const WindowPlace place = chooseWindowPlace(request.streams.inputIsTerminal,
+                                              request.streams.outputIsTerminal, request.term);
   if (place != WindowPlace::plainStream) {
     // Still no window when TERM names a terminal the system does not know,
     // or when there is no controlling terminal to open.
@@ -54,19 +74,38 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowReques
                                            : TerminalPlace::controllingTerminal)) {
       program.observer = window.get();
       program.window = std::move(window);
-      if (place == WindowPlace::controllingTerminal) {
-        keepTranscript(program, out, "");
+      if (place == WindowPlace::controllingTerminal && transcriptOut != nullptr) {
+        if (request.json) {
+          writeJsonLines(program, *transcriptOut, nullptr);
+        } else {
+          keepTranscript(program, *transcriptOut, "");
+        }
       }
     }
   }
+#else
+  static_cast<void>(transcriptOut);
 #endif
+  return program;
+}
+
+ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request) {
+  ProgramWindow program = openFrontEndWindow(request, &out);
+  if (request.program != Program::terminal) {
+    return program;
+  }
   if (program.window == nullptr) {
     // On a terminal that cannot be driven, typing is echoed by the terminal
     // itself; into a file or pipe, the transcript must carry the answers.
-    const bool terminalEchoes = inputIsTerminal && outputIsTerminal;
-    program.window = std::make_unique<StreamWindow>(
-        in, out,
-        terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
+    const bool terminalEchoes = request.streams.inputIsTerminal && request.streams.outputIsTerminal;
+    if (request.json) {
+      program.window = std::make_unique<QuietStreamWindow>(in);
+      writeJsonLines(program, out, &in);
+    } else {
+      program.window = std::make_unique<StreamWindow>(
+          in, out,
+          terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
+    }
   }
   if (request.transcript != nullptr) {
     keepTranscript(program, *request.transcript, request.transcriptName);

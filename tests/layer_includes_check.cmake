@@ -22,7 +22,9 @@ set(dialogue_allowed app/dialogue/ report/ solver/ app/window/)
 set(drawing_folder app/drawing/)
 set(drawing_allowed app/drawing/ report/ solver/ app/window/)
 set(stream_folder app/stream/)
-set(stream_allowed app/stream/ app/window/)
+# A front end, it may build on every layer below it: the JSON Lines and the
+# one-shot pass hear the dialogue and read the report.
+set(stream_allowed app/stream/ app/dialogue/ report/ solver/ app/window/)
 
 set(climbing 0)
 foreach(layer IN LISTS layers)

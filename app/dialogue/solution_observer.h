@@ -1,8 +1,10 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
+#include "app/dialogue/pass_record.h"
 #include "app/window/text_window.h"
 #include "app/window/window_picture.h"
 #include "solver/solver_state.h"
@@ -29,6 +31,15 @@ class SolutionObserver {
   /// in rows 1 and 2, and the same value is read again. Most windows need not
   /// hear of it; one whose rows 1 and 2 may be out of sight can call attention.
   virtual void lineRefused() {}
+  /// A pass ended with a report or a message, told after trianglesShown or
+  /// trianglesCleared: what it was given and what came of it.
+  virtual void passEnded(const PassRecord& /*pass*/) {}
+  /// Value entry read `line` (cells) behind `prompt`: accepted when it gave a
+  /// value, or else refused (before lineRefused), or ending the program
+  /// (before the program ends).
+  enum class LineVerdict { accepted, refused, endsProgram };
+  virtual void lineRead(std::string_view /*prompt*/, std::string_view /*line*/,
+                        LineVerdict /*verdict*/) {}
 };
 
 /// `triangles` as the window model carries them, for a window's picture.

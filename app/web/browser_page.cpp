@@ -21,8 +21,10 @@ EM_JS(void, pageShow, (const char* rows, int cursorRow, int cursorColumn, int st
                       UTF8ToString(statusLine), aboutShown !== 0);
 });
 
-EM_JS(void, pageShowDrawing, (const char* drawing), {
-  Module['page'].showDrawing(JSON.parse(UTF8ToString(drawing)));
+// The numbers and labels as flattenDrawing lays them out; no numbers for none.
+EM_JS(void, pageShowDrawing, (const double* numbers, int count, const char* labels), {
+  Module['page'].showDrawing(HEAPF64.slice(numbers >> 3, (numbers >> 3) + count),
+                             UTF8ToString(labels));
 });
 
 // Writes the oldest event into buffer (its kind, then its code points) and
@@ -75,7 +77,12 @@ void BrowserPage::show(const PageScreen& screen) {
 }
 
 void BrowserPage::showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) {
-  pageShowDrawing(drawingAsJson(drawing, space).c_str());
+  if (!drawing) {
+    pageShowDrawing(nullptr, 0, "");
+    return;
+  }
+  const FlatDrawing flat = flattenDrawing(*drawing, space);
+  pageShowDrawing(flat.numbers.data(), static_cast<int>(flat.numbers.size()), flat.labels.c_str());
 }
 
 std::optional<PageEvent> BrowserPage::takeEvent() {

@@ -44,6 +44,10 @@
   const keyEvent = 1;
   const textEvent = 2;
 
+  if (navigator.maxTouchPoints > 0) {
+    body.classList.add('touch');
+  }
+
   const events = [];
   let wakeProgram = null;
   let enterPressedAt = null;
@@ -100,8 +104,22 @@
     setText(beforeCursor, rows.slice(0, at));
     cursor.textContent = rows[at];
     setText(afterCursor, rows.slice(at + 1));
-    keyboard.style.setProperty('--row', cursorRow);
-    keyboard.style.setProperty('--column', cursorColumn);
+    keyboard.style.left = `${cursor.offsetLeft}px`;
+    keyboard.style.top = `${cursor.offsetTop}px`;
+    keepCursorInView();
+  }
+
+  // Where 80 columns do not fit, the window scrolls sideways: keep the
+  // cursor's column in view, with a few columns to spare on either side.
+  function keepCursorInView() {
+    const view = document.getElementById('window');
+    const spare = 4 * cursor.offsetWidth;
+    const left = cursor.offsetLeft - view.scrollLeft;
+    if (left < spare) {
+      view.scrollLeft = Math.max(0, cursor.offsetLeft - spare);
+    } else if (left + cursor.offsetWidth + spare > view.clientWidth) {
+      view.scrollLeft = cursor.offsetLeft + cursor.offsetWidth + spare - view.clientWidth;
+    }
   }
 
   function svgElement(name, attributes) {
@@ -117,36 +135,42 @@
       return;
     }
     if (besideScreen.matches) {
-      drawing.setAttribute('viewBox', `0 0 ${drawn.width} ${drawn.height}`);
+      drawing.setAttribute('viewBox', `0 0 ${drawn[0]} ${drawn[1]}`);
     } else {
       // One label's height of margin all round.
-      const [left, top, width, height] = drawn.bounds;
+      const [left, top, width, height] = drawn.subarray(4, 8);
       const margin = 16;
       drawing.setAttribute('viewBox', `${left - margin} ${top - margin} ${width + 2 * margin} ` +
         `${height + 2 * margin}`);
     }
   }
 
-  // `shown` is what drawingAsJson writes (web_drawing.h), or null for none.
-  function drawTriangles(shown) {
-    drawn = shown;
+  // `numbers` and `labelTexts` as flattenDrawing (web_drawing.h) lays them
+  // out: the space, the line width, the bounds, the lines and the labels'
+  // places; the labels' texts one a line. No numbers: no drawing.
+  function drawTriangles(numbers, labelTexts) {
+    drawn = numbers.length > 0 ? numbers : null;
     drawing.replaceChildren();
-    drawing.toggleAttribute('hidden', shown === null);
-    if (shown === null) {
+    drawing.toggleAttribute('hidden', drawn === null);
+    if (drawn === null) {
       drawing.removeAttribute('viewBox');
       return;
     }
-    for (const [x1, y1, x2, y2, dashed] of shown.lines) {
-      const line = svgElement('line', { x1, y1, x2, y2, 'stroke-width': shown.lineWidth });
+    const lineWidth = numbers[3];
+    let at = 9;
+    for (let i = 0; i < numbers[8]; ++i, at += 5) {
+      const [x1, y1, x2, y2, dashed] = numbers.subarray(at, at + 5);
+      const line = svgElement('line', { x1, y1, x2, y2, 'stroke-width': lineWidth });
       if (dashed) {
-        line.setAttribute('stroke-dasharray', `${4 * shown.lineWidth} ${3 * shown.lineWidth}`);
+        line.setAttribute('stroke-dasharray', `${4 * lineWidth} ${3 * lineWidth}`);
         line.classList.add('second');
       }
       drawing.append(line);
     }
-    for (const [text, x, y] of shown.labels) {
-      const label = svgElement('text', { x, y });
-      label.textContent = text;
+    const texts = labelTexts.split('\n');
+    for (let i = 0; i < numbers[at]; ++i) {
+      const label = svgElement('text', { x: numbers[at + 1 + 2 * i], y: numbers[at + 2 + 2 * i] });
+      label.textContent = texts[i];
       drawing.append(label);
     }
     fitDrawing();
@@ -162,6 +186,15 @@
   function focusKeyboard() {
     if (running()) {
       keyboard.focus({ preventScroll: true });
+    }
+  }
+
+  // After the first prompt, so that it costs the start nothing: the service
+  // worker keeps the page's files for opening with no network. Not for the
+  // single file, which is opened from a file.
+  function keepForOffline() {
+    if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
     }
   }
 
@@ -185,8 +218,8 @@
       }
     },
 
-    showDrawing(shown) {
-      drawTriangles(shown);
+    showDrawing(numbers, labelTexts) {
+      drawTriangles(numbers, labelTexts);
     },
 
     show(rows, cursorRow, cursorColumn, statusShown, statusText, aboutShown) {
@@ -222,6 +255,7 @@
       const now = performance.now();
       if (body.dataset.firstPromptMs === undefined) {
         body.dataset.firstPromptMs = now.toFixed(1);
+        keepForOffline();
       }
       if (enterPressedAt !== null) {
         body.dataset.answerMs = (now - enterPressedAt).toFixed(3);
@@ -348,7 +382,7 @@
   async function runSessions(program) {
     for (;;) {
       events.length = 0;
-      drawTriangles(null);
+      drawTriangles(new Float64Array(0), '');
       ended.hidden = true;
       setState('working');
       resetKeyboard();
@@ -368,7 +402,7 @@
     setState('failed');
     const hint = location.protocol === 'file:'
       ? '\n  Opened as a file, this page cannot load solvance.wasm: serve this folder\n' +
-        '  with any web server, or open solvance.html, the page as a single file.\n'
+        '  with any web server, or open ../single/solvance.html, the page in one file.\n'
       : '';
     setText(beforeCursor, `\n  Solvance stopped: ${error}\n${hint}`);
     cursor.textContent = '';

@@ -1,44 +1,8 @@
 #include "app/web/web_drawing.h"
 
-#include <cstdio>
-#include <initializer_list>
-#include <string_view>
-
 #include "app/web/web_window.h"
 
 namespace solvance {
-namespace {
-
-// Two decimals are a hundredth of a CSS pixel at the screen's largest font.
-void appendNumber(std::string& out, double value) {
-  char buffer[32];
-  const int length = std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  out.append(buffer, static_cast<std::size_t>(length));
-}
-
-void appendNumbers(std::string& out, std::initializer_list<double> values) {
-  bool first = true;
-  for (const double value : values) {
-    if (!first) {
-      out.push_back(',');
-    }
-    first = false;
-    appendNumber(out, value);
-  }
-}
-
-void appendString(std::string& out, std::string_view text) {
-  out.push_back('"');
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out.push_back('\\');
-    }
-    out.push_back(c);
-  }
-  out.push_back('"');
-}
-
-}  // namespace
 
 WebDrawing::WebDrawing(WebPage& page) : page_(page) {}
 
@@ -55,43 +19,23 @@ void WebDrawing::trianglesShown(std::span<const ElementValues> triangles, TextRe
 
 void WebDrawing::trianglesCleared() { page_.showDrawing(std::nullopt, spaceFor(1)); }
 
-}  // namespace solvance
-
-namespace solvance {
-
-std::string drawingAsJson(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) {
-  if (!drawing) {
-    return "null";
+FlatDrawing flattenDrawing(const PanelDrawing& drawing, const PanelSpace& space) {
+  FlatDrawing flat;
+  const PanelBox bounds = drawing.bounds();
+  flat.numbers = {space.width,       space.height,  space.top,
+                  drawing.lineWidth, bounds.left,   bounds.top,
+                  bounds.width,      bounds.height, static_cast<double>(drawing.lines.size())};
+  for (const PictureLine& line : drawing.lines) {
+    flat.numbers.insert(flat.numbers.end(), {line.from.x, line.from.y, line.to.x, line.to.y,
+                                             line.style == LineStyle::solid ? 0.0 : 1.0});
   }
-  std::string out = "{\"width\":";
-  appendNumber(out, space.width);
-  out += ",\"height\":";
-  appendNumber(out, space.height);
-  out += ",\"top\":";
-  appendNumber(out, space.top);
-  out += ",\"lineWidth\":";
-  appendNumber(out, drawing->lineWidth);
-  out += ",\"lines\":[";
-  for (std::size_t i = 0; i < drawing->lines.size(); ++i) {
-    const PictureLine& line = drawing->lines[i];
-    out += i == 0 ? "[" : ",[";
-    appendNumbers(out, {line.from.x, line.from.y, line.to.x, line.to.y});
-    out += line.style == LineStyle::solid ? ",0]" : ",1]";
+  flat.numbers.push_back(static_cast<double>(drawing.labels.size()));
+  for (const PanelLabel& label : drawing.labels) {
+    flat.numbers.insert(flat.numbers.end(), {label.box.left, label.baseline});
+    flat.labels += label.text;
+    flat.labels.push_back('\n');
   }
-  out += "],\"labels\":[";
-  for (std::size_t i = 0; i < drawing->labels.size(); ++i) {
-    const PanelLabel& label = drawing->labels[i];
-    out += i == 0 ? "[" : ",[";
-    appendString(out, label.text);
-    out.push_back(',');
-    appendNumbers(out, {label.box.left, label.baseline});
-    out.push_back(']');
-  }
-  out += "],\"bounds\":[";
-  const PanelBox bounds = drawing->bounds();
-  appendNumbers(out, {bounds.left, bounds.top, bounds.width, bounds.height});
-  out += "]}";
-  return out;
+  return flat;
 }
 
 }  // namespace solvance

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/dialogue/solution_observer.h"
 #include "app/drawing/drawing_layout.h"
@@ -41,11 +42,18 @@ class WebDrawing final : public SolutionObserver {
   WebPage& page_;
 };
 
-/// `drawing` in `space` as the page's script reads it, JSON:
-/// {"width":385.36,"height":520.00,"top":60.00,"lineWidth":1.50,
-///  "lines":[[x0,y0,x1,y1,dashed],...],"labels":[["A",left,baseline],...],
-///  "bounds":[left,top,width,height]}, numbers to two decimals; "null" with
-/// no drawing.
-std::string drawingAsJson(const std::optional<PanelDrawing>& drawing, const PanelSpace& space);
+/// A drawing as the page's script reads it: its numbers in one array and
+/// its labels' texts, one a line.
+struct FlatDrawing {
+  /// The space's width, height and top, the line width, the bounds (left,
+  /// top, width, height), the number of lines and each line's x0, y0, x1, y1
+  /// and 1 when dashed (0 when solid), then the number of labels and each
+  /// label's left edge and baseline.
+  std::vector<double> numbers;
+  std::string labels;  ///< each label's text, each ended by a line break
+};
+
+/// `drawing` laid out in `space`, flattened for the page.
+FlatDrawing flattenDrawing(const PanelDrawing& drawing, const PanelSpace& space);
 
 }  // namespace solvance

@@ -330,21 +330,29 @@ TEST(WebDrawing, LaysTheDrawingOutLevelWithTheReportInsideThePicture) {
 namespace solvance {
 namespace {
 
-TEST(DrawingAsJson, WritesWhatThePageScriptReads) {
-  EXPECT_EQ(drawingAsJson(std::nullopt, WebDrawing::spaceFor(4)), "null");
+TEST(FlattenDrawing, LaysTheDrawingOutAsThePageScriptReadsIt) {
   PanelDrawing drawing;
-  drawing.lines.push_back({{1.0, 2.5}, {3.127, 4.0}, LineStyle::solid});
-  drawing.lines.push_back({{5.0, 6.0}, {7.0, 8.004}, LineStyle::dotted});
+  drawing.lines.push_back({{1.0, 2.5}, {3.125, 4.0}, LineStyle::solid});
+  drawing.lines.push_back({{5.0, 6.0}, {7.0, 8.0}, LineStyle::dotted});
   PanelLabel label;
-  label.text = "B\"1";
+  label.text = "B1";
   label.box = {1.0, 20.0, 10.0, 10.0};
   label.baseline = 28.0;
   drawing.labels.push_back(label);
+  label.text = "9.9282 ft";
+  label.box = {30.0, 40.0, 45.0, 10.0};
+  label.baseline = 48.0;
+  drawing.labels.push_back(label);
   drawing.lineWidth = 1.5;
-  EXPECT_EQ(drawingAsJson(drawing, {100.0, 200.0, 60.0}),
-            R"({"width":100.00,"height":200.00,"top":60.00,"lineWidth":1.50,)"
-            R"("lines":[[1.00,2.50,3.13,4.00,0],[5.00,6.00,7.00,8.00,1]],)"
-            R"("labels":[["B\"1",1.00,28.00]],"bounds":[1.00,20.00,10.00,10.00]})");
+  const FlatDrawing flat = flattenDrawing(drawing, {100.0, 200.0, 60.0});
+  EXPECT_EQ(flat.numbers,
+            (std::vector<double>{100, 200, 60,    1.5,         // the space and the line width
+                                 1,   20,  74,    30,          // the bounds, of the labels alone
+                                 2,                            // two lines
+                                 1,   2.5, 3.125, 4,   0,      // solid
+                                 5,   6,   7,     8,   1,      // dashed
+                                 2,   1,   28,    30,  48}));  // two labels
+  EXPECT_EQ(flat.labels, "B1\n9.9282 ft\n");
 }
 
 }  // namespace
