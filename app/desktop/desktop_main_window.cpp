@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -53,6 +56,19 @@ DesktopMainWindow::DesktopMainWindow()
   statusBar()->addWidget(status_, 1);
   statusBar()->setSizeGripEnabled(false);
   statusBar()->hide();
+  // The details stand apart from the grid in a text of their own, so that
+  // they can be selected and copied as any text can.
+  details_ = new QPlainTextEdit(this);
+  details_->setObjectName(QStringLiteral("details"));
+  details_->setReadOnly(true);
+  details_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  details_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  detailsDock_ = new QDockWidget(tr("Details"), this);
+  detailsDock_->setObjectName(QStringLiteral("detailsDock"));
+  detailsDock_->setWidget(details_);
+  detailsDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+  addDockWidget(Qt::BottomDockWidgetArea, detailsDock_);
+  detailsDock_->hide();
   buildMenus();
   grid_->setFocus();
 }
@@ -89,6 +105,12 @@ void DesktopMainWindow::buildMenus() {
   drawingAction_ = addAction(view, tr("&Drawing"), "drawingAction", {QKeySequence(Qt::Key_F3)},
                              [this] { toggleDrawing(); });
   drawingAction_->setCheckable(true);
+  detailsAction_ = addAction(view, tr("D&etails"), "detailsAction", {QKeySequence(Qt::Key_F4)},
+                             [this] { toggleDetails(); });
+  detailsAction_->setCheckable(true);
+  // Closed from its own title bar, the panel unticks the menu's entry.
+  connect(detailsDock_, &QDockWidget::visibilityChanged, this,
+          [this](bool) { detailsAction_->setChecked(detailsShown()); });
   view->addSeparator();
   // Ctrl+= too: on many keyboards + needs Shift.
   addAction(view, tr("Zoom &In"), "zoomInAction",
@@ -131,6 +153,14 @@ void DesktopMainWindow::showPicture(WindowPicture picture) {
     triangles.push_back(ElementValues{values});
   }
   drawing_->showTriangles(triangles, picture.report.top);
+  QStringList details;
+  for (const std::string& line : picture.details) {
+    details.append(textOfCells(line));
+  }
+  const QString detailsText = details.join(QLatin1Char('\n'));
+  if (details_->toPlainText() != detailsText) {
+    details_->setPlainText(detailsText);
+  }
   grid_->setPicture(std::move(picture));
 }
 
@@ -153,6 +183,15 @@ void DesktopMainWindow::showAbout() {
   // focus back to the window the box came from.
   activateWindow();
   grid_->setFocus();
+}
+
+QString DesktopMainWindow::detailsText() const { return details_->toPlainText(); }
+
+bool DesktopMainWindow::detailsShown() const { return !detailsDock_->isHidden(); }
+
+void DesktopMainWindow::toggleDetails() {
+  detailsDock_->setVisible(!detailsShown());
+  detailsAction_->setChecked(detailsShown());
 }
 
 void DesktopMainWindow::toggleStatusBar() {

@@ -11,6 +11,8 @@
 #include "app/window/window_picture.h"
 
 class QAction;
+class QDockWidget;
+class QPlainTextEdit;
 class QLabel;
 
 namespace solvance {
@@ -47,9 +49,16 @@ class DesktopMainWindow final : public QMainWindow {
   QString statusText() const;
   /// The text of the About box.
   QString aboutText() const;
+  /// The text of the details panel, shown or not: the details of the
+  /// triangles the report shows, empty after a message.
+  QString detailsText() const;
+  /// Whether the details panel is shown.
+  bool detailsShown() const;
 
   void showAbout();
   void toggleStatusBar();
+  /// Shows or hides the details panel below the grid (View > Details, F4).
+  void toggleDetails();
   /// Shows or hides the drawing panel: the window widens or narrows by the
   /// panel's width, and the grid keeps its size. Where the screen has too
   /// little room for both, the grid zooms out until they fit.
@@ -103,6 +112,9 @@ class DesktopMainWindow final : public QMainWindow {
   QLabel* status_;
   QAction* statusBarAction_ = nullptr;
   QAction* drawingAction_ = nullptr;
+  QAction* detailsAction_ = nullptr;
+  QDockWidget* detailsDock_ = nullptr;
+  QPlainTextEdit* details_ = nullptr;
   WindowSettings settings_;
   std::vector<std::string> aboutLines_;
 };

@@ -4,6 +4,7 @@
 
 #include "app/desktop/desktop_backend.h"
 #include "app/desktop/toolkit.h"
+#include "app/dialogue/pass_details.h"
 #include "app/window/user_texts.h"
 
 namespace solvance {
@@ -28,6 +29,8 @@ void DesktopWindow::trianglesShown(std::span<const ElementValues> triangles, Tex
 }
 
 void DesktopWindow::trianglesCleared() { showTriangles({}); }
+
+void DesktopWindow::passEnded(const PassRecord& pass) { showDetails(passDetailsLines(pass)); }
 
 DesktopMainWindow& DesktopWindow::mainWindow() { return desktop_.mainWindow(); }
 

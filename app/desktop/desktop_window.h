@@ -33,6 +33,7 @@ class DesktopWindow final : public InteractiveWindow, public SolutionObserver {
 
   void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
   void trianglesCleared() override;
+  void passEnded(const PassRecord& pass) override;
 
   /// The main window, to be driven as a person would (tests).
   DesktopMainWindow& mainWindow();

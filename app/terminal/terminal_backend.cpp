@@ -20,7 +20,7 @@ void TerminalBackend::configure(const WindowSettings& settings) {
 
 SurfaceSize TerminalBackend::surface() const {
   const TerminalSize size = painter_.size();
-  return {size.rows, size.columns, true};
+  return {size.rows, size.columns, true, size.columns < narrowestTerminalWithDetails};
 }
 
 void TerminalBackend::show(WindowPicture picture) { picture_ = std::move(picture); }

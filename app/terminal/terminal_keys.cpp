@@ -33,12 +33,13 @@ int keyCodeFor(const std::string& sequence, int& nextFree) {
 
 void defineAlternateKeys() {
   const AlternateKey alternates[] = {
-      {"\x1b[A", KEY_UP},     {"\x1b[B", KEY_DOWN},  {"\x1b[C", KEY_RIGHT}, {"\x1b[D", KEY_LEFT},
-      {"\x1bOA", KEY_UP},     {"\x1bOB", KEY_DOWN},  {"\x1bOC", KEY_RIGHT}, {"\x1bOD", KEY_LEFT},
-      {"\x1b[H", KEY_HOME},   {"\x1b[F", KEY_END},   {"\x1bOH", KEY_HOME},  {"\x1bOF", KEY_END},
-      {"\x1b[1~", KEY_HOME},  {"\x1b[4~", KEY_END},  {"\x1b[7~", KEY_HOME}, {"\x1b[8~", KEY_END},
-      {"\x1b[3~", KEY_DC},    {"\x1bOP", KEY_F(1)},  {"\x1bOQ", KEY_F(2)},  {"\x1b[11~", KEY_F(1)},
-      {"\x1b[12~", KEY_F(2)}, {"\x1b[[A", KEY_F(1)}, {"\x1b[[B", KEY_F(2)},
+      {"\x1b[A", KEY_UP},     {"\x1b[B", KEY_DOWN}, {"\x1b[C", KEY_RIGHT},  {"\x1b[D", KEY_LEFT},
+      {"\x1bOA", KEY_UP},     {"\x1bOB", KEY_DOWN}, {"\x1bOC", KEY_RIGHT},  {"\x1bOD", KEY_LEFT},
+      {"\x1b[H", KEY_HOME},   {"\x1b[F", KEY_END},  {"\x1bOH", KEY_HOME},   {"\x1bOF", KEY_END},
+      {"\x1b[1~", KEY_HOME},  {"\x1b[4~", KEY_END}, {"\x1b[7~", KEY_HOME},  {"\x1b[8~", KEY_END},
+      {"\x1b[3~", KEY_DC},    {"\x1bOP", KEY_F(1)}, {"\x1bOQ", KEY_F(2)},   {"\x1b[11~", KEY_F(1)},
+      {"\x1b[12~", KEY_F(2)}, {"\x1bOS", KEY_F(4)}, {"\x1b[14~", KEY_F(4)}, {"\x1b[[A", KEY_F(1)},
+      {"\x1b[[B", KEY_F(2)},
   };
   for (const AlternateKey& key : alternates) {
     if (key_defined(key.sequence) == 0) {
@@ -70,6 +71,7 @@ NamedKey namedKey(int code, PasteKeyCodes paste) {
     case KEY_ENTER: return NamedKey::enter;
     case KEY_F(1): return NamedKey::f1;
     case KEY_F(2): return NamedKey::f2;
+    case KEY_F(4): return NamedKey::f4;
     default: break;
   }
   if (code == paste.begin) {

@@ -95,6 +95,51 @@ void showAboutBox(TerminalScreen& screen, std::span<const std::string> lines) {
   screen.setCursor(cursor);
 }
 
+// `lines` broken at blanks so that none is wider than `width`; a line that
+// goes on is indented by one blank more than its start.
+std::vector<std::string> wrapped(std::span<const std::string> lines, std::size_t width) {
+  std::vector<std::string> result;
+  for (std::string_view rest : lines) {
+    std::string_view indent = "";
+    while (rest.size() + indent.size() > width && width > 2) {
+      const std::size_t room = width - indent.size();
+      std::size_t cut = rest.rfind(' ', room);
+      if (cut == std::string_view::npos || cut == 0) {
+        cut = room;
+      }
+      result.push_back(std::string(indent) + std::string(rest.substr(0, cut)));
+      rest = rest.substr(cut);
+      indent = " ";
+    }
+    result.push_back(std::string(indent) + std::string(rest));
+  }
+  return result;
+}
+
+// The details from the top row down, from the second column right of the
+// grid, in the window's colours, as far as the terminal reaches.
+void showDetailsBeside(TerminalScreen& screen, std::span<const std::string> details) {
+  const int left = TextGrid::columnCount + 1;
+  const int width = screen.size().columns - left - 1;
+  const std::vector<std::string> lines = wrapped(details, static_cast<std::size_t>(width));
+  for (int row = 0; row < screen.size().rows && row < static_cast<int>(lines.size()); ++row) {
+    std::string cells = lines[static_cast<std::size_t>(row)];
+    cells.resize(static_cast<std::size_t>(width), ' ');
+    screen.writeCells(row, left, cells, CellStyle::window);
+  }
+}
+
+// The details as a box over the window, as About shows, or a word that there
+// are none.
+void showDetailsBox(TerminalScreen& screen, std::span<const std::string> details) {
+  std::vector<std::string> lines =
+      details.empty() ? std::vector<std::string>{"No triangle is shown."}
+                      : wrapped(details, TextGrid::columnCount - 2 * aboutBoxSideColumns);
+  lines.emplace_back();
+  lines.emplace_back("Press any key to return.");
+  showAboutBox(screen, lines);
+}
+
 // The notice from the top row down, as far as the terminal reaches; the
 // cursor rests, hidden, after it.
 void showNarrowNotice(TerminalScreen& screen) {
@@ -155,7 +200,13 @@ TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal
   for (const TriangleValues& values : picture.triangles) {
     triangles.triangles.push_back(ElementValues{values});
   }
-  showPicture(screen, placePicture(triangles, terminal.columns, view));
+  const bool detailsBeside =
+      picture.detailsShown && terminal.columns >= narrowestTerminalWithDetails;
+  if (detailsBeside) {
+    showDetailsBeside(screen, picture.details);
+  } else {
+    showPicture(screen, placePicture(triangles, terminal.columns, view));
+  }
   if (view.statusRow >= 0) {
     showStatusLine(screen, view.statusRow, picture.statusText);
   }
@@ -165,6 +216,8 @@ TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal
     std::vector<std::string> lines = {std::string(picture.aboutText), ""};
     lines.insert(lines.end(), picture.keyHelp.begin(), picture.keyHelp.end());
     showAboutBox(screen, lines);
+  } else if (picture.detailsShown && !detailsBeside) {
+    showDetailsBox(screen, picture.details);
   }
   return screen;
 }

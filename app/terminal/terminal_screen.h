@@ -20,6 +20,12 @@ struct TerminalSize {
   bool operator==(const TerminalSize&) const = default;
 };
 
+/// The narrowest terminal that shows the details beside the grid, in place of
+/// the drawing: room for their widest line of lengths from the second column
+/// right of the grid to the last but one. Narrower ones open them as a box
+/// over the window.
+inline constexpr int narrowestTerminalWithDetails = 131;
+
 /// How a cell is drawn.
 enum class CellStyle {
   plain,     ///< in the terminal's own colours, as everything outside the window
@@ -88,7 +94,9 @@ ViewLayout screenLayout(const WindowPicture& picture, TerminalSize terminal);
 /// is reversed and framed, centred over the grid's columns, and hides the
 /// cursor. A terminal too narrow for the grid shows the notice alone, in its
 /// own colours. A terminal wide enough draws the triangles beside the report
-/// (see placePicture) in `form`'s dots, in the window's colours. Other
+/// (see placePicture) in `form`'s dots, in the window's colours, or shows the
+/// details there when they are asked for; a narrower one shows them as a box
+/// like About's. Other
 /// columns right of the grid, and rows below it, are left blank in the
 /// terminal's own colours.
 TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal, DotForm form);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/dialogue/pass_details.h"
 #include "app/terminal/terminal_backend.h"
 #include "app/window/user_texts.h"
 
@@ -38,5 +39,7 @@ void TerminalWindow::trianglesCleared() {
 }
 
 void TerminalWindow::lineRefused() { callAttention(); }
+
+void TerminalWindow::passEnded(const PassRecord& pass) { showDetails(passDetailsLines(pass)); }
 
 }  // namespace solvance

@@ -36,6 +36,7 @@ class TerminalWindow final : public InteractiveWindow, public SolutionObserver {
   void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
   void trianglesCleared() override;
   void lineRefused() override;
+  void passEnded(const PassRecord& pass) override;
 
  private:
   explicit TerminalWindow(std::unique_ptr<TerminalBackend> backend);

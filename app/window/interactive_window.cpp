@@ -99,6 +99,8 @@ void InteractiveWindow::takeTypeAhead() {
       showAbout();
     } else if (press.action == EditAction::toggleStatusLine) {
       statusLineShown_ = !statusLineShown_;
+    } else if (press.action == EditAction::toggleDetails) {
+      toggleDetails();
     } else {
       outcome_ = editor_->apply(press);
     }
@@ -115,6 +117,11 @@ void InteractiveWindow::endByUser() {
 void InteractiveWindow::showTriangles(std::vector<TriangleValues> triangles, TextRegion report) {
   triangles_ = std::move(triangles);
   report_ = report;
+  details_.clear();
+}
+
+void InteractiveWindow::showDetails(std::vector<std::string> details) {
+  details_ = std::move(details);
 }
 
 void InteractiveWindow::callAttention() { bellPending_ = true; }
@@ -132,6 +139,8 @@ WindowPicture InteractiveWindow::picture() const {
   picture.viewOffset = viewOffset_;
   picture.triangles = triangles_;
   picture.report = report_;
+  picture.detailsShown = detailsShown_;
+  picture.details = details_;
   return picture;
 }
 
@@ -167,11 +176,26 @@ void InteractiveWindow::actOn(const WindowInput& input) {
   }
 }
 
-// Shows the About box until something arrives; that does nothing else, and
-// is taken whole: the rest of its character, or of a paste, is not typed into
-// the line. Keys typed ahead before the box wait for the line as they were.
-void InteractiveWindow::showAbout() {
-  aboutShown_ = true;
+// Shows the About box until something arrives.
+void InteractiveWindow::showAbout() { showBoxUntilInput(aboutShown_); }
+
+// Where the details have no room of their own they open as a box, as About
+// does; elsewhere they stay shown, in place of the drawing or in a panel,
+// until asked again.
+void InteractiveWindow::toggleDetails() {
+  if (backend_->surface().detailsOverWindow) {
+    showBoxUntilInput(detailsShown_);
+  } else {
+    detailsShown_ = !detailsShown_;
+  }
+}
+
+// Shows a box that `shown` sets until something arrives; that does nothing
+// else, and is taken whole: the rest of its character, or of a paste, is not
+// typed into the line. Keys typed ahead before the box wait for the line as
+// they were.
+void InteractiveWindow::showBoxUntilInput(bool& shown) {
+  shown = true;
   WindowInput input;
   do {
     showPicture();
@@ -180,7 +204,7 @@ void InteractiveWindow::showAbout() {
       actOn(input);
     }
   } while (!input.arrived && !endRequested_);
-  aboutShown_ = false;
+  shown = false;
   showPicture();
   while (input.unfinished) {
     input = backend_->waitForInput();

@@ -56,8 +56,11 @@ class InteractiveWindow : public TextWindow {
   /// the end of input ends the program once the backend's wait has returned.
   void takeInput(const WindowInput& input);
 
-  /// The report in `report` now shows these triangles (none after a message).
+  /// The report in `report` now shows these triangles (none after a message);
+  /// their details are none until showDetails gives them.
   void showTriangles(std::vector<TriangleValues> triangles, TextRegion report = {});
+  /// The details of the triangles shown (lines of cells, see WindowPicture).
+  void showDetails(std::vector<std::string> details);
   /// Calls attention along with the next picture drawn (a refused line).
   void callAttention();
 
@@ -78,6 +81,8 @@ class InteractiveWindow : public TextWindow {
   void takeTypeAhead();
   void actOn(const WindowInput& input);
   void showAbout();
+  void toggleDetails();
+  void showBoxUntilInput(bool& shown);
   bool tooNarrow() const;
   [[noreturn]] void endByUser();
 
@@ -98,6 +103,8 @@ class InteractiveWindow : public TextWindow {
   bool bellPending_ = false;
   std::vector<TriangleValues> triangles_;
   TextRegion report_;
+  bool detailsShown_ = false;
+  std::vector<std::string> details_;
 };
 
 }  // namespace solvance

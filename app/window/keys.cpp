@@ -38,6 +38,7 @@ EditAction namedAction(NamedKey key) {
     case NamedKey::enter: return EditAction::enter;
     case NamedKey::f1: return EditAction::showAbout;
     case NamedKey::f2: return EditAction::toggleStatusLine;
+    case NamedKey::f4: return EditAction::toggleDetails;
     case NamedKey::pasteBegin:
     case NamedKey::pasteEnd:
     case NamedKey::other: break;

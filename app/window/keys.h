@@ -23,6 +23,7 @@ enum class NamedKey {
   enter,
   f1,
   f2,
+  f4,
   pasteBegin,
   pasteEnd,
   other,
@@ -46,6 +47,7 @@ enum class EditAction {
   killToEnd,    ///< remove everything from the cursor on
   showAbout,
   toggleStatusLine,
+  toggleDetails,  ///< show or hide the details of the triangles shown
 };
 
 /// One decoded key: the action and, for `insert`, the Windows-1252 cell.

@@ -22,7 +22,7 @@ struct HelpLine {
 };
 
 // The one table of keys: a front end shows the lines it has, in this order.
-const std::array<HelpLine, 12> helpLines = {{
+const std::array<HelpLine, 13> helpLines = {{
     {everyFrontEnd, "Type a value after each prompt and press Enter;", {"Enter"}},
     {everyFrontEnd, "Enter alone leaves it unknown, X ends the program.", {}},
     {everyFrontEnd,
@@ -35,6 +35,7 @@ const std::array<HelpLine, 12> helpLines = {{
     {terminal, "Ctrl-L draws the screen again.", {"Ctrl-L"}},
     {desktop, "F2 shows or hides the status bar, F3 a drawing of the triangle;", {"F2", "F3"}},
     {desktop, "Ctrl++, Ctrl+- and Ctrl+0 zoom.", {"Ctrl++", "Ctrl+-", "Ctrl+0"}},
+    {everyFrontEnd, "F4 shows or hides the details of the triangle.", {"F4"}},
     // A box that any key closes says so; the desktop's has its own button.
     {terminal | web, "", {}},
     {terminal | web, "Press any key to return.", {}},

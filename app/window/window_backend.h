@@ -38,6 +38,10 @@ struct SurfaceSize {
   /// The status line, when shown, takes one of these rows (a terminal's); a
   /// status bar of its own does not (a desktop window's, a page's).
   bool statusLineInRows = false;
+  /// The details, when asked for, open as a box over the window that any key
+  /// closes (a terminal with no room for them beside the grid), rather than
+  /// beside it or in a panel of their own.
+  bool detailsOverWindow = false;
   bool operator==(const SurfaceSize&) const = default;
 };
 

@@ -59,6 +59,12 @@ struct WindowPicture {
   std::vector<TriangleValues> triangles;
   /// Where the triangles' report stands in the grid, as the dialogue tells it.
   TextRegion report;
+  /// Whether the details are asked for: beside the grid, in a panel, or as a
+  /// box over the window that the next key closes.
+  bool detailsShown = false;
+  /// The details of the triangles shown (Windows-1252 cells): each
+  /// triangle's lines, an empty line between two; none with no triangle.
+  std::vector<std::string> details;
 
   /// The grid row the view follows: the field's, else the grid cursor's.
   int followedRow() const { return field ? field->at.row : gridCursor.row; }
