@@ -46,13 +46,17 @@ fits, and then asks about the next triangle.
 constexpr std::string_view terminalDetails = R"(
 Keys:   Left, Right, Home, End, Backspace, Delete edit the line;
         Up and Down recall earlier lines; F1 shows About; F2 shows or
-        hides the status line; PgUp and PgDn move the view on a terminal
+        hides the status line; F4 shows or hides the details of the
+        solved triangle; PgUp and PgDn move the view on a terminal
         with fewer rows than the dialogue; Ctrl-L draws the screen again;
         Ctrl-D on an empty line ends the program. Text pasted with line
         breaks fills one prompt per line, as if typed.
 
 On a terminal at least 100 columns wide, the solved triangle is drawn to
-scale beside the report. When the program is ended with X or Ctrl-D, the
+scale beside the report. Its details (perimeter, heights, medians,
+bisectors, radii, its kind and how it was found) take the drawing's place
+on a terminal at least 131 columns wide, and open as a box that any key
+closes on a narrower one. When the program is ended with X or Ctrl-D, the
 last result is printed on the terminal, where it stays.
 
 Options:
@@ -100,7 +104,8 @@ constexpr std::string_view windowDetails = R"(
 Keys:   Left, Right, Home, End, Backspace, Delete edit the line;
         Up and Down recall earlier lines; F1 shows About; F2 shows or
         hides the status bar; F3 shows or hides the drawing of the solved
-        triangle beside the report; Ctrl++, Ctrl+- and Ctrl+0 zoom. Drag the
+        triangle beside the report; F4 the details of the triangle in a
+        panel below it; Ctrl++, Ctrl+- and Ctrl+0 zoom. Drag the
         mouse to select; Ctrl+C copies the selection, or the whole window
         when nothing is selected; Ctrl+V or the middle button pastes, one
         line per prompt. X, Ctrl-D on an empty line, File > Exit or

@@ -156,6 +156,35 @@ TEST(InteractiveWindow, KeepsKeysTypedBeforeTheAboutBoxForTheLine) {
   EXPECT_EQ(w.window.readLine(), "12");
 }
 
+TEST(InteractiveWindow, ShowsAndHidesTheDetailsWithF4UntilTheTrianglesChange) {
+  Window w({named(NamedKey::f4), keys("1"), named(NamedKey::f4), keys("\n")});
+  w.window.showTriangles({TriangleValues{3, 4, 5, 1, 0.6, 0.9}});
+  w.window.showDetails({"one", "two"});
+  EXPECT_EQ(w.window.readLine(), "1");
+  std::vector<bool> shown;
+  for (const WindowPicture& picture : w.backend->pictures) {
+    shown.push_back(picture.detailsShown);
+    EXPECT_EQ(picture.details, (std::vector<std::string>{"one", "two"}));
+  }
+  // Off at start; a key typed leaves them as they are.
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, true, false}));
+  // New triangles (or none, after a message) have no details until told.
+  w.window.showTriangles({});
+  EXPECT_TRUE(w.window.picture().details.empty());
+}
+
+TEST(InteractiveWindow, ShowsTheDetailsAsABoxThatTheNextInputClosesWhereThereIsNoRoom) {
+  Window w({action(WindowAction::resized, false), named(NamedKey::f4), keys("9", true), keys("8"),
+            keys("2\n")});
+  w.backend->nextSurface = {30, 80, true, true};
+  EXPECT_EQ(w.window.readLine(), "2");
+  const std::vector<WindowPicture>& pictures = w.backend->pictures;
+  ASSERT_EQ(pictures.size(), 5u);
+  EXPECT_TRUE(pictures[2].detailsShown);
+  EXPECT_FALSE(pictures[3].detailsShown);
+  EXPECT_EQ(pictures[4].field->text, "");
+}
+
 TEST(InteractiveWindow, RingsTheBellOnceWithTheNextPicture) {
   Window w({keys("\n"), keys("\n")});
   w.window.readLine();

@@ -61,6 +61,7 @@ DesktopMainWindow::DesktopMainWindow()
   details_ = new QPlainTextEdit(this);
   details_->setObjectName(QStringLiteral("details"));
   details_->setReadOnly(true);
+  details_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   details_->setLineWrapMode(QPlainTextEdit::NoWrap);
   details_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   detailsDock_ = new QDockWidget(tr("Details"), this);
@@ -192,6 +193,9 @@ bool DesktopMainWindow::detailsShown() const { return !detailsDock_->isHidden();
 void DesktopMainWindow::toggleDetails() {
   detailsDock_->setVisible(!detailsShown());
   detailsAction_->setChecked(detailsShown());
+  if (!detailsShown()) {
+    grid_->setFocus();  // typing goes on where it was
+  }
 }
 
 void DesktopMainWindow::toggleStatusBar() {
@@ -317,6 +321,15 @@ void DesktopMainWindow::resetZoom() {
 }
 
 void DesktopMainWindow::copy() {
+  // In the details panel, Edit > Copy copies what is selected there, or all of it.
+  if (details_->hasFocus()) {
+    const QString selected = details_->textCursor().selectedText();
+    QGuiApplication::clipboard()->setText(
+        selected.isEmpty()
+            ? details_->toPlainText()
+            : QString(selected).replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    return;
+  }
   QGuiApplication::clipboard()->setText(QString::fromStdString(grid_->copyText()));
 }
 

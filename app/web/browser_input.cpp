@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::u32string_view controlPrefix = U"Ctrl+";
 
-constexpr std::array<std::pair<std::u32string_view, NamedKey>, 11> namedKeys = {{
+constexpr std::array<std::pair<std::u32string_view, NamedKey>, 12> namedKeys = {{
     {U"ArrowUp", NamedKey::up},
     {U"ArrowDown", NamedKey::down},
     {U"ArrowLeft", NamedKey::left},
@@ -20,6 +20,7 @@ constexpr std::array<std::pair<std::u32string_view, NamedKey>, 11> namedKeys = {
     {U"Enter", NamedKey::enter},
     {U"F1", NamedKey::f1},
     {U"F2", NamedKey::f2},
+    {U"F4", NamedKey::f4},
 }};
 
 }  // namespace

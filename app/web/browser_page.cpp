@@ -16,9 +16,11 @@ EM_JS(void, pageConfigure, (const char* caption, const char* background, const c
 });
 
 EM_JS(void, pageShow, (const char* rows, int cursorRow, int cursorColumn, int statusLineShown,
-                       const char* statusLine, int aboutShown), {
+                       const char* statusLine, int aboutShown, int detailsShown,
+                       const char* details), {
   Module['page'].show(UTF8ToString(rows), cursorRow, cursorColumn, statusLineShown !== 0,
-                      UTF8ToString(statusLine), aboutShown !== 0);
+                      UTF8ToString(statusLine), aboutShown !== 0, detailsShown !== 0,
+                      UTF8ToString(details));
 });
 
 // The numbers and labels as flattenDrawing lays them out; no numbers for none.
@@ -72,8 +74,14 @@ void BrowserPage::show(const PageScreen& screen) {
     }
     rows_.append(row);
   }
+  details_.clear();
+  for (const std::string& line : screen.details) {
+    details_.append(line);
+    details_.push_back('\n');
+  }
   pageShow(rows_.c_str(), screen.cursorRow, screen.cursorColumn, screen.statusLineShown ? 1 : 0,
-           screen.statusLine.c_str(), screen.aboutShown ? 1 : 0);
+           screen.statusLine.c_str(), screen.aboutShown ? 1 : 0, screen.detailsShown ? 1 : 0,
+           details_.c_str());
 }
 
 void BrowserPage::showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) {

@@ -22,16 +22,63 @@
   const ended = document.getElementById('ended');
   const again = document.getElementById('again');
   const drawing = document.getElementById('drawing');
+  const details = document.getElementById('details');
+  const detailsTables = document.getElementById('details-tables');
+  let detailsShown = null;
   // Beside the screen the drawing is as tall as the screen, its top level with
   // the report; below it (a narrow page) it shows only what it draws.
   const besideScreen = window.matchMedia('(min-width: 1200px)');
   const svgNamespace = 'http://www.w3.org/2000/svg';
   let drawn = null;
 
+  const element = (name, text, parent) => {
+    const made = document.createElement(name);
+    made.textContent = text;
+    parent.append(made);
+    return made;
+  };
+
+  // The program's lines of details as tables, one a triangle: its "Found ..."
+  // line the caption, each "Label = value" line a row headed by its label,
+  // a length's value split into feet and inches and decimal feet.
+  function showDetails(text) {
+    const tables = [];
+    let rows = null;
+    for (const line of text.split('\n')) {
+      const equals = line.indexOf('=');
+      if (line.startsWith(' Found ')) {
+        const table = document.createElement('table');
+        table.createCaption().textContent = line.trim();
+        const head = table.createTHead().insertRow();
+        for (const title of ['Detail', 'Feet and inches', 'Decimal feet']) {
+          element('th', title, head).scope = 'col';
+        }
+        rows = table.createTBody();
+        tables.push(table);
+      } else if (rows && equals > 0) {
+        const row = rows.insertRow();
+        element('th', line.slice(0, equals).trim(), row).scope = 'row';
+        const value = line.slice(equals + 1).trim().replace(/ +/g, ' ');
+        const inches = value.lastIndexOf('"');
+        if (inches < 0) {
+          element('td', value, row).colSpan = 2;
+        } else {
+          element('td', value.slice(0, inches + 1), row);
+          element('td', value.slice(inches + 1).trim(), row);
+        }
+      }
+    }
+    if (tables.length === 0) {
+      tables.push(document.createElement('p'));
+      tables[0].textContent = 'No triangle is shown.';
+    }
+    detailsTables.replaceChildren(...tables);
+  }
+
   // Keys the program takes by name; everything else typed arrives as text
   // through beforeinput, whatever keyboard or input method produced it.
   const namedKeys = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
-    'Backspace', 'Delete', 'Enter', 'Escape', 'F1', 'F2']);
+    'Backspace', 'Delete', 'Enter', 'Escape', 'F1', 'F2', 'F4']);
   // Ctrl with one of these letters edits the line (Ctrl-A to the start, Ctrl-E
   // to the end, Ctrl-B and Ctrl-F back and forward, Ctrl-D, Ctrl-K, Ctrl-U
   // delete); other Ctrl keys keep their meaning in the browser.
@@ -222,11 +269,17 @@
       drawTriangles(numbers, labelTexts);
     },
 
-    show(rows, cursorRow, cursorColumn, statusShown, statusText, aboutShown) {
+    show(rows, cursorRow, cursorColumn, statusShown, statusText, aboutShown, detailsOn,
+      detailsText) {
       drawScreen(rows, cursorRow, cursorColumn);
       statusLine.hidden = !statusShown;
       statusLine.textContent = statusText;
       about.hidden = !aboutShown;
+      details.hidden = !detailsOn;
+      if (detailsText !== detailsShown) {
+        detailsShown = detailsText;
+        showDetails(detailsText);
+      }
     },
 
     // Writes the oldest event into heap[index...]: its kind, then its code

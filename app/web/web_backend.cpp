@@ -39,6 +39,10 @@ PageScreen pageScreenOf(const WindowPicture& picture) {
   screen.statusLineShown = picture.statusLineShown;
   screen.statusLine = cellsToUtf8(picture.statusText);
   screen.aboutShown = picture.aboutShown;
+  screen.detailsShown = picture.detailsShown;
+  for (const std::string& line : picture.details) {
+    screen.details.push_back(cellsToUtf8(line));
+  }
   return screen;
 }
 

@@ -20,6 +20,9 @@ struct PageScreen {
   bool statusLineShown = false;
   std::string statusLine;  ///< UTF-8
   bool aboutShown = false;
+  bool detailsShown = false;
+  /// The details of the triangles shown, UTF-8 lines (see WindowPicture).
+  std::vector<std::string> details;
   bool operator==(const PageScreen&) const = default;
 };
 

@@ -34,8 +34,8 @@ const std::array<HelpLine, 13> helpLines = {{
     {terminal, "PgUp and PgDn move the view over a short terminal;", {"PgUp", "PgDn"}},
     {terminal, "Ctrl-L draws the screen again.", {"Ctrl-L"}},
     {desktop, "F2 shows or hides the status bar, F3 a drawing of the triangle;", {"F2", "F3"}},
-    {desktop, "Ctrl++, Ctrl+- and Ctrl+0 zoom.", {"Ctrl++", "Ctrl+-", "Ctrl+0"}},
     {everyFrontEnd, "F4 shows or hides the details of the triangle.", {"F4"}},
+    {desktop, "Ctrl++, Ctrl+- and Ctrl+0 zoom.", {"Ctrl++", "Ctrl+-", "Ctrl+0"}},
     // A box that any key closes says so; the desktop's has its own button.
     {terminal | web, "", {}},
     {terminal | web, "Press any key to return.", {}},

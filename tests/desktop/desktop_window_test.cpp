@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -708,6 +709,57 @@ TEST(DesktopWindow, KeepsTheDrawingWhileTheNextPassIsTypedAndEmptiesItAfterAMess
   EXPECT_FALSE(afterMessage) << "no triangle possible for 1, 1, 5";
   ASSERT_FALSE(emptied.isNull());
   EXPECT_EQ(strayPixelsOutside(emptied, QRectF(), QColor(0, 0, 252)), 0) << "the panel is empty";
+}
+
+TEST(DesktopWindow, ShowsTheDetailsInAPanelWithF4AndTheViewMenu) {
+  DesktopWindow window;
+  DesktopMainWindow& frame = window.mainWindow();
+  QString afterReport;
+  QString afterMessage;
+  QString copied;
+  std::vector<std::string> gridRows;
+  const Person person(window,
+                      {[&] {
+                         EXPECT_FALSE(frame.detailsShown()) << "hidden at start";
+                         press(window, Qt::Key_F4);
+                         EXPECT_TRUE(action(window, "detailsAction").isChecked());
+                         EXPECT_TRUE(waitUntil([&] { return frame.detailsShown(); }));
+                         EXPECT_TRUE(gridOf(window).hasFocus()) << "typing goes on in the grid";
+                         EXPECT_EQ(frame.detailsText(), "") << "nothing before a report";
+                         typeLine(window, "3");
+                       },
+                       [&] { typeLine(window, "4"); }, [&] { typeLine(window, "5"); },
+                       [&] {
+                         afterReport = frame.detailsText();
+                         gridRows = window.picture().rows;
+                         // Its text is selectable and copies as any text does.
+                         auto* text = frame.findChild<QPlainTextEdit*>(QStringLiteral("details"));
+                         ASSERT_NE(text, nullptr);
+                         text->selectAll();
+                         text->copy();
+                         copied = QGuiApplication::clipboard()->text();
+                         typeLine(window, "1");
+                       },
+                       [&] { typeLine(window, "1"); }, [&] { typeLine(window, "5"); },
+                       [&] {
+                         afterMessage = frame.detailsText();
+                         action(window, "detailsAction").trigger();
+                         EXPECT_FALSE(action(window, "detailsAction").isChecked());
+                         EXPECT_TRUE(waitUntil([&] { return !frame.detailsShown(); }));
+                         press(window, Qt::Key_D, Qt::ControlModifier);
+                       }});
+  EXPECT_EQ(runSession(window, &window), 0);
+  EXPECT_FALSE(person.ranOutOfSteps());
+  const QStringList lines = afterReport.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 15);
+  EXPECT_EQ(lines[0], " Found from three sides");
+  EXPECT_EQ(lines[1], " Kind            = right, scalene");
+  EXPECT_EQ(lines[2], QString::fromUtf8(" Perimeter       =      12',   0.00\"     12.0000"));
+  EXPECT_EQ(copied, afterReport);
+  EXPECT_EQ(afterMessage, "") << "no triangle possible for 1, 1, 5";
+  for (const std::string& row : gridRows) {
+    EXPECT_EQ(row.find("Perimeter"), std::string::npos) << "never in the grid: " << row;
+  }
 }
 
 TEST(DesktopWindow, EndsTheProgramWithStatusZero) {

@@ -3,6 +3,7 @@
 # (200, 100) and 570 x 420 as X reports it, a session typed with xdotool and
 # read back through the clipboard (Ctrl+C with nothing selected copies the
 # whole window), F3 widening the window for the drawing and narrowing it back,
+# F4 showing the details in a panel whose text copies,
 # screenshots left in the build folder, and status 0 after X and after a
 # window manager's close (WM_DELETE_WINDOW).
 #
@@ -135,6 +136,25 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [[ $size == "570x420" ]] || fail "with the drawing hidden again the window is $size, not 570x420"
+
+# F4 shows the details in a panel below the grid; clicked into, its text
+# copies with Ctrl+C.
+xdotool key F4
+sleep 0.5
+import -window root "$output/desktop_x11_details.png" ||
+  fail "no screenshot of the details"
+xdotool mousemove --sync $((left + 100)) $((top + 420 - 30)) click 1
+copied=
+for _ in $(seq 50); do
+  xdotool key ctrl+c
+  copied=$(xclip -o -selection clipboard 2>/dev/null)
+  [[ $copied == " Found from three sides"* ]] && break
+  sleep 0.1
+done
+[[ $copied == " Found from three sides"* && $copied == *" Kind            = right, scalene"* ]] ||
+  fail "the details panel's text through the clipboard is: $copied"
+xdotool key F4
+xdotool windowfocus --sync "$window"
 
 xdotool type x
 xdotool key Return

@@ -200,7 +200,7 @@ test('F1 shows the About box until the next key, F2 the status line', async () =
     'Type a value after each prompt and press Enter; Enter alone leaves it unknown, X ends ' +
       'the program. Left, Right, Home, End, Backspace and Delete edit the line; Up and Down ' +
       'bring back lines typed before. A pasted line fills a prompt. F2 shows or hides the ' +
-      'status line.',
+      'status line. F4 shows or hides the details of the triangle.',
     'Press any key to return.',
   ]);
   await page.keyboard.type('7');  // closes the box and is not typed
@@ -326,6 +326,52 @@ test('the solved triangles are drawn beside the screen, and a message clears the
   await typeLines(page, ['3', '4', '5']);
   assert.deepEqual((await drawingShown(page)).labels,
     ['B', 'C', 'A', '5.0000 ft', '3.0000 ft', '4.0000 ft']);
+  await closePage(page);
+});
+
+test('F4 shows the details below the screen as tables with headers; a message clears them', async () => {
+  const page = await openPage();
+  const details = () => page.$eval('#details', (section) => ({
+    hidden: section.hidden,
+    tables: [...section.querySelectorAll('table')].map((table) => ({
+      caption: table.caption.textContent,
+      columns: [...table.tHead.rows[0].cells].map((cell) => `${cell.tagName} ${cell.scope} ${cell.textContent}`),
+      rows: [...table.tBodies[0].rows].map((row) => [...row.cells].map((cell) =>
+        (cell.tagName === 'TH' ? `TH ${cell.scope} ` : '') + cell.textContent)),
+    })),
+    text: section.textContent,
+  }));
+  assert.equal((await details()).hidden, true, 'hidden at start');
+
+  await typeLines(page, ['3', '4', '5']);
+  await page.keyboard.press('F4');
+  await untilWaiting(page);
+  const right = await details();
+  assert.equal(right.hidden, false);
+  assert.equal(right.tables.length, 1);
+  assert.equal(right.tables[0].caption, 'Found from three sides');
+  assert.deepEqual(right.tables[0].columns,
+    ['TH col Detail', 'TH col Feet and inches', 'TH col Decimal feet']);
+  assert.deepEqual(right.tables[0].rows[0], ['TH row Kind', 'right, scalene']);
+  assert.deepEqual(right.tables[0].rows[1], ['TH row Perimeter', '12\', 0.00"', '12.0000']);
+  assert.deepEqual(right.tables[0].rows.at(-1), ['TH row Circumradius', '2\', 6.00"', '2.5000']);
+  assert.equal(right.tables[0].rows.length, 14);
+  // Never in the screen.
+  assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
+
+  await typeLines(page, ['5', '8', '', '30']);
+  assert.deepEqual((await details()).tables.map((table) => table.caption), [
+    'Found from two sides and an angle opposite one of them, the first of two',
+    'Found from two sides and an angle opposite one of them, the second of two']);
+
+  await typeLines(page, ['1', '1', '5']);
+  const cleared = await details();
+  assert.equal(cleared.tables.length, 0);
+  assert.match(cleared.text, /No triangle is shown\./);
+
+  await page.click('#keys button[data-key="F4"]');
+  await untilWaiting(page);
+  assert.equal((await details()).hidden, true);
   await closePage(page);
 });
 

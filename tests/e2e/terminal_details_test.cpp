@@ -1,0 +1,126 @@
+// The details of the solved triangles (F4): beside the grid in place of the
+// drawing on a terminal wide enough, as a box over a narrower one that any
+// key closes; never in the grid's columns.
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/dialogue/pass_details.h"
+#include "app/dialogue/session.h"
+#include "app/dialogue/solution_observer.h"
+#include "app/window/text_grid.h"
+#include "tests/e2e/expected_view.h"
+#include "tests/e2e/tmux_session.h"
+
+namespace solvance::e2e {
+namespace {
+
+constexpr int wideColumns = 140;
+
+// The details of the last pass, as the in-memory dialogue tells them.
+class LastDetails final : public SolutionObserver {
+ public:
+  void trianglesShown(std::span<const ElementValues>, TextRegion) override {}
+  void trianglesCleared() override { lines.clear(); }
+  void passEnded(const PassRecord& pass) override { lines = passDetailsLines(pass); }
+  std::vector<std::string> lines;
+};
+
+// What a terminal wideColumns wide shows right of the grid with the details
+// shown, once the dialogue has taken `lines`: from column 81 on, a blank
+// column, then the details from the top row down.
+std::string expectedDetailsBeside(const std::vector<std::string>& lines) {
+  TextGrid grid(lines);
+  LastDetails details;
+  runSession(grid, &details);
+  std::string screen;
+  for (std::size_t row = 0; row < 30; ++row) {
+    if (row < details.lines.size()) {
+      std::string line = " " + details.lines[row];
+      line.erase(line.find_last_not_of(' ') + 1);
+      screen += line;
+    }
+    screen += '\n';
+  }
+  return screen;
+}
+
+void typeLines(TmuxSession& session, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    session.typeLine(line);
+  }
+}
+
+TEST(TerminalDetails, F4SwitchesBetweenTheDrawingAndTheDetailsBesideTheGrid) {
+  TmuxSession::Options options;
+  options.columns = wideColumns;
+  TmuxSession session({SOLVANCE_EXECUTABLE}, options);
+  ASSERT_TRUE(waitUntilReady(session));
+  // Asked for before any report, they show nothing.
+  session.pressKeys({"F4"});
+  ASSERT_TRUE(waitForView(session, expectedView({}), std::string(30, '\n'), wideColumns));
+
+  std::vector<std::string> typed = {"3", "4", "5"};
+  typeLines(session, typed);
+  ASSERT_TRUE(waitForView(session, expectedView(typed), expectedDetailsBeside(typed), wideColumns));
+
+  // Two triangles: each one's details, the sentence on how it was found
+  // broken where it is wider than the room beside the grid.
+  const std::vector<std::string> pair = {"5", "8", "", "30"};
+  typeLines(session, pair);
+  typed.insert(typed.end(), pair.begin(), pair.end());
+  ASSERT_TRUE(session.waitForText("the second of two"));
+  EXPECT_EQ(screenColumns(session.screen(), 1, 80), expectedView(typed).screen);
+  EXPECT_EQ(session.row(1).substr(81), "Found from two sides and an angle opposite one of them,");
+  EXPECT_EQ(session.row(2).substr(81), " the first of two");
+  EXPECT_EQ(session.row(17).substr(81), "Found from two sides and an angle opposite one of them,");
+  EXPECT_EQ(session.row(18).substr(81), " the second of two");
+
+  // F4 again brings the drawing back, and again the details.
+  session.pressKeys({"F4"});
+  ASSERT_TRUE(waitForView(session, expectedView(typed),
+                          expectedBesideGrid(typed, wideColumns, DotForm::braille), wideColumns));
+  session.pressKeys({"F4"});
+  ASSERT_TRUE(waitForView(session, expectedView(typed), expectedDetailsBeside(typed), wideColumns));
+
+  // A message takes the report's place, and the details go with it.
+  const std::vector<std::string> noTriangle = {"1", "1", "5"};
+  typeLines(session, noTriangle);
+  typed.insert(typed.end(), noTriangle.begin(), noTriangle.end());
+  ASSERT_TRUE(waitForView(session, expectedView(typed), std::string(30, '\n'), wideColumns));
+}
+
+TEST(TerminalDetails, OpenAsABoxOnANarrowerTerminalThatAnyKeyCloses) {
+  for (const int columns : {80, 130}) {
+    SCOPED_TRACE(columns);
+    TmuxSession::Options options;
+    options.columns = columns;
+    TmuxSession session({SOLVANCE_EXECUTABLE}, options);
+    ASSERT_TRUE(waitUntilReady(session));
+    const std::vector<std::string> lines = {"3", "4", "5"};
+    typeLines(session, lines);
+    session.type("1");
+    session.pressKeys({"F4"});
+    ASSERT_TRUE(session.waitForText("Found from three sides"));
+    const std::string screen = session.screen();
+    EXPECT_NE(screen.find(" Kind            = right, scalene"), std::string::npos) << screen;
+    EXPECT_NE(screen.find(" Circumradius    =       2',   6.00\"      2.5000"), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("Press any key to return."), std::string::npos) << screen;
+
+    // The key that closes it is not typed; the line goes on where it was.
+    session.type("x");
+    if (columns == 80) {
+      ASSERT_TRUE(waitForView(session, expectedView(lines, "1")));
+    } else {
+      ASSERT_TRUE(waitForView(session, expectedView(lines, "1"),
+                              expectedBesideGrid(lines, columns, DotForm::braille), columns));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace solvance::e2e
