@@ -74,17 +74,23 @@ TEST(TerminalDetails, F4SwitchesBetweenTheDrawingAndTheDetailsBesideTheGrid) {
   typed.insert(typed.end(), pair.begin(), pair.end());
   ASSERT_TRUE(session.waitForText("the second of two"));
   EXPECT_EQ(screenColumns(session.screen(), 1, 80), expectedView(typed).screen);
-  EXPECT_EQ(session.row(1).substr(81), "Found from two sides and an angle opposite one of them,");
-  EXPECT_EQ(session.row(2).substr(81), " the first of two");
-  EXPECT_EQ(session.row(17).substr(81), "Found from two sides and an angle opposite one of them,");
-  EXPECT_EQ(session.row(18).substr(81), " the second of two");
+  // Columns 81 on, a row a line.
+  const std::string beside = screenColumns(session.screen(), 81, wideColumns);
+  EXPECT_EQ(beside.substr(0, beside.find("Kind")),
+            "  Found from two sides and an angle opposite one of them,\n"
+            "   the first of two\n  ");
+  EXPECT_NE(beside.find("\n\n  Found from two sides and an angle opposite one of them,\n"
+                        "   the second of two\n  Kind"),
+            std::string::npos)
+      << beside;
+  const std::string withDetails = session.screen();
 
   // F4 again brings the drawing back, and again the details.
   session.pressKeys({"F4"});
   ASSERT_TRUE(waitForView(session, expectedView(typed),
                           expectedBesideGrid(typed, wideColumns, DotForm::braille), wideColumns));
   session.pressKeys({"F4"});
-  ASSERT_TRUE(waitForView(session, expectedView(typed), expectedDetailsBeside(typed), wideColumns));
+  ASSERT_TRUE(session.waitUntil([&] { return session.screen() == withDetails; }));
 
   // A message takes the report's place, and the details go with it.
   const std::vector<std::string> noTriangle = {"1", "1", "5"};

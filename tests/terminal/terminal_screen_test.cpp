@@ -347,7 +347,7 @@ TEST(ComposeScreen, CentresTheAboutBoxOverTheGridsColumns) {
   state.aboutShown = true;
   const TerminalScreen screen = composeScreen(grid, state);
 
-  EXPECT_EQ(rowsText(screen, 7, 21),
+  EXPECT_EQ(rowsText(screen, 7, 22),
             R"(       ┌───────────────────────────────────────────────────────────────┐
        │                                                               │
        │  SOLVANCE V1.4                                                │
@@ -359,19 +359,20 @@ TEST(ComposeScreen, CentresTheAboutBoxOverTheGridsColumns) {
        │  F2 shows or hides the status line.                           │
        │  PgUp and PgDn move the view over a short terminal;           │
        │  Ctrl-L draws the screen again.                               │
+       │  F4 shows or hides the details of the triangle.               │
+ Triang│                                                               │
+  Side │  Press any key to return.                                     │
        │                                                               │
- Triang│  Press any key to return.                                     │
-  Side │                                                               │
        └───────────────────────────────────────────────────────────────┘
 )");
-  for (int row = 7; row <= 21; ++row) {
+  for (int row = 7; row <= 22; ++row) {
     SCOPED_TRACE(row);
     EXPECT_EQ(styles(screen, row), "7w 65r 8w 40p");
   }
   EXPECT_EQ(rowsText(screen, 0, 6), rowsText(underneath, 0, 6));
-  EXPECT_EQ(rowsText(screen, 22, 29), rowsText(underneath, 22, 29));
+  EXPECT_EQ(rowsText(screen, 23, 29), rowsText(underneath, 23, 29));
   // Hidden while the box is up, after its last line.
-  EXPECT_EQ(screen.cursor(), (ScreenCursor{19, 34, false}));
+  EXPECT_EQ(screen.cursor(), (ScreenCursor{20, 34, false}));
 }
 
 TEST(ComposeScreen, CutsTheAboutBoxToAShortTerminal) {
