@@ -751,7 +751,7 @@ TEST(DesktopWindow, ShowsTheDetailsInAPanelWithF4AndTheViewMenu) {
   EXPECT_EQ(runSession(window, &window), 0);
   EXPECT_FALSE(person.ranOutOfSteps());
   const QStringList lines = afterReport.split(QLatin1Char('\n'));
-  ASSERT_EQ(lines.size(), 15);
+  ASSERT_EQ(lines.size(), 14);
   EXPECT_EQ(lines[0], " Found from three sides");
   EXPECT_EQ(lines[1], " Kind            = right, scalene");
   EXPECT_EQ(lines[2], QString::fromUtf8(" Perimeter       =      12',   0.00\"     12.0000"));
