@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -64,6 +65,8 @@ DesktopMainWindow::DesktopMainWindow()
   details_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   details_->setLineWrapMode(QPlainTextEdit::NoWrap);
   details_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // Room for one triangle's lines; two scroll.
+  details_->setMinimumHeight(15 * details_->fontMetrics().lineSpacing());
   detailsDock_ = new QDockWidget(tr("Details"), this);
   detailsDock_->setObjectName(QStringLiteral("detailsDock"));
   detailsDock_->setWidget(details_);
@@ -190,12 +193,22 @@ QString DesktopMainWindow::detailsText() const { return details_->toPlainText();
 
 bool DesktopMainWindow::detailsShown() const { return !detailsDock_->isHidden(); }
 
+// The window grows by the panel's height, as far as the screen has room
+// below it, so that the grid keeps its rows and the report stays in view; it
+// shrinks back by as much.
 void DesktopMainWindow::toggleDetails() {
-  detailsDock_->setVisible(!detailsShown());
-  detailsAction_->setChecked(detailsShown());
-  if (!detailsShown()) {
+  if (detailsShown()) {
+    detailsDock_->hide();
+    resize(width(), height() - detailsGrowth_);
+    detailsGrowth_ = 0;
     grid_->setFocus();  // typing goes on where it was
+  } else {
+    const int room = screen()->availableGeometry().bottom() - frameGeometry().bottom();
+    detailsGrowth_ = std::clamp(detailsDock_->sizeHint().height(), 0, std::max(room, 0));
+    detailsDock_->show();
+    resize(width(), height() + detailsGrowth_);
   }
+  detailsAction_->setChecked(detailsShown());
 }
 
 void DesktopMainWindow::toggleStatusBar() {

@@ -57,7 +57,8 @@ class DesktopMainWindow final : public QMainWindow {
 
   void showAbout();
   void toggleStatusBar();
-  /// Shows or hides the details panel below the grid (View > Details, F4).
+  /// Shows or hides the details panel below the grid (View > Details, F4):
+  /// the window grows by its height, as far as the screen allows, and back.
   void toggleDetails();
   /// Shows or hides the drawing panel: the window widens or narrows by the
   /// panel's width, and the grid keeps its size. Where the screen has too
@@ -115,6 +116,7 @@ class DesktopMainWindow final : public QMainWindow {
   QAction* detailsAction_ = nullptr;
   QDockWidget* detailsDock_ = nullptr;
   QPlainTextEdit* details_ = nullptr;
+  int detailsGrowth_ = 0;  ///< how much taller the window grew for the details panel
   WindowSettings settings_;
   std::vector<std::string> aboutLines_;
 };

@@ -137,13 +137,20 @@ for _ in $(seq 50); do
 done
 [[ $size == "570x420" ]] || fail "with the drawing hidden again the window is $size, not 570x420"
 
-# F4 shows the details in a panel below the grid; clicked into, its text
-# copies with Ctrl+C.
+# F4 shows the details in a panel below the grid, the window as much taller;
+# clicked into, the panel's text copies with Ctrl+C.
 xdotool key F4
-sleep 0.5
+for _ in $(seq 50); do
+  size=$(window_size)
+  [[ $size != "570x420" ]] && break
+  sleep 0.1
+done
+[[ ${size%x*} -eq 570 && ${size#*x} -gt 420 ]] ||
+  fail "with the details shown the window is $size, not taller than 570x420"
+sleep 0.2
 import -window root "$output/desktop_x11_details.png" ||
   fail "no screenshot of the details"
-xdotool mousemove --sync $((left + 100)) $((top + 420 - 30)) click 1
+xdotool mousemove --sync $((left + 100)) $((top + ${size#*x} - 30)) click 1
 copied=
 for _ in $(seq 50); do
   xdotool key ctrl+c
@@ -154,6 +161,12 @@ done
 [[ $copied == " Found from three sides"* && $copied == *" Kind            = right, scalene"* ]] ||
   fail "the details panel's text through the clipboard is: $copied"
 xdotool key F4
+for _ in $(seq 50); do
+  size=$(window_size)
+  [[ $size == "570x420" ]] && break
+  sleep 0.1
+done
+[[ $size == "570x420" ]] || fail "with the details hidden again the window is $size, not 570x420"
 xdotool windowfocus --sync "$window"
 
 xdotool type x
