@@ -356,6 +356,7 @@ test('F4 shows the details below the screen as tables with headers; a message cl
   assert.deepEqual(right.tables[0].rows[1], ['TH row Perimeter', '12\', 0.00"', '12.0000']);
   assert.deepEqual(right.tables[0].rows.at(-1), ['TH row Circumradius', '2\', 6.00"', '2.5000']);
   assert.equal(right.tables[0].rows.length, 13);
+  await page.screenshot({ path: path.join(buildFolder, 'page-details.png'), fullPage: true });
   // Never in the screen.
   assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
 
