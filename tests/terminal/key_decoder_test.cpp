@@ -146,6 +146,7 @@ TEST(KeyDecoder, MapsNamedKeys) {
       {NamedKey::enter, EditAction::enter},
       {NamedKey::f1, EditAction::showAbout},
       {NamedKey::f2, EditAction::toggleStatusLine},
+      {NamedKey::f4, EditAction::toggleDetails},
       {NamedKey::other, EditAction::none},
   };
   for (const NamedCase& c : cases) {

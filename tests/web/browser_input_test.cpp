@@ -25,6 +25,7 @@ TEST(KeyForBrowserKey, NamesTheKeysTheLineEditorUses) {
       {U"Enter", {EditAction::enter}},
       {U"F1", {EditAction::showAbout}},
       {U"F2", {EditAction::toggleStatusLine}},
+      {U"F4", {EditAction::toggleDetails}},
       // the readline controls, as Ctrl and a lower-case letter
       {U"Ctrl+a", {EditAction::home}},
       {U"Ctrl+e", {EditAction::end}},
