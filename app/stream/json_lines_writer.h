@@ -17,7 +17,10 @@ namespace solvance {
 /// and report lines), one per refused line, and one at the end for the lines
 /// typed after the last finished pass, if any. The objects' shape is
 /// docs/solvance-json.schema.json.
-class JsonLinesWriter final : public SolutionObserver {
+// Not final: a program that holds one it never makes (the web page, through
+// ProgramWindow) then deletes it through the vtable, and so links neither the
+// writer nor the output streams it flushes.
+class JsonLinesWriter : public SolutionObserver {
  public:
   /// Writes on `out`. When `in` is given, output waits in a buffer while `in`
   /// holds typed lines not yet read, as a transcript does; without it every
