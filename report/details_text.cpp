@@ -1,7 +1,9 @@
 #include "report/details_text.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "report/field_editors.h"
 #include "report/report_triangle.h"
@@ -13,12 +15,28 @@ namespace {
 // The labels are padded to one width so that the fields stand in columns.
 constexpr int labelWidth = 16;
 
-constexpr std::array<std::string_view, 3> heightLabels = {"Height onto AB", "Height onto AC",
-                                                          "Height onto BC"};
-constexpr std::array<std::string_view, 3> medianLabels = {"Median from C", "Median from B",
-                                                          "Median from A"};
-constexpr std::array<std::string_view, 3> bisectorLabels = {"Bisector of ACB", "Bisector of ABC",
-                                                            "Bisector of BAC"};
+// The lengths' labels in the order they are listed (see lengthAt).
+constexpr std::array<std::string_view, 12> lengthLabels = {
+    "Perimeter",       "Height onto AB",  "Height onto AC", "Height onto BC",
+    "Median from C",   "Median from B",   "Median from A",  "Bisector of ACB",
+    "Bisector of ABC", "Bisector of BAC", "Inradius",       "Circumradius"};
+
+// The length labelled lengthLabels[k].
+double lengthAt(const TriangleDetails& details, std::size_t k) {
+  if (k == 0) {
+    return details.perimeter;
+  }
+  if (k <= 3) {
+    return details.heights[k - 1];
+  }
+  if (k <= 6) {
+    return details.medians[k - 4];
+  }
+  if (k <= 9) {
+    return details.bisectors[k - 7];
+  }
+  return k == 10 ? details.inradius : details.circumradius;
+}
 
 std::string labelled(std::string_view label) {
   std::string line = " ";
@@ -42,22 +60,26 @@ std::string lengthLine(std::string_view label, double feet) {
 
 }  // namespace
 
+void appendDetailsLines(std::vector<std::string>& lines, const TriangleDetails& details,
+                        FoundFrom found) {
+  std::string line = " Found ";
+  line += foundFromText(found);
+  lines.push_back(std::move(line));
+  line = labelled("Kind");
+  line += ' ';
+  line += angleKindName(details.angleKind);
+  line += ", ";
+  line += sideKindName(details.sideKind);
+  lines.push_back(std::move(line));
+  // One call in a loop over a table: the page carries this code.
+  for (std::size_t k = 0; k < lengthLabels.size(); ++k) {
+    lines.push_back(lengthLine(lengthLabels[k], lengthAt(details, k)));
+  }
+}
+
 std::vector<std::string> detailsLines(const TriangleDetails& details, FoundFrom found) {
   std::vector<std::string> lines;
-  lines.reserve(15);
-  lines.push_back(" Found " + std::string(foundFromText(found)));
-  lines.push_back(labelled("Kind") + " " + std::string(angleKindName(details.angleKind)) + ", " +
-                  std::string(sideKindName(details.sideKind)));
-  lines.push_back(lengthLine("Perimeter", details.perimeter));
-  for (const auto& [labels, values] :
-       {std::pair{&heightLabels, &details.heights}, std::pair{&medianLabels, &details.medians},
-        std::pair{&bisectorLabels, &details.bisectors}}) {
-    for (std::size_t k = 0; k < 3; ++k) {
-      lines.push_back(lengthLine((*labels)[k], (*values)[k]));
-    }
-  }
-  lines.push_back(lengthLine("Inradius", details.inradius));
-  lines.push_back(lengthLine("Circumradius", details.circumradius));
+  appendDetailsLines(lines, details, found);
   return lines;
 }
 

@@ -13,4 +13,8 @@ namespace solvance {
 ///   " Perimeter       =      12',   0.00"     12.0000"
 std::vector<std::string> detailsLines(const TriangleDetails& details, FoundFrom found);
 
+/// detailsLines, appended to `lines`.
+void appendDetailsLines(std::vector<std::string>& lines, const TriangleDetails& details,
+                        FoundFrom found);
+
 }  // namespace solvance

@@ -12,6 +12,11 @@ namespace {
 
 constexpr int rightDegrees = 90;
 
+// Whether `a` and `b` print the same in a field `width` wide with `decimals`.
+bool sameField(double a, double b, int width, int decimals) {
+  return formatFixed(a, width, decimals) == formatFixed(b, width, decimals);
+}
+
 // Compares the angle as printed, degrees and minutes field, with 90º 0.00':
 // -1 below it, 0 equal, 1 above. Minutes that print as 60.00 beside 89
 // degrees are still 89º, as the report shows.
@@ -20,7 +25,7 @@ int compareWithRightAngle(double radians, double degreesPerRadian) {
   if (shown.degrees != rightDegrees) {
     return shown.degrees < rightDegrees ? -1 : 1;
   }
-  return formatFixed(shown.minutes, 6, 2) == formatFixed(0.0, 6, 2) ? 0 : 1;
+  return sameField(shown.minutes, 0.0, 6, 2) ? 0 : 1;
 }
 
 AngleKind judgeAngles(const ElementValues& elements, double degreesPerRadian) {
@@ -51,8 +56,7 @@ bool printSame(double a, double b) {
   if (std::abs(a) < fitsTheField && std::abs(b) < fitsTheField && std::abs(a - b) > clearlyApart) {
     return false;
   }
-  return formatFixed(a, decimalFeetWidth, decimalFeetDecimals) ==
-         formatFixed(b, decimalFeetWidth, decimalFeetDecimals);
+  return sameField(a, b, decimalFeetWidth, decimalFeetDecimals);
 }
 
 SideKind judgeSides(const ElementValues& elements) {

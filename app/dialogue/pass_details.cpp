@@ -1,5 +1,7 @@
 #include "app/dialogue/pass_details.h"
 
+#include <utility>
+
 #include "report/details_text.h"
 #include "report/triangle_details.h"
 #include "solver/units.h"
@@ -11,12 +13,11 @@ std::vector<std::string> passDetailsLines(const PassRecord& pass) {
   const int count = static_cast<int>(pass.triangles.size());
   for (int index = 0; index < count; ++index) {
     if (index > 0) {
-      lines.emplace_back();
+      lines.push_back(std::string());
     }
     const ElementValues& triangle = pass.triangles[static_cast<std::size_t>(index)];
-    std::vector<std::string> details = detailsLines(
-        computeDetails(triangle, systemDegreesPerRadian), foundFrom(pass.given, index, count));
-    lines.insert(lines.end(), details.begin(), details.end());
+    appendDetailsLines(lines, computeDetails(triangle, systemDegreesPerRadian),
+                       foundFrom(pass.given, index, count));
   }
   return lines;
 }

@@ -74,14 +74,9 @@ void BrowserPage::show(const PageScreen& screen) {
     }
     rows_.append(row);
   }
-  details_.clear();
-  for (const std::string& line : screen.details) {
-    details_.append(line);
-    details_.push_back('\n');
-  }
   pageShow(rows_.c_str(), screen.cursorRow, screen.cursorColumn, screen.statusLineShown ? 1 : 0,
            screen.statusLine.c_str(), screen.aboutShown ? 1 : 0, screen.detailsShown ? 1 : 0,
-           details_.c_str());
+           screen.details.c_str());
 }
 
 void BrowserPage::showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) {

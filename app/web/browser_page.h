@@ -22,7 +22,6 @@ class BrowserPage final : public WebPage {
  private:
   std::u32string buffer_ = std::u32string(256, U'\0');  ///< reused for every event taken
   std::string rows_;                                    ///< reused for every screen shown
-  std::string details_;                                 ///< reused for every screen shown
 };
 
 }  // namespace solvance

@@ -23,7 +23,6 @@
   const again = document.getElementById('again');
   const drawing = document.getElementById('drawing');
   const details = document.getElementById('details');
-  const detailsTables = document.getElementById('details-tables');
   let detailsShown = null;
   // Beside the screen the drawing is as tall as the screen, its top level with
   // the report; below it (a narrow page) it shows only what it draws.
@@ -31,10 +30,10 @@
   const svgNamespace = 'http://www.w3.org/2000/svg';
   let drawn = null;
 
-  const element = (name, text, parent) => {
-    const made = document.createElement(name);
+  const element = (name, text, parent, scope) => {
+    const made = parent.appendChild(document.createElement(name));
     made.textContent = text;
-    parent.append(made);
+    made.scope = scope;
     return made;
   };
 
@@ -42,37 +41,27 @@
   // line the caption, each "Label = value" line a row headed by its label,
   // a length's value split into feet and inches and decimal feet.
   function showDetails(text) {
-    const tables = [];
-    let rows = null;
+    details.textContent = text ? '' : 'No triangle is shown.';
+    let rows;
     for (const line of text.split('\n')) {
-      const equals = line.indexOf('=');
+      const [label, value] = line.split(' = ');
       if (line.startsWith(' Found ')) {
-        const table = document.createElement('table');
-        table.createCaption().textContent = line.trim();
-        const head = table.createTHead().insertRow();
+        const table = element('table', '', details);
+        element('caption', line.trim(), table);
+        rows = table.createTHead().insertRow();
         for (const title of ['Detail', 'Feet and inches', 'Decimal feet']) {
-          element('th', title, head).scope = 'col';
+          element('th', title, rows, 'col');
         }
         rows = table.createTBody();
-        tables.push(table);
-      } else if (rows && equals > 0) {
+      } else if (value) {
         const row = rows.insertRow();
-        element('th', line.slice(0, equals).trim(), row).scope = 'row';
-        const value = line.slice(equals + 1).trim().replace(/ +/g, ' ');
-        const inches = value.lastIndexOf('"');
-        if (inches < 0) {
-          element('td', value, row).colSpan = 2;
-        } else {
-          element('td', value.slice(0, inches + 1), row);
-          element('td', value.slice(inches + 1).trim(), row);
-        }
+        element('th', label.trim(), row, 'row');
+        const cells = value.trim().replace(/ +/g, ' ').split('" ');
+        cells.forEach((cell, i) => {
+          element('td', cell + (i < cells.length - 1 ? '"' : ''), row).colSpan = 3 - cells.length;
+        });
       }
     }
-    if (tables.length === 0) {
-      tables.push(document.createElement('p'));
-      tables[0].textContent = 'No triangle is shown.';
-    }
-    detailsTables.replaceChildren(...tables);
   }
 
   // Keys the program takes by name; everything else typed arrives as text

@@ -41,7 +41,8 @@ PageScreen pageScreenOf(const WindowPicture& picture) {
   screen.aboutShown = picture.aboutShown;
   screen.detailsShown = picture.detailsShown;
   for (const std::string& line : picture.details) {
-    screen.details.push_back(cellsToUtf8(line));
+    appendCellsAsUtf8(screen.details, line);
+    screen.details += '\n';
   }
   return screen;
 }

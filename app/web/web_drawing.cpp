@@ -1,5 +1,6 @@
 #include "app/web/web_drawing.h"
 
+#include "app/dialogue/pass_details.h"
 #include "app/web/web_window.h"
 
 namespace solvance {
@@ -18,6 +19,13 @@ void WebDrawing::trianglesShown(std::span<const ElementValues> triangles, TextRe
 }
 
 void WebDrawing::trianglesCleared() { page_.showDrawing(std::nullopt, spaceFor(1)); }
+
+// After a message too: it has no triangles, so no details.
+void WebDrawing::passEnded(const PassRecord& pass) {
+  if (window_ != nullptr) {
+    window_->showDetails(passDetailsLines(pass));
+  }
+}
 
 FlatDrawing flattenDrawing(const PanelDrawing& drawing, const PanelSpace& space) {
   FlatDrawing flat;

@@ -5,9 +5,7 @@
 #include <emscripten.h>
 
 #include <memory>
-#include <optional>
 
-#include "app/dialogue/observer_pair.h"
 #include "app/dialogue/session.h"
 #include "app/web/browser_page.h"
 #include "app/web/web_drawing.h"
@@ -19,12 +17,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int runSolvanceSession() {
   solvance::WebDrawing drawing(page);
   solvance::WindowRequest request;
   request.program = solvance::Program::webPage;
-  // The window hears of the triangles for their details, the drawing to draw them.
-  std::optional<solvance::ObserverPair> observers;
-  request.frontEnds.webPage = [&page, &drawing, &observers] {
+  request.frontEnds.webPage = [&page, &drawing] {
     auto window = std::make_unique<solvance::WebWindow>(page);
-    observers.emplace(window.get(), &drawing);
-    return solvance::OpenedWindow{std::move(window), &*observers};
+    drawing.showDetailsIn(window.get());
+    return solvance::OpenedWindow{std::move(window), &drawing};
   };
   const solvance::ProgramWindow opened = solvance::openFrontEndWindow(request, nullptr);
   return solvance::runSession(*opened.window, opened.observer);

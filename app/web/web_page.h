@@ -21,8 +21,9 @@ struct PageScreen {
   std::string statusLine;  ///< UTF-8
   bool aboutShown = false;
   bool detailsShown = false;
-  /// The details of the triangles shown, UTF-8 lines (see WindowPicture).
-  std::vector<std::string> details;
+  /// The details of the triangles shown (see WindowPicture): UTF-8, each
+  /// line ended by a line break.
+  std::string details;
   bool operator==(const PageScreen&) const = default;
 };
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/dialogue/pass_details.h"
 #include "app/window/user_texts.h"
 
 namespace solvance {
@@ -12,13 +11,5 @@ WebWindow::WebWindow(WebPage& page)
                         aboutKeyHelp(FrontEnd::web)) {}
 
 PageScreen WebWindow::screen() const { return pageScreenOf(picture()); }
-
-void WebWindow::trianglesShown(std::span<const ElementValues> triangles, TextRegion report) {
-  showTriangles(triangleValues(triangles), report);
-}
-
-void WebWindow::trianglesCleared() { showTriangles({}); }
-
-void WebWindow::passEnded(const PassRecord& pass) { showDetails(passDetailsLines(pass)); }
 
 }  // namespace solvance

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <span>
-
-#include "app/dialogue/solution_observer.h"
 #include "app/web/web_backend.h"
 #include "app/web/web_page.h"
 #include "app/window/interactive_window.h"
 
 namespace solvance {
 
-/// The interactive window on a web page (see WebBackend). It hears of the
-/// triangles shown for their details; the drawing beside it has an observer
-/// of its own, WebDrawing.
-class WebWindow final : public InteractiveWindow, public SolutionObserver {
+/// The interactive window on a web page (see WebBackend). The drawing beside
+/// it has an observer of its own, WebDrawing.
+class WebWindow final : public InteractiveWindow {
  public:
   /// How many grid rows the page shows.
   static constexpr int shownRowCount = pageRowCount;
@@ -22,10 +18,6 @@ class WebWindow final : public InteractiveWindow, public SolutionObserver {
 
   /// What the page is shown next.
   PageScreen screen() const;
-
-  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
-  void trianglesCleared() override;
-  void passEnded(const PassRecord& pass) override;
 };
 
 }  // namespace solvance

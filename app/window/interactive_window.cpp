@@ -95,12 +95,12 @@ void InteractiveWindow::takeTypeAhead() {
       if (press.action == EditAction::deleteOrEndOfInput) {
         outcome_ = EditOutcome::endOfInput;
       }
-    } else if (press.action == EditAction::showAbout) {
-      showAbout();
+    } else if (bool* box = boxAskedFor(press.action)) {
+      showBoxUntilInput(*box);
     } else if (press.action == EditAction::toggleStatusLine) {
       statusLineShown_ = !statusLineShown_;
     } else if (press.action == EditAction::toggleDetails) {
-      toggleDetails();
+      detailsShown_ = !detailsShown_;
     } else {
       outcome_ = editor_->apply(press);
     }
@@ -176,18 +176,18 @@ void InteractiveWindow::actOn(const WindowInput& input) {
   }
 }
 
-// Shows the About box until something arrives.
-void InteractiveWindow::showAbout() { showBoxUntilInput(aboutShown_); }
-
-// Where the details have no room of their own they open as a box, as About
-// does; elsewhere they stay shown, in place of the drawing or in a panel,
-// until asked again.
-void InteractiveWindow::toggleDetails() {
-  if (backend_->surface().detailsOverWindow) {
-    showBoxUntilInput(detailsShown_);
-  } else {
-    detailsShown_ = !detailsShown_;
+// The box `action` opens until something arrives, if any: About's, and the
+// details' where they have no room of their own (elsewhere they stay shown,
+// in place of the drawing or in a panel, until asked again). One call opens
+// either: on the page, each call that may wait costs code to suspend it.
+bool* InteractiveWindow::boxAskedFor(EditAction action) {
+  if (action == EditAction::showAbout) {
+    return &aboutShown_;
   }
+  if (action == EditAction::toggleDetails && backend_->surface().detailsOverWindow) {
+    return &detailsShown_;
+  }
+  return nullptr;
 }
 
 // Shows a box that `shown` sets until something arrives; that does nothing

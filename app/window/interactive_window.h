@@ -80,8 +80,7 @@ class InteractiveWindow : public TextWindow {
   void take(const WindowInput& input);
   void takeTypeAhead();
   void actOn(const WindowInput& input);
-  void showAbout();
-  void toggleDetails();
+  bool* boxAskedFor(EditAction action);
   void showBoxUntilInput(bool& shown);
   bool tooNarrow() const;
   [[noreturn]] void endByUser();
