@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "app/desktop/desktop_backend.h"
+#include "app/desktop/desktop_main_window.h"
 #include "app/desktop/toolkit.h"
+#include "app/stream/transcript_window.h"
 #include "app/window/user_texts.h"
 
 namespace solvance {
@@ -30,5 +32,11 @@ void DesktopWindow::trianglesShown(std::span<const ElementValues> triangles, Tex
 void DesktopWindow::trianglesCleared() { showTriangles({}); }
 
 DesktopMainWindow& DesktopWindow::mainWindow() { return desktop_.mainWindow(); }
+
+std::unique_ptr<TextWindow> DesktopWindow::keepingRecord(std::unique_ptr<DesktopWindow> window) {
+  TextOutput& record = window->mainWindow().sessionRecord();
+  // The record never fails: it is kept in memory.
+  return std::make_unique<TranscriptWindow>(std::move(window), record, "");
+}
 
 }  // namespace solvance

@@ -9,7 +9,14 @@ namespace solvance {
 
 TranscriptWindow::TranscriptWindow(std::unique_ptr<TextWindow> inner, std::ostream& out,
                                    std::string name)
-    : inner_(std::move(inner)), transcript_(noInput_, out), name_(std::move(name)) {}
+    : inner_(std::move(inner)),
+      streamOutput_(std::make_unique<StreamOutput>(out)),
+      transcript_(*streamOutput_),
+      name_(std::move(name)) {}
+
+TranscriptWindow::TranscriptWindow(std::unique_ptr<TextWindow> inner, TranscriptOutput& output,
+                                   std::string name)
+    : inner_(std::move(inner)), transcript_(output), name_(std::move(name)) {}
 
 // Applies `operation` to the record while it can still be written; the first
 // failure to write gives it up for good.
@@ -25,15 +32,10 @@ void TranscriptWindow::record(const Operation& operation) {
   }
 }
 
-// The stream window ends its transcript as at the end of its input, and then
-// ends the program; that end is the inner window's to make.
+// The record ends as a stream window's transcript does at the end of its
+// input; the program's end is the inner window's to make.
 void TranscriptWindow::finishRecord() {
-  record([this] {
-    try {
-      transcript_.endProgram();
-    } catch (const ProgramEnd&) {
-    }
-  });
+  record([this] { transcript_.finish(); });
 }
 
 void TranscriptWindow::configure(const WindowSettings& settings) {

@@ -2,19 +2,18 @@
 
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "app/stream/stream_window.h"
+#include "app/stream/transcript_text.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
 
 /// A window that keeps a record of the session beside another: every
-/// operation goes to the inner window, which the user sees, and to a
-/// StreamWindow writing on `out`, so that the record is byte for byte the
-/// transcript stream mode writes for the same typed lines. The lines come
+/// operation goes to the inner window, which the user sees, and to the
+/// TranscriptText that the stream window writes too, so that the record is
+/// byte for byte the transcript stream mode writes for the same typed lines. The lines come
 /// from the inner window's readLine. A record that cannot be written is given
 /// up, and failure() says why, while the session goes on in the inner window.
 class TranscriptWindow final : public TextWindow {
@@ -23,6 +22,8 @@ class TranscriptWindow final : public TextWindow {
   /// `name` names the record in failure(): a file's name, or "" for
   /// standard output.
   TranscriptWindow(std::unique_ptr<TextWindow> inner, std::ostream& out, std::string name);
+  /// Keeps the record of `inner` on `output`, which must outlive the window.
+  TranscriptWindow(std::unique_ptr<TextWindow> inner, TranscriptOutput& output, std::string name);
 
   void configure(const WindowSettings& settings) override;
   void clearScreen() override;
@@ -48,8 +49,8 @@ class TranscriptWindow final : public TextWindow {
   void finishRecord();
 
   std::unique_ptr<TextWindow> inner_;
-  std::istringstream noInput_;  ///< the record's lines come from the inner window
-  StreamWindow transcript_;
+  std::unique_ptr<StreamOutput> streamOutput_;  ///< the output on a stream, when given one
+  TranscriptText transcript_;
   std::string name_;
   std::string failure_;
 };

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/dialogue/session.h"
+#include "app/stream/stream_window.h"
+#include "app/stream/transcript_window.h"
+#include "app/web/web_announcer.h"
 #include "app/web/web_drawing.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
@@ -40,6 +45,8 @@ class ScriptedPage final : public WebPage {
     spaces.push_back(space);
     drawnAfterFrame.push_back(screens.size());
   }
+  void announce(const std::string& text) override { announced.push_back(text); }
+  void record(std::string_view text) override { recorded.append(text); }
   std::optional<PageEvent> takeEvent() override {
     if (waiting_.empty()) {
       return std::nullopt;
@@ -61,6 +68,8 @@ class ScriptedPage final : public WebPage {
   std::vector<std::string> keyHelp;                   ///< what the About box says of the keys
   std::vector<PanelSpace> spaces;                     ///< the space of each drawing
   std::vector<std::size_t> drawnAfterFrame;           ///< how many frames came before each drawing
+  std::vector<std::string> announced;                 ///< every announcement, in order
+  std::string recorded;                               ///< the session's record
 
  private:
   WindowSettings settings_;
@@ -181,6 +190,75 @@ TEST(WebWindow, ShowsTheLineBeingTypedWithTheCursorInIt) {
   EXPECT_EQ(typing.cursorColumn, 28);
   // The grid itself holds the line only once it is entered.
   EXPECT_EQ(window.screen().cursorRow, -1);
+}
+
+TEST(WebWindow, TellsThePageThePromptAndWhatIsTypedBehindIt) {
+  ScriptedPage page({{text(U"1\u00ba2"), key(U"ArrowLeft")}, {key(U"Enter")}});
+  WebWindow window(page);
+  window.setTextPosition({3, 1});
+  window.writeText("   Angle ACB (degrees, minutes) = ");
+  window.readLine();
+  ASSERT_EQ(page.screens.size(), 2u);
+  EXPECT_EQ(page.screens[0].prompt, "Angle ACB (degrees, minutes) =");
+  EXPECT_EQ(page.screens[0].typed, "");
+  EXPECT_EQ(page.screens[1].prompt, "Angle ACB (degrees, minutes) =");
+  EXPECT_EQ(page.screens[1].typed, "1\u00ba2");
+  EXPECT_EQ(page.screens[1].typedCursor, 2);
+  // Nothing is typed while the dialogue works.
+  EXPECT_EQ(window.screen().prompt, "");
+}
+
+TEST(WebWindow, EndsTheProgramWhenTheEndButtonIsPressed) {
+  ScriptedPage page({{text(U"12"), PageEvent{PageEvent::Kind::close, U"End"}}});
+  WebWindow window(page);
+  try {
+    window.readLine();
+    FAIL() << "the program did not end";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 0);
+  }
+}
+
+TEST(WebAnnouncer, TellsEachOutcomeAndEachReminderOnce) {
+  ScriptedPage page(typed({U"3", U"4", U"5", U"abc", U"1", U"1", U"5"}));
+  WebWindow window(page);
+  WebAnnouncer announcer(page, window.grid());
+  EXPECT_EQ(runSession(window, &announcer), 0);
+  ASSERT_EQ(page.announced.size(), 3u);
+  EXPECT_EQ(page.announced[0].rfind("Side AB =       3',   0.00\"      3.0000\nSide AC", 0), 0u)
+      << page.announced[0];
+  EXPECT_NE(page.announced[0].find("\nArea =          6 sq ft,   0.00 sq in         6.0000\n"),
+            std::string::npos);
+  // The reminder is rows 1 and 2 of the screen, without the blanks around them.
+  TextGrid grid({"3", "4", "5", "abc"});
+  runSession(grid);
+  std::string reminder;
+  for (const int row : {1, 2}) {
+    const std::string_view cells = grid.row(row);
+    const std::size_t first = cells.find_first_not_of(' ');
+    if (first != std::string_view::npos) {
+      reminder += cellsToUtf8(cells.substr(first, cells.find_last_not_of(' ') + 1 - first)) + "\n";
+    }
+  }
+  EXPECT_FALSE(reminder.empty());
+  EXPECT_EQ(page.announced[1], reminder);
+  EXPECT_EQ(page.announced[2].find("Area"), std::string::npos) << page.announced[2];
+}
+
+TEST(PageRecord, HoldsTheTranscriptThatAStreamWindowWrites) {
+  ScriptedPage page(typed({U"3", U"4", U"5", U"x"}));
+  {
+    PageRecord record(page);
+    TranscriptWindow window(std::make_unique<WebWindow>(page), record, "");
+    EXPECT_EQ(runSession(window), 0);
+  }
+  std::istringstream in("3\n4\n5\nx\n");
+  std::ostringstream out;
+  {
+    StreamWindow stream(in, out);
+    EXPECT_EQ(runSession(stream), 0);
+  }
+  EXPECT_EQ(page.recorded, out.str());
 }
 
 TEST(WebWindow, TypesAPasteLineByLineIntoTheFollowingPrompts) {
