@@ -71,6 +71,9 @@ void TranscriptWindow::writeLine(std::string_view text) {
 }
 
 std::string TranscriptWindow::readLine() {
+  // As the stream window does before it reads: the record holds everything
+  // shown so far while the person types, so that it can be saved meanwhile.
+  record([this] { transcript_.flushBeforeRead(); });
   std::string line;
   try {
     line = inner_->readLine();

@@ -32,7 +32,8 @@ class TranscriptWindow final : public TextWindow {
   TextPosition getTextPosition() const override;
   void writeText(std::string_view text) override;
   void writeLine(std::string_view text) override;
-  /// The inner window's line, taken into the record. When the inner window's
+  /// The inner window's line, taken into the record, which holds everything
+  /// written before it while the inner window waits for it. When the inner window's
   /// input ends (ProgramEnd with status 0), the record ends as a stream's
   /// does at the end of its input.
   std::string readLine() override;
