@@ -42,18 +42,29 @@ class TranscriptWindow final : public TextWindow {
 
   /// Why the record could not be written ("log: cannot write the transcript:
   /// No space left on device"), or "" while it could.
-  const std::string& failure() const { return failure_; }
+  const std::string& failure() const { return guard_.failure; }
 
  private:
-  template <typename Operation>
-  void record(const Operation& operation);
+  /// Writes on the record's output until a write fails; then keeps why, and
+  /// writes nothing more.
+  class GuardedOutput final : public TranscriptOutput {
+   public:
+    GuardedOutput(TranscriptOutput& output, std::string name);
+    void write(std::string_view text, bool flush) override;
+
+    std::string failure;
+
+   private:
+    TranscriptOutput& output_;
+    std::string name_;
+  };
+
   void finishRecord();
 
   std::unique_ptr<TextWindow> inner_;
   std::unique_ptr<StreamOutput> streamOutput_;  ///< the output on a stream, when given one
+  GuardedOutput guard_;
   TranscriptText transcript_;
-  std::string name_;
-  std::string failure_;
 };
 
 }  // namespace solvance
