@@ -17,7 +17,10 @@ namespace solvance {
 /// and report lines), one per refused line, and one at the end for the lines
 /// typed after the last finished pass, if any. The objects' shape is
 /// docs/solvance-json.schema.json.
-class JsonLinesWriter final : public SolutionObserver {
+///
+/// Not final, so that deleting one goes through the virtual destructor: a
+/// program that never makes one (the web page) then links none of its code.
+class JsonLinesWriter : public SolutionObserver {
  public:
   /// Writes on `out`. When `in` is given, output waits in a buffer while `in`
   /// holds typed lines not yet read, as a transcript does; without it every
