@@ -17,7 +17,14 @@ constexpr solvance::Program program = solvance::Program::desktopWindow;
 constexpr solvance::Program program = solvance::Program::terminal;
 #endif
 
+// Where the platform's own entry point comes first (Windows' wmain, which
+// hands on its arguments in UTF-8), this is what it calls.
+#if SOLVANCE_PLATFORM_MAIN
+int solvanceMain(int argc, char** argv);
+int solvanceMain(int argc, char** argv) {
+#else
 int main(int argc, char** argv) {
+#endif
   using Action = solvance::CommandLineRequest::Action;
   const solvance::CommandLineRequest request = solvance::readCommandLine(
       std::vector<std::string>(argv + std::min(argc, 1), argv + argc), program);

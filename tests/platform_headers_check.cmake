@@ -1,6 +1,6 @@
 # Fails when a C++ file includes a platform's headers outside its front end's
 # folder: curses only in app/terminal/, Qt only in app/desktop/ and
-# tests/desktop/, emscripten only in app/web/. The linker already keeps each
+# tests/desktop/, emscripten only in app/web/, Win32 only in app/windows/. The linker already keeps each
 # platform library out of the core; this keeps its headers out too, so a
 # front end stays one folder that a build can switch off.
 #
@@ -16,13 +16,16 @@ endif()
 
 # One rule per platform: the name, the headers (a regular expression on what
 # follows #include) and the folders where they may be included.
-set(rules curses qt emscripten)
+set(rules curses qt emscripten win32)
 set(curses_headers [=[^[<"](ncursesw/)?(curses|ncurses|term)\.h[>"]]=])
 set(curses_folders app/terminal/)
 set(qt_headers [=[^[<"]Q]=])
 set(qt_folders app/desktop/ tests/desktop/)
 set(emscripten_headers [=[^[<"]emscripten[./]]=])
 set(emscripten_folders app/web/)
+set(win32_headers
+  [=[^[<"](windows|windef|winbase|winuser|wingdi|wincon|commctrl|commdlg|shellapi|shlobj|shellscalingapi|objbase|gdiplus|d2d1|dwrite)\.h[>"]]=])
+set(win32_folders app/windows/)
 
 set(extensions c cc cpp cxx h hh hpp mm)
 file(GLOB top_level RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
