@@ -36,7 +36,8 @@ export function startOf(program, args = []) {
     if (!fs.existsSync(wineLoader)) {
       skip(`Wine is missing (${wineLoader}; apt-get install wine64)`);
     }
-    const env = { ...process.env, WINEDEBUG: '-all' };
+    // Wine's menu builder would write desktop entries into the user's home.
+    const env = { ...process.env, WINEDEBUG: '-all', WINEDLLOVERRIDES: 'winemenubuilder.exe=d;mscoree=d;mshtml=d' };
     if (process.env.SOLVANCE_WINE_PREFIX) {
       env.WINEPREFIX = process.env.SOLVANCE_WINE_PREFIX;
     }
