@@ -26,8 +26,8 @@ QString textOfCells(const std::string& cells) { return QString::fromStdString(ce
 
 }  // namespace
 
-DesktopFrame::DesktopFrame(const TextGrid& grid)
-    : grid_(new GridWidget(grid, this)),
+DesktopFrame::DesktopFrame()
+    : grid_(new GridWidget(this)),
       drawing_(new DrawingPanel(*grid_, this)),
       status_(new QLabel(this)) {
   setObjectName(QStringLiteral("frame"));
@@ -109,7 +109,6 @@ void DesktopFrame::applySettings(const WindowSettings& settings) {
   grid_->setCursorShown(settings.cursorVisible);
   statusBar()->setVisible(settings.statusLineShown);
   statusBarAction_->setChecked(settings.statusLineShown);
-  setAwaitingInput(awaitingInput_);
   move(settings.pixelLeft, settings.pixelTop);
   resize(settings.pixelWidth, settings.pixelHeight);
 }
@@ -120,25 +119,24 @@ void DesktopFrame::open() {
   grid_->setFocus();
 }
 
-void DesktopFrame::setAwaitingInput(bool awaiting) {
-  awaitingInput_ = awaiting;
-  status_->setText(
-      textOfCells(awaiting ? settings_.statusWhileAwaitingInput : settings_.statusWhileRunning));
+void DesktopFrame::showPicture(const WindowPicture& picture) {
+  grid_->setPicture(picture);
+  status_->setText(textOfCells(picture.statusText));
+  aboutLines_ = picture.aboutLines;
+  std::vector<ElementValues> triangles;
+  for (const TriangleValues& values : picture.triangles) {
+    triangles.push_back(ElementValues{values});
+  }
+  drawing_->showTriangles(triangles);
 }
 
 QString DesktopFrame::statusText() const { return status_->text(); }
 
 QString DesktopFrame::aboutText() const {
-  QStringList lines = {
-      textOfCells(settings_.aboutText),
-      QString(),
-      tr("Type a value after each prompt and press Enter;"),
-      tr("Enter alone leaves it unknown, X ends the program."),
-      tr("Left, Right, Home, End, Backspace and Delete edit the line;"),
-      tr("Up and Down bring back lines typed before."),
-      tr("F2 shows or hides the status bar, F3 a drawing of the triangle;"),
-      tr("Ctrl++, Ctrl+- and Ctrl+0 zoom."),
-  };
+  QStringList lines;
+  for (const std::string& line : aboutLines_) {
+    lines.push_back(textOfCells(line));
+  }
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/desktop/cell_metrics.h"
 #include "app/window/text_window.h"
+#include "app/window/window_picture.h"
 
 class QAction;
 class QLabel;
@@ -15,17 +16,15 @@ namespace solvance {
 
 class DrawingPanel;
 class GridWidget;
-class TextGrid;
 
-/// The desktop window's frame: the menu bar (File > Exit; Edit > Copy, Paste;
-/// View > Status Bar, Drawing, Zoom In, Zoom Out, Actual Size; Help > About),
-/// the grid, the drawing panel right of it (hidden at start), and the status bar. It asks nothing
-/// of the dialogue: a close or File > Exit only calls `onCloseRequested`, and the window hides at
-/// once.
+/// The desktop window's main window: the menu bar, the grid, the drawing
+/// panel right of it (hidden at start), and the status bar. It shows the
+/// interactive window's pictures and asks nothing of the dialogue: a close or
+/// File > Exit only calls `onCloseRequested`, and the window hides at once.
 class DesktopFrame final : public QMainWindow {
  public:
-  /// A frame showing `grid`, which must outlive it.
-  explicit DesktopFrame(const TextGrid& grid);
+  /// A window showing a blank grid until it is given a picture.
+  DesktopFrame();
   ~DesktopFrame() override;
 
   /// Called when the window is closed or File > Exit is chosen.
@@ -39,8 +38,10 @@ class DesktopFrame final : public QMainWindow {
   void applySettings(const WindowSettings& settings);
   /// Shows the window where the settings place it, with the keyboard's focus.
   void open();
-  /// The status bar says the dialogue waits for a line, or that it works.
-  void setAwaitingInput(bool awaiting);
+  /// Shows `picture` from now on: the grid, the status bar's text, the About
+  /// box's text and the triangles in the drawing panel. The status bar and
+  /// the About box are this window's own, shown from its menus.
+  void showPicture(const WindowPicture& picture);
   /// The text of the status bar, shown or not.
   QString statusText() const;
   /// The text of the About box.
@@ -80,7 +81,7 @@ class DesktopFrame final : public QMainWindow {
   QAction* statusBarAction_ = nullptr;
   QAction* drawingAction_ = nullptr;
   WindowSettings settings_;
-  bool awaitingInput_ = false;
+  std::vector<std::string> aboutLines_;
 };
 
 }  // namespace solvance

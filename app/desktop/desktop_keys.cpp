@@ -47,10 +47,10 @@ std::vector<KeyPress> keyPressesFor(int toolkitKey, KeyModifiers modifiers,
   if (text == U"\r" || text == U"\n") {
     return {keyForName(NamedKey::enter)};
   }
-  return keyPressesForText(text);
+  return keyPressesForComposedText(text);
 }
 
-std::vector<KeyPress> keyPressesForText(std::u32string_view text) {
+std::vector<KeyPress> keyPressesForComposedText(std::u32string_view text) {
   std::vector<KeyPress> presses;
   for (const char32_t c : text) {
     if (isPrintable(c)) {

@@ -25,6 +25,6 @@ std::vector<KeyPress> keyPressesFor(int toolkitKey, KeyModifiers modifiers,
 
 /// The keys a text typed all at once asks for (an input method's committed
 /// text): its printable characters, control characters dropped.
-std::vector<KeyPress> keyPressesForText(std::u32string_view text);
+std::vector<KeyPress> keyPressesForComposedText(std::u32string_view text);
 
 }  // namespace solvance

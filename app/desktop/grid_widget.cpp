@@ -39,6 +39,24 @@ QChar shownCharacter(char cell) {
   return QChar(static_cast<char16_t>(isControlCell(cell) ? U'?' : codePointOfCell(cell)));
 }
 
+// True when the two pictures differ in the line being typed alone.
+bool sameGridBeneath(const WindowPicture& before, const WindowPicture& after) {
+  if (before.rows.size() != after.rows.size() ||
+      before.field.has_value() != after.field.has_value()) {
+    return false;
+  }
+  const int fieldRow = after.field ? after.field->at.row : 0;
+  if (before.field && before.field->at != after.field->at) {
+    return false;
+  }
+  for (std::size_t i = 0; i < after.rows.size(); ++i) {
+    if (static_cast<int>(i) + 1 != fieldRow && before.rows[i] != after.rows[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 QColor colourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 KeyModifiers modifiersOf(Qt::KeyboardModifiers modifiers) {
@@ -71,8 +89,9 @@ struct GlyphBatch {
 
 }  // namespace
 
-GridWidget::GridWidget(const TextGrid& grid, QWidget* parent)
-    : QWidget(parent), grid_(grid), font_(chooseFont()), rawFont_(QRawFont::fromFont(font_)) {
+GridWidget::GridWidget(QWidget* parent)
+    : QWidget(parent), font_(chooseFont()), rawFont_(QRawFont::fromFont(font_)) {
+  picture_.rows.assign(TextGrid::rowCount, std::string(TextGrid::columnCount, ' '));
   setObjectName(QStringLiteral("grid"));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -97,18 +116,16 @@ void GridWidget::setCursorShown(bool shown) {
   update();
 }
 
-void GridWidget::setField(std::optional<TypingField> field) {
-  field_ = std::move(field);
-  update();
-}
-
-void GridWidget::gridChanged() {
-  selection_ = {};
+void GridWidget::setPicture(WindowPicture picture) {
+  if (!sameGridBeneath(picture_, picture)) {
+    selection_ = {};
+  }
+  picture_ = std::move(picture);
   update();
 }
 
 std::string GridWidget::copyText() const {
-  const std::vector<std::string> rows = shownGridRows(grid_, field_ ? &*field_ : nullptr);
+  const std::vector<std::string>& rows = picture_.rows;
   return selection_.empty() ? wholeWindowText(rows) : selectedText(rows, selection_);
 }
 
@@ -148,14 +165,13 @@ GridPlacement GridWidget::placement() const {
 }
 
 ViewLayout GridWidget::view(const GridPlacement& placement) const {
-  const int cursorRow = field_ ? field_->at.row : grid_.cursor().row;
-  return layoutView(placement.rowsShown, TextGrid::columnCount, false, cursorRow);
+  return pictureLayout(picture_, placement.rowsShown, TextGrid::columnCount, false);
 }
 
 std::vector<std::string> GridWidget::visibleRows() const {
   const GridPlacement shown = placement();
   const ViewLayout layout = view(shown);
-  const std::vector<std::string> rows = shownGridRows(grid_, field_ ? &*field_ : nullptr);
+  const std::vector<std::string>& rows = picture_.rows;
   std::vector<std::string> visible;
   for (int t = 0; t < shown.rowsShown; ++t) {
     const int gridRow = layout.gridRowAt(t);
@@ -212,15 +228,15 @@ void GridWidget::paintEvent(QPaintEvent*) {
   painter.scale(1 / ratio, 1 / ratio);
   const GridPlacement shown = placement();
   const ViewLayout layout = view(shown);
-  const std::vector<std::string> rows = shownGridRows(grid_, field_ ? &*field_ : nullptr);
+  const std::vector<std::string>& rows = picture_.rows;
   for (int t = 0; t < layout.gridRowsShown; ++t) {
     const int gridRow = layout.gridRowAt(t);
     drawRow(painter, shown, shown.top + t * shown.cell.height,
             rows[static_cast<std::size_t>(gridRow - 1)], gridRow);
   }
-  if (field_ && cursorShown_ && !hasFocus()) {
+  if (picture_.field && cursorShown_ && !hasFocus()) {
     // Without the keyboard's focus the cursor is an outline, as in a terminal.
-    const TextPosition cursor = field_->cursorCell();
+    const TextPosition cursor = picture_.field->cursorCell();
     const int row = layout.terminalRowOf(cursor.row);
     if (row >= 0) {
       painter.setPen(text_);
@@ -239,8 +255,9 @@ void GridWidget::drawRow(QPainter& painter, const GridPlacement& placement, int 
   const CellSize cell = placement.cell;
   const int glyphOffset =
       static_cast<int>(std::lround((cell.width - measure(placement.pixelSize).advance) / 2));
-  const std::optional<TextPosition> cursor =
-      field_ && cursorShown_ && hasFocus() ? std::optional(field_->cursorCell()) : std::nullopt;
+  const std::optional<TextPosition> cursor = picture_.field && cursorShown_ && hasFocus()
+                                                 ? std::optional(picture_.field->cursorCell())
+                                                 : std::nullopt;
   GlyphBatch normal;
   GlyphBatch inverted;
   for (int column = 1; column <= static_cast<int>(cells.size()); ++column) {
@@ -274,7 +291,8 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void GridWidget::inputMethodEvent(QInputMethodEvent* event) {
-  const std::vector<KeyPress> presses = keyPressesForText(event->commitString().toStdU32String());
+  const std::vector<KeyPress> presses =
+      keyPressesForComposedText(event->commitString().toStdU32String());
   if (!presses.empty() && onKeys) {
     onKeys(presses);
   }
@@ -286,7 +304,7 @@ QVariant GridWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImEnabled: return true;
     case Qt::ImCursorRectangle:
       // Where an input method puts its candidates: at the text cursor.
-      return cellRectangle(field_ ? field_->cursorCell() : grid_.cursor());
+      return cellRectangle(picture_.field ? picture_.field->cursorCell() : picture_.gridCursor);
     case Qt::ImHints: return static_cast<int>(Qt::ImhNoPredictiveText);
     default: return QWidget::inputMethodQuery(query);
   }

@@ -14,15 +14,16 @@
 
 #include "app/desktop/cell_metrics.h"
 #include "app/desktop/cell_selection.h"
-#include "app/desktop/shown_grid.h"
 #include "app/window/keys.h"
 #include "app/window/text_grid.h"
 #include "app/window/view_layout.h"
+#include "app/window/window_picture.h"
 
 namespace solvance {
 
-/// The grid on screen: the text grid in its colours, the line being typed over
-/// it, the text cursor, and a selection dragged with the mouse.
+/// The grid on screen: the interactive window's picture in its colours (the
+/// grid with the line being typed over it), the text cursor, and a selection
+/// dragged with the mouse.
 ///
 /// Each character is drawn in its own cell of whole device pixels, in the
 /// largest font size whose 80 cells fit the widget's width, so nothing drifts
@@ -32,8 +33,8 @@ namespace solvance {
 /// pasted with the middle button go to `onKeys`.
 class GridWidget final : public QWidget {
  public:
-  /// Shows `grid`, which must outlive the widget.
-  explicit GridWidget(const TextGrid& grid, QWidget* parent = nullptr);
+  /// A widget showing a blank grid until it is given a picture.
+  explicit GridWidget(QWidget* parent = nullptr);
 
   /// Receives the keys typed or pasted, in order.
   std::function<void(const std::vector<KeyPress>&)> onKeys;
@@ -41,11 +42,9 @@ class GridWidget final : public QWidget {
   void setColours(Rgb text, Rgb background);
   /// Whether the text cursor is drawn while a line is typed.
   void setCursorShown(bool shown);
-  /// The line being typed, or nothing between lines.
-  void setField(std::optional<TypingField> field);
-  /// To be called after every change to the grid: the selection goes and the
-  /// widget is repainted.
-  void gridChanged();
+  /// Shows `picture` from now on. The selection goes when the grid under it
+  /// changed, and stays while only the line being typed changes.
+  void setPicture(WindowPicture picture);
 
   /// What Edit > Copy takes, in UTF-8: the selection, or with nothing selected
   /// the whole window's text.
@@ -94,7 +93,6 @@ class GridWidget final : public QWidget {
   void drawRow(QPainter& painter, const GridPlacement& placement, int top, const std::string& cells,
                int gridRow) const;
 
-  const TextGrid& grid_;
   QFont font_;
   QRawFont rawFont_;
   std::array<quint32, 256> glyphs_{};  ///< the font's glyph for each cell value
@@ -102,7 +100,7 @@ class GridWidget final : public QWidget {
   QColor text_{Qt::yellow};
   QColor background_{Qt::blue};
   bool cursorShown_ = true;
-  std::optional<TypingField> field_;
+  WindowPicture picture_;
   CellSelection selection_;
   std::optional<TextPosition> dragAnchor_;
 };

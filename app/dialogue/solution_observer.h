@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
+#include "app/window/window_picture.h"
 #include "solver/solver_state.h"
 
 namespace solvance {
@@ -26,6 +28,16 @@ class SolutionObserver {
   /// hear of it; one whose rows 1 and 2 may be out of sight can call attention.
   virtual void lineRefused() {}
 };
+
+/// `triangles` as the window model carries them, for a window's picture.
+inline std::vector<TriangleValues> triangleValues(std::span<const ElementValues> triangles) {
+  std::vector<TriangleValues> values;
+  values.reserve(triangles.size());
+  for (const ElementValues& triangle : triangles) {
+    values.push_back(triangle.values);
+  }
+  return values;
+}
 
 /// The observer of a window that shows the report alone: hears and does nothing.
 class IgnoredSolutions final : public SolutionObserver {

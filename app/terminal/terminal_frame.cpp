@@ -13,17 +13,11 @@ namespace {
 constexpr int aboutBoxSideColumns = 3;
 constexpr int aboutBoxEndRows = 2;
 
-// The grid's rows that the view shows, with the line being typed over its row.
-void showGrid(TerminalFrame& frame, const TextGrid& grid, const ViewLayout& view,
-              const std::optional<TypedField>& field) {
+// The picture's rows that the view shows, the typed line over its row.
+void showGrid(TerminalFrame& frame, const WindowPicture& picture, const ViewLayout& view) {
   for (int t = 0; t < view.gridRowsShown; ++t) {
     const int gridRow = view.gridRowAt(t);
-    frame.writeCells(t, 0, grid.row(gridRow), CellStyle::window);
-    if (field && field->row == gridRow) {
-      const int start = field->column - 1;
-      const auto room = static_cast<std::size_t>(std::max(TextGrid::columnCount - start, 0));
-      frame.writeCells(t, start, std::string_view(field->text).substr(0, room), CellStyle::window);
-    }
+    frame.writeCells(t, 0, picture.rows[static_cast<std::size_t>(gridRow - 1)], CellStyle::window);
   }
 }
 
@@ -48,22 +42,16 @@ void showStatusLine(TerminalFrame& frame, int terminalRow, std::string_view text
 
 // Where the cursor stands while nothing is typed: hidden, at the grid's own
 // cursor when that row is in view.
-FrameCursor cursorWhileWorking(const TextGrid& grid, const ViewLayout& view) {
-  return {std::max(view.terminalRowOf(grid.cursor().row), 0), grid.cursor().column - 1, false};
+FrameCursor cursorWhileWorking(TextPosition gridCursor, const ViewLayout& view) {
+  return {std::max(view.terminalRowOf(gridCursor.row), 0), gridCursor.column - 1, false};
 }
 
 // In the field, and shown if the settings ask for a cursor; hidden while the
 // view is moved away from the field's row.
-FrameCursor cursorInField(const TypedField& field, const ViewLayout& view, bool visible) {
-  const int column = field.column - 1 + static_cast<int>(field.cursor);
-  const int row = view.terminalRowOf(field.row);
-  return {std::max(row, 0), std::min(column, TextGrid::columnCount - 1), visible && row >= 0};
-}
-
-// The layout that follows the cursor, before any offset.
-ViewLayout followingLayout(const TextGrid& grid, const FrameState& state) {
-  const int cursorRow = state.field ? state.field->row : grid.cursor().row;
-  return layoutView(state.terminal.rows, state.terminal.columns, state.statusLineShown, cursorRow);
+FrameCursor cursorInField(const TypingField& field, const ViewLayout& view, bool visible) {
+  const TextPosition cell = field.cursorCell();
+  const int row = view.terminalRowOf(cell.row);
+  return {std::max(row, 0), cell.column - 1, visible && row >= 0};
 }
 
 // The box is centred over the grid's columns and the terminal's rows; a short
@@ -150,36 +138,30 @@ void TerminalFrame::writeCells(int row, int column, std::string_view cells, Cell
   write(row, column, characters, style);
 }
 
-ViewLayout frameLayout(const TextGrid& grid, const FrameState& state) {
-  ViewLayout view = followingLayout(grid, state);
-  view.shift -= std::clamp(state.viewOffset, 0, view.shift);
-  return view;
+ViewLayout frameLayout(const WindowPicture& picture, TerminalSize terminal) {
+  return pictureLayout(picture, terminal.rows, terminal.columns, true);
 }
 
-int pagedViewOffset(const TextGrid& grid, const FrameState& state, int pages) {
-  const ViewLayout view = followingLayout(grid, state);
-  const int page = std::max(view.gridRowsShown - view.pinnedRows, 1);
-  return std::clamp(state.viewOffset + pages * page, 0, view.shift);
-}
-
-TerminalFrame composeFrame(const TextGrid& grid, const FrameState& state) {
-  TerminalFrame frame(state.terminal);
-  const ViewLayout view = frameLayout(grid, state);
+TerminalFrame composeFrame(const WindowPicture& picture, TerminalSize terminal, DotForm form) {
+  TerminalFrame frame(terminal);
+  const ViewLayout view = frameLayout(picture, terminal);
   if (view.tooNarrow) {
     showNarrowNotice(frame);
     return frame;
   }
-  const WindowSettings& settings = grid.settings();
-  showGrid(frame, grid, view, state.field);
-  showPicture(frame, placePicture(state.picture, state.terminal.columns, view));
-  if (view.statusRow >= 0) {
-    showStatusLine(frame, view.statusRow,
-                   state.field ? settings.statusWhileAwaitingInput : settings.statusWhileRunning);
+  showGrid(frame, picture, view);
+  TerminalPicture triangles{{}, form};
+  for (const TriangleValues& values : picture.triangles) {
+    triangles.triangles.push_back(ElementValues{values});
   }
-  frame.setCursor(state.field ? cursorInField(*state.field, view, settings.cursorVisible)
-                              : cursorWhileWorking(grid, view));
-  if (state.aboutShown) {
-    showAboutBox(frame, aboutBoxLines(settings.aboutText));
+  showPicture(frame, placePicture(triangles, terminal.columns, view));
+  if (view.statusRow >= 0) {
+    showStatusLine(frame, view.statusRow, picture.statusText);
+  }
+  frame.setCursor(picture.field ? cursorInField(*picture.field, view, picture.cursorVisible)
+                                : cursorWhileWorking(picture.gridCursor, view));
+  if (picture.aboutShown) {
+    showAboutBox(frame, picture.aboutLines);
   }
   return frame;
 }

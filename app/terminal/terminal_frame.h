@@ -9,6 +9,7 @@
 #include "app/terminal/terminal_picture.h"
 #include "app/window/text_grid.h"
 #include "app/window/view_layout.h"
+#include "app/window/window_picture.h"
 
 namespace solvance {
 
@@ -76,48 +77,20 @@ class TerminalFrame {
   FrameCursor cursor_;
 };
 
-/// The line being typed, drawn over its grid row until it is entered.
-struct TypedField {
-  int row = 1;             ///< the grid row (from 1)
-  int column = 1;          ///< the grid column (from 1) of its first cell
-  std::string text;        ///< the cells typed so far
-  std::size_t cursor = 0;  ///< how many of them stand before the cursor
-};
+/// Which grid rows the terminal shows of `picture`: those around the line
+/// being typed, or around the grid's cursor while the dialogue works, moved up
+/// by the view offset as far as the top of the grid.
+ViewLayout frameLayout(const WindowPicture& picture, TerminalSize terminal);
 
-/// Everything the terminal window shows besides the grid's own cells.
-struct FrameState {
-  TerminalSize terminal;
-  /// The line being typed; none while the dialogue works.
-  std::optional<TypedField> field;
-  bool statusLineShown = false;
-  bool aboutShown = false;
-  /// How many rows the view stands above the rows it usually shows, on a
-  /// terminal too short for the grid (PgUp); 0 follows the cursor.
-  int viewOffset = 0;
-  /// The solved triangles drawn beside the report, where there is room.
-  TerminalPicture picture;
-};
-
-/// Which grid rows the terminal shows: those around the line being typed, or
-/// around the grid's cursor while the dialogue works, moved up by the view
-/// offset as far as the top of the grid.
-ViewLayout frameLayout(const TextGrid& grid, const FrameState& state);
-
-/// The view offset after moving `pages` pages up the grid (or down, when
-/// negative) from the state's; a page is the rows that move with the view.
-/// It stays between 0 and the offset that shows the grid's top rows.
-int pagedViewOffset(const TextGrid& grid, const FrameState& state, int pages);
-
-/// What each terminal row shows. The grid's columns stand at the left in the
-/// window's colours, with the typed line over its row and the cursor in it
-/// (shown if the settings ask for a cursor). The status line, when shown, is
-/// reversed: the settings' text while awaiting input, the other while the
-/// dialogue works. The About box is reversed and framed, centred over the
-/// grid's columns, and hides the cursor. A terminal too narrow for the grid
-/// shows the notice alone, in its own colours. A terminal wide enough draws
-/// the picture beside the report (see placePicture) in the window's colours.
-/// Other columns right of the grid, and rows below it, are left blank in the
+/// What each terminal row shows. The picture's rows stand at the left in the
+/// window's colours, with the cursor in the typed line (shown if the settings
+/// ask for a cursor). The status line, when shown, is reversed. The About box
+/// is reversed and framed, centred over the grid's columns, and hides the
+/// cursor. A terminal too narrow for the grid shows the notice alone, in its
+/// own colours. A terminal wide enough draws the triangles beside the report
+/// (see placePicture) in `form`'s dots, in the window's colours. Other
+/// columns right of the grid, and rows below it, are left blank in the
 /// terminal's own colours.
-TerminalFrame composeFrame(const TextGrid& grid, const FrameState& state);
+TerminalFrame composeFrame(const WindowPicture& picture, TerminalSize terminal, DotForm form);
 
 }  // namespace solvance

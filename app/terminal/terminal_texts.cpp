@@ -6,8 +6,8 @@
 
 namespace solvance {
 
-std::vector<std::string> aboutBoxLines(std::string_view aboutText) {
-  std::vector<std::string> lines = {std::string(aboutText), ""};
+std::vector<std::string> terminalKeyHelp() {
+  std::vector<std::string> lines;
   for (const char* help : {
            "Type a value after each prompt and press Enter;",
            "Enter alone leaves it unknown, X ends the program.",

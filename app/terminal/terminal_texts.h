@@ -9,9 +9,9 @@ namespace solvance {
 // The terminal window's own wording, which the grid knows nothing about. Each
 // line is Windows-1252 cells, like everything the window shows.
 
-/// The lines of the About box: the program's own text, a blank line, then how
-/// a line is typed and how the box is closed.
-std::vector<std::string> aboutBoxLines(std::string_view aboutText);
+/// The About box's lines below the program's own text: how a line is typed
+/// and how the box is closed.
+std::vector<std::string> terminalKeyHelp();
 
 /// What a terminal too narrow for the grid shows instead, with the one key
 /// that works there (Ctrl-D, which ends the program), broken at blanks into

@@ -11,5 +11,5 @@
 extern "C" EMSCRIPTEN_KEEPALIVE int runSolvanceSession() {
   solvance::BrowserPage page;
   solvance::WebWindow window(page);
-  return solvance::runSession(window);
+  return solvance::runSession(window, &window);
 }

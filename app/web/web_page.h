@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/window/text_window.h"
+#include "app/window/window_picture.h"
 
 namespace solvance {
 
@@ -19,6 +20,8 @@ struct PageFrame {
   bool statusLineShown = false;
   std::string statusLine;  ///< UTF-8
   bool aboutShown = false;
+  /// The solved triangles the report shows, for a drawing beside the screen.
+  std::vector<TriangleValues> triangles;
   bool operator==(const PageFrame&) const = default;
 };
 

@@ -54,8 +54,8 @@ TEST(KeyPressesFor, MapsTheToolkitsKeysToTheKeyVocabulary) {
   }
 }
 
-TEST(KeyPressesForText, DropsControlCharacters) {
-  EXPECT_EQ(keyPressesForText(U"3\t4\x1b\u0085\n"),
+TEST(KeyPressesForComposedText, DropsControlCharacters) {
+  EXPECT_EQ(keyPressesForComposedText(U"3\t4\x1b\u0085\n"),
             (std::vector<KeyPress>{typed('3'), typed('4')}));
 }
 

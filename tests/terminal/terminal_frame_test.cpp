@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/dialogue/solution_observer.h"
 #include "app/drawing/triangle_drawing.h"
+#include "app/terminal/terminal_texts.h"
 #include "app/window/windows1252.h"
 #include "solver/three_sides.h"
 
@@ -51,12 +53,40 @@ TextGrid passGrid(int promptCount, const WindowSettings& settings = windowSettin
 }
 
 // The line being typed at the grid's cursor.
-TypedField typing(const TextGrid& grid, std::string text, std::size_t cursor) {
-  return {grid.cursor().row, grid.cursor().column, std::move(text), cursor};
+TypingField typing(const TextGrid& grid, std::string text, std::size_t cursor) {
+  return {grid.cursor(), std::move(text), cursor};
+}
+
+// What the interactive window shows besides the grid's own cells.
+struct FrameState {
+  TerminalSize terminal;
+  std::optional<TypingField> field;
+  bool statusLineShown = false;
+  bool aboutShown = false;
+  int viewOffset = 0;
+  TerminalPicture picture;
+};
+
+// The picture the interactive window hands the terminal in that state.
+WindowPicture pictureOf(const TextGrid& grid, const FrameState& state) {
+  WindowPicture picture = pictureOfGrid(grid, state.field);
+  picture.statusLineShown = state.statusLineShown;
+  picture.aboutShown = state.aboutShown;
+  picture.aboutLines = {grid.settings().aboutText, ""};
+  for (const std::string& line : terminalKeyHelp()) {
+    picture.aboutLines.push_back(line);
+  }
+  picture.viewOffset = state.viewOffset;
+  picture.triangles = triangleValues(state.picture.triangles);
+  return picture;
+}
+
+TerminalFrame composeFrame(const TextGrid& grid, const FrameState& state) {
+  return composeFrame(pictureOf(grid, state), state.terminal, state.picture.form);
 }
 
 // What the window shows on a terminal of `size`, with or without a line being typed.
-FrameState onTerminal(TerminalSize size, std::optional<TypedField> field = std::nullopt) {
+FrameState onTerminal(TerminalSize size, std::optional<TypingField> field = std::nullopt) {
   FrameState state;
   state.terminal = size;
   state.field = std::move(field);
@@ -188,7 +218,9 @@ TEST(PagedViewOffset, MovesAPageOfTheFollowingRowsAtATimeAsFarAsTheTop) {
     SCOPED_TRACE(c.name);
     FrameState state = onTerminal(c.terminal, typing(grid, "", 0));
     state.viewOffset = c.offset;
-    EXPECT_EQ(pagedViewOffset(grid, state, c.pages), c.expected);
+    EXPECT_EQ(
+        pagedViewOffset(pictureOf(grid, state), c.terminal.rows, c.terminal.columns, true, c.pages),
+        c.expected);
   }
 }
 

@@ -1,0 +1,65 @@
+#include "app/terminal/terminal_backend.h"
+
+#include <utility>
+
+#include "app/terminal/terminal_frame.h"
+#include "app/terminal/terminal_picture.h"
+
+namespace solvance {
+
+TerminalBackend::TerminalBackend(std::unique_ptr<TerminalSession> session)
+    : session_(std::move(session)),
+      painter_(session_->utf8()),
+      input_(session_->pasteKeys(), session_->inputDescriptor()),
+      form_(pictureDotFormOfEnvironment(session_->utf8())) {}
+
+void TerminalBackend::configure(const WindowSettings& settings) {
+  painter_.useColours(settings.text, settings.background);
+  session_->setTitle(settings.caption);
+}
+
+SurfaceSize TerminalBackend::surface() const {
+  const TerminalSize size = painter_.size();
+  return {size.rows, size.columns, true};
+}
+
+void TerminalBackend::show(const WindowPicture& picture) { picture_ = picture; }
+
+WindowInput TerminalBackend::waitForInput() {
+  if (session_->resumedAfterStop()) {
+    painter_.repaintAll();
+  }
+  painter_.paint(composeFrame(picture_, painter_.size(), form_));
+  if (bellPending_) {
+    bellPending_ = false;
+    painter_.ringBell();
+  }
+  // The first paint enters the library's screen; the extras follow it.
+  session_->begin();
+
+  const InputEvent event = input_.next();
+  WindowInput input;
+  input.arrived = event.arrived;
+  input.presses = event.presses;
+  input.unfinished = input_.midKey();
+  if (event.resized) {
+    painter_.repaintAll();
+    input.action = WindowAction::resized;
+  }
+  switch (event.windowKey) {
+    case WindowKey::repaint:
+      painter_.repaintAll();
+      input.action = WindowAction::repaint;
+      break;
+    case WindowKey::pageUp: input.action = WindowAction::pageUp; break;
+    case WindowKey::pageDown: input.action = WindowAction::pageDown; break;
+    case WindowKey::none: break;
+  }
+  return input;
+}
+
+void TerminalBackend::ringBell() { bellPending_ = true; }
+
+void TerminalBackend::end(const WindowPicture&, bool) { endedByUser_ = true; }
+
+}  // namespace solvance

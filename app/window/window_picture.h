@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/window/text_grid.h"
+#include "app/window/text_window.h"
+#include "app/window/view_layout.h"
+
+namespace solvance {
+
+/// The line being typed, shown over the grid from where the wait for it began
+/// until Enter writes it into the grid.
+struct TypingField {
+  TextPosition at;         ///< its first cell, in grid rows and columns
+  std::string text;        ///< the cells typed so far
+  std::size_t cursor = 0;  ///< cells in front of the text cursor
+
+  /// The cell the text cursor stands on, in grid rows and columns, kept inside the grid.
+  TextPosition cursorCell() const;
+  bool operator==(const TypingField&) const = default;
+};
+
+/// The six values of a solved triangle in the solver's order (sides AB, AC,
+/// BC in feet, then the angles ACB, ABC, BAC in radians), carried here without
+/// the solver's own types so that the window model stays below the solver.
+using TriangleValues = std::array<double, 6>;
+
+/// What an interactive window shows at one moment, the same for every
+/// platform: each backend lays it out on its own surface.
+struct WindowPicture {
+  /// Every grid row, 80 Windows-1252 cells each, with the line being typed
+  /// drawn over its row.
+  std::vector<std::string> rows;
+  /// The line being typed; none while the dialogue works.
+  std::optional<TypingField> field;
+  /// The grid's own cursor, in grid rows and columns: followed while nothing is typed.
+  TextPosition gridCursor;
+  /// Whether the settings ask for a text cursor in the field.
+  bool cursorVisible = true;
+  bool statusLineShown = false;
+  /// The status line's text (cells): what the window is doing now.
+  std::string statusText;
+  bool aboutShown = false;
+  /// The About box's lines (cells): the program's text, then the keys.
+  std::vector<std::string> aboutLines;
+  /// How many rows the view stands above the rows it usually shows, on a
+  /// surface too short for the grid (PgUp); 0 follows the cursor.
+  int viewOffset = 0;
+  /// The solved triangles the report shows: one, the two of an ambiguous
+  /// case, or none after a message and before the first report.
+  std::vector<TriangleValues> triangles;
+
+  /// The grid row the view follows: the field's, else the grid cursor's.
+  int followedRow() const { return field ? field->at.row : gridCursor.row; }
+  bool operator==(const WindowPicture&) const = default;
+};
+
+/// The picture of `grid` with `field` being typed, or none: its rows with the
+/// field drawn over its row, the cursors and the status text the window's
+/// settings give for what it is doing. Nothing else is shown: no status line,
+/// no About box, no view offset, no triangles.
+WindowPicture pictureOfGrid(const TextGrid& grid, std::optional<TypingField> field);
+
+/// Which grid rows a surface of `rows` by `columns` shows of `picture`, with
+/// a status line among those rows when `statusLineInRows` (a terminal's; a
+/// desktop window's status bar stands apart), moved up by the picture's view
+/// offset as far as the grid's top.
+ViewLayout pictureLayout(const WindowPicture& picture, int rows, int columns,
+                         bool statusLineInRows);
+
+/// The picture's view offset after moving `pages` pages up the grid (or down,
+/// when negative) on such a surface; a page is the rows that move with the
+/// view. It stays between 0 and the offset that shows the grid's top rows.
+int pagedViewOffset(const WindowPicture& picture, int rows, int columns, bool statusLineInRows,
+                    int pages);
+
+}  // namespace solvance
