@@ -2,6 +2,10 @@
 # as the `windows` preset configures it. Included before any target is made.
 
 enable_language(C)  # glibc's trigonometry (cmake/glibc_libm.cmake)
+enable_language(RC)  # solvance-window.exe's icon, manifest and version
+
+# The wide-character Win32 API throughout: every text goes to Windows in UTF-16.
+add_compile_definitions(UNICODE _UNICODE)
 
 # libstdc++, libgcc and winpthread linked in: the programs need no DLL beyond
 # Windows' own, and run from a zip or a folder on any 64-bit Windows 10 or 11.

@@ -1,7 +1,8 @@
 // The window factory of the Windows programs. solvance.exe talks through the
 // plain stream window: piped or redirected it is the stream program, byte for
 // byte as on Linux; at a console, the console itself echoes each line as it
-// is typed.
+// is typed. solvance-window.exe, compiled with SOLVANCE_WITH_DESKTOP, opens
+// its window.
 
 #include <windows.h>
 
@@ -14,6 +15,9 @@
 #include "app/stream/stream_window.h"
 #include "app/window_factory.h"
 #include "app/windows/utf16.h"
+#if SOLVANCE_WITH_DESKTOP
+#include "app/windows/win32_window.h"
+#endif
 
 namespace solvance {
 namespace {
@@ -27,6 +31,14 @@ bool isConsole(DWORD which) {
 
 ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request) {
   ProgramWindow program;
+#if SOLVANCE_WITH_DESKTOP
+  if (request.program == Program::desktopWindow) {
+    auto window = std::make_unique<Win32Window>();
+    program.observer = window.get();
+    program.window = std::move(window);
+    return program;
+  }
+#endif
   const bool consoleEchoes = isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE);
   program.window = std::make_unique<StreamWindow>(
       in, out,

@@ -1,0 +1,30 @@
+// The entry point of solvance-window.exe, a program of the GUI subsystem:
+// Windows hands over the command line in UTF-16, which the program reads in
+// UTF-8 as on Linux.
+
+#include <windows.h>
+// After <windows.h>, whose types it uses.
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "app/windows/utf16.h"
+
+int solvanceMain(int argc, char** argv);
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  int argc = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &argc);
+  std::vector<std::string> arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments.push_back(solvance::utf8FromUtf16(wide[i]));
+  }
+  LocalFree(wide);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) {
+    pointers.push_back(argument.data());
+  }
+  pointers.push_back(nullptr);
+  return solvanceMain(argc, pointers.data());
+}
