@@ -192,10 +192,19 @@ int Win32Backend::scaled(int logicalPixels) const {
 // The settings place the window's outer rectangle at 96 DPI; at more, it
 // grows with the DPI and keeps its place.
 void Win32Backend::fitWindow() {
+  const bool drawing = drawingShown_;
+  drawingShown_ = false;
   SetWindowPos(window_, nullptr, settings_.pixelLeft, settings_.pixelTop,
-               scaled(settings_.pixelWidth) + (drawingShown_ ? drawingWidth() : 0),
-               scaled(settings_.pixelHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+               scaled(settings_.pixelWidth), scaled(settings_.pixelHeight),
+               SWP_NOZORDER | SWP_NOACTIVATE);
   chooseFont();
+  if (drawing) {
+    // The panel beside the grid in the font the settings' size gives.
+    drawingShown_ = true;
+    SetWindowPos(window_, nullptr, 0, 0, scaled(settings_.pixelWidth) + drawingWidth(),
+                 scaled(settings_.pixelHeight), SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    chooseFont();
+  }
 }
 
 int Win32Backend::statusBarHeight() const {
