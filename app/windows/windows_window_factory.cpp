@@ -1,8 +1,7 @@
-// The window factory of the Windows programs. solvance.exe talks through the
-// plain stream window: piped or redirected it is the stream program, byte for
-// byte as on Linux; at a console, the console itself echoes each line as it
-// is typed. solvance-window.exe, compiled with SOLVANCE_WITH_DESKTOP, opens
-// its window.
+// The window factory of the Windows programs. solvance.exe runs full-screen
+// on the console when its keyboard is one, as on a terminal on Linux;
+// otherwise it is the stream program, byte for byte as on Linux.
+// solvance-window.exe, compiled with SOLVANCE_WITH_DESKTOP, opens its window.
 
 #include <windows.h>
 
@@ -17,14 +16,24 @@
 #include "app/windows/utf16.h"
 #if SOLVANCE_WITH_DESKTOP
 #include "app/windows/win32_window.h"
+#else
+#include "app/windows/console_window.h"
 #endif
 
 namespace solvance {
 namespace {
 
+#if !SOLVANCE_WITH_DESKTOP
 bool isConsole(DWORD which) {
   DWORD mode = 0;
   return GetConsoleMode(GetStdHandle(which), &mode) != 0;
+}
+#endif
+
+void keepTranscript(ProgramWindow& program, std::ostream& out, const std::string& name) {
+  auto recorded = std::make_unique<TranscriptWindow>(std::move(program.window), out, name);
+  program.transcripts.push_back(recorded.get());
+  program.window = std::move(recorded);
 }
 
 }  // namespace
@@ -38,16 +47,30 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowReques
     program.window = std::move(window);
     return program;
   }
+#else
+  // At a console, the full-screen window; with standard output piped or in a
+  // file, the window on the console's own screen and the transcript there.
+  if (isConsole(STD_INPUT_HANDLE)) {
+    const bool outputIsConsole = isConsole(STD_OUTPUT_HANDLE);
+    HANDLE screen = outputIsConsole ? GetStdHandle(STD_OUTPUT_HANDLE)
+                                    : CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                  OPEN_EXISTING, 0, nullptr);
+    if (screen != INVALID_HANDLE_VALUE) {
+      auto window = std::make_unique<ConsoleWindow>(GetStdHandle(STD_INPUT_HANDLE), screen);
+      program.observer = window.get();
+      program.window = std::move(window);
+      if (!outputIsConsole) {
+        keepTranscript(program, out, "");
+      }
+    }
+  }
 #endif
-  const bool consoleEchoes = isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE);
-  program.window = std::make_unique<StreamWindow>(
-      in, out,
-      consoleEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
+  if (program.window == nullptr) {
+    program.window = std::make_unique<StreamWindow>(in, out, StreamWindow::InputEcho::byWindow);
+  }
   if (request.transcript != nullptr) {
-    auto recorded = std::make_unique<TranscriptWindow>(std::move(program.window),
-                                                       *request.transcript, request.transcriptName);
-    program.transcripts.push_back(recorded.get());
-    program.window = std::move(recorded);
+    keepTranscript(program, *request.transcript, request.transcriptName);
   }
   return program;
 }
