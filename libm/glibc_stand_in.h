@@ -3,8 +3,8 @@
    own. The programs never leave the rounding mode they start with, round to
    nearest (WebAssembly has no other), and never read the exception flags, so
    saving and restoring the rounding mode and forcing underflow exceptions do
-   nothing here; the arithmetic itself is glibc's, operation for operation. The public names are given in
-   entry_points.c rather than by aliases. */
+   nothing here; the arithmetic itself is glibc's, operation for operation.
+   The public names are given in entry_points.c rather than by aliases. */
 #ifndef SOLVANCE_GLIBC_STAND_IN_H
 #define SOLVANCE_GLIBC_STAND_IN_H
 
