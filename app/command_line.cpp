@@ -7,10 +7,19 @@ namespace {
 
 constexpr std::string_view transcriptOption = "--transcript";
 
+constexpr std::string_view jsonOption = "--json";
+
 CommandLineRequest refused(Program program, const std::string& what) {
   const std::string name(programName(program));
-  return {CommandLineRequest::Action::refuse, std::nullopt,
-          name + ": " + what + " (see '" + name + " --help')\n"};
+  CommandLineRequest request;
+  request.action = CommandLineRequest::Action::refuse;
+  request.error = name + ": " + what + " (see '" + name + " --help')\n";
+  return request;
+}
+
+// An argument that gives a value for one pass: NAME=VALUE, never an option.
+bool isValueArgument(const std::string& argument) {
+  return !argument.starts_with('-') && argument.find('=') != std::string::npos;
 }
 
 // The input format, the same for both programs.
@@ -21,7 +30,8 @@ constexpr std::string_view inputHelp =
         30 degrees 15 minutes, 12.5 is 12.5 feet. X ends the program.
 )";
 
-constexpr std::string_view terminalIntroduction = R"(Usage: solvance [--transcript FILE]
+constexpr std::string_view terminalIntroduction = R"(Usage: solvance [--json] [--transcript FILE]
+       solvance [--json] NAME=VALUE...
        solvance -h | --help | --version
 
 Solves plane triangles. For a triangle ABC, type what you know at each
@@ -49,6 +59,9 @@ Options:
   -h, --help             show this text and end
       --version          show the version and end
       --transcript FILE  write the transcript of the session to FILE too
+      --json             write JSON Lines in place of the transcript on
+                         standard output: one object per finished pass and
+                         one per refused line
 
 The transcript is what the dialogue shows, as plain lines: the prompts
 with the answers typed, the messages and the reports. When standard input
@@ -58,10 +71,18 @@ standard input is not a terminal, Solvance reads one value per line and
 writes the transcript alone, for example:
         printf '3\n4\n5\nx\n' | solvance
 
+One triangle from the command line: give the values as NAME=VALUE, the
+names AB, AC, BC, ACB, ABC and BAC in any case and order, each value
+written as at its prompt. Solvance solves that one pass, prints what the
+dialogue shows for it (the report, both triangles, or the message) and
+ends, for example:
+        solvance AB=12,6 BC=20 ACB=30,15
+
 Exit status: 0 when ended with X or at the end of input, 1 when the
 output or the transcript cannot be written, 2 for a wrong argument or a
 transcript file that cannot be opened, 128 plus the signal number when
-interrupted.
+interrupted. With values: 0 when a triangle was printed, 1 for a message
+instead, 2 for a wrong name or value.
 )";
 
 constexpr std::string_view windowIntroduction = R"(Usage: solvance-window [--help | --version]
@@ -101,6 +122,7 @@ std::string_view programName(Program program) {
 CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Program program) {
   using Action = CommandLineRequest::Action;
   CommandLineRequest request;
+  std::vector<std::string> values;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const bool alone = arguments.size() == 1;
@@ -124,9 +146,25 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Pr
         return refused(program, "option '--transcript' needs a file name");
       }
       request.transcriptPath = std::move(path);
+    } else if (program == Program::terminal && argument == jsonOption) {
+      if (request.json) {
+        return refused(program, "too many arguments");
+      }
+      request.json = true;
+    } else if (program == Program::terminal && isValueArgument(argument)) {
+      values.push_back(argument);
     } else {
       return refused(program, "unknown argument '" + argument + "'");
     }
+  }
+  if (!values.empty()) {
+    if (request.transcriptPath) {
+      return refused(program, "values for one triangle take no '--transcript'");
+    }
+    if (const std::string problem = readOneShotValues(values, request.values); !problem.empty()) {
+      return refused(program, problem);
+    }
+    request.action = Action::solveOnce;
   }
   return request;
 }

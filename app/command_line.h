@@ -5,28 +5,36 @@
 #include <string_view>
 #include <vector>
 
+#include "app/stream/one_shot.h"
+
 namespace solvance {
 
-/// The two programs built from these sources: solvance, in a terminal or on
-/// plain streams, and solvance-window, in a window of its own on the desktop.
-enum class Program { terminal, desktopWindow };
+/// The programs built from these sources: solvance, in a terminal or on plain
+/// streams; solvance-window, in a window of its own on the desktop; and the
+/// web page, which has no command line and goes by the name solvance.
+enum class Program { terminal, desktopWindow, webPage };
 
 /// The name a program is started by: "solvance" or "solvance-window".
 std::string_view programName(Program program);
 
 /// What the command line asks the program to do.
 struct CommandLineRequest {
-  enum class Action { runDialogue, showHelp, showVersion, refuse };
+  enum class Action { runDialogue, solveOnce, showHelp, showVersion, refuse };
   Action action = Action::runDialogue;
   /// For runDialogue: the file named by --transcript, if any.
   std::optional<std::string> transcriptPath;
+  /// For runDialogue and solveOnce: --json, JSON Lines in place of the transcript.
+  bool json = false;
+  /// For solveOnce: the values given as NAME=VALUE.
+  OneShotValues values;
   /// For refuse: the one-line error, naming --help.
   std::string error;
 };
 
 /// Reads the arguments after the program name: --help (or -h) and --version,
 /// each alone, and for solvance also --transcript FILE (or --transcript=FILE)
-/// at most once; anything else is refused.
+/// and --json, each at most once, or NAME=VALUE values for one pass (with
+/// --json, not with --transcript); anything else is refused.
 CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
                                    Program program = Program::terminal);
 

@@ -1,57 +1,63 @@
 #include "app/window_factory.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "app/stream/quiet_stream_window.h"
 #include "app/stream/stream_window.h"
-#if SOLVANCE_WITH_DESKTOP
-#include "app/desktop/desktop_window.h"
-#endif
 #if SOLVANCE_WITH_TERMINAL
 #include "app/terminal/terminal_window.h"
+#endif
+#if SOLVANCE_WITH_WINDOWS
+#include "app/windows/console_window.h"
 #endif
 
 namespace solvance {
 namespace {
 
-// Holds every standard descriptor that is closed on /dev/null while it
-// lives, so that a file opened meanwhile cannot take the number of, say,
-// standard output, and receive what is written there.
-class ClosedStandardDescriptorsHeld {
- public:
-  ClosedStandardDescriptorsHeld() {
-    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
-      if (fcntl(descriptor, F_GETFD) == -1) {
-        const int held = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (held >= 0) {
-          held_.push_back(held);
-        }
-      }
-    }
-  }
-  ~ClosedStandardDescriptorsHeld() {
-    for (const int descriptor : held_) {
-      close(descriptor);
-    }
-  }
-  ClosedStandardDescriptorsHeld(const ClosedStandardDescriptorsHeld&) = delete;
-  ClosedStandardDescriptorsHeld& operator=(const ClosedStandardDescriptorsHeld&) = delete;
-
- private:
-  std::vector<int> held_;
-};
-
 void keepTranscript(ProgramWindow& program, std::ostream& out, const std::string& name) {
   auto recorded = std::make_unique<TranscriptWindow>(std::move(program.window), out, name);
   program.transcripts.push_back(recorded.get());
   program.window = std::move(recorded);
+}
+
+// JSON Lines on `out` in place of the transcript, told everything beside the
+// window's own observer.
+void writeJsonLines(ProgramWindow& program, std::ostream& out, std::istream* in) {
+  program.json = std::make_unique<JsonLinesWriter>(out, in);
+  program.observers = std::make_unique<ObserverPair>(program.observer, program.json.get());
+  program.observer = program.observers.get();
+}
+
+// The window of a front end that the program hands the factory.
+ProgramWindow openedBy(const std::function<OpenedWindow()>& open, const char* missing) {
+  if (!open) {
+    throw std::runtime_error(missing);
+  }
+  OpenedWindow opened = open();
+  ProgramWindow program;
+  program.window = std::move(opened.window);
+  program.observer = opened.observer;
+  return program;
+}
+
+// Makes `window`, full screen in `place`, the program's window; with the
+// keyboard's screen elsewhere than `transcriptOut`, the transcript (or the
+// JSON Lines) goes there.
+template <typename FullScreenWindow>
+void takeFullScreen(ProgramWindow& program, std::unique_ptr<FullScreenWindow> window,
+                    WindowPlace place, const WindowRequest& request, std::ostream* transcriptOut) {
+  program.observer = window.get();
+  program.window = std::move(window);
+  if (place == WindowPlace::controllingTerminal && transcriptOut != nullptr) {
+    if (request.json) {
+      writeJsonLines(program, *transcriptOut, nullptr);
+    } else {
+      keepTranscript(program, *transcriptOut, "");
+    }
+  }
 }
 
 }  // namespace
@@ -67,62 +73,68 @@ WindowPlace chooseWindowPlace(bool inputIsTerminal, bool outputIsTerminal, const
   return outputIsTerminal ? WindowPlace::terminal : WindowPlace::controllingTerminal;
 }
 
-ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request) {
-  ProgramWindow program;
-#if SOLVANCE_WITH_DESKTOP
-  if (request.program == Program::desktopWindow) {
-    std::unique_ptr<DesktopWindow> window = DesktopWindow::open();
-    program.observer = window.get();
-    program.window = std::move(window);
-    return program;
+ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* transcriptOut) {
+  switch (request.program) {
+    case Program::desktopWindow:
+      return openedBy(request.frontEnds.desktop,
+                      "this program was built without the desktop window");
+    case Program::webPage:
+      return openedBy(request.frontEnds.webPage, "this program was built without the web page");
+    case Program::terminal: break;
   }
-#endif
-  const bool inputIsTerminal = isatty(STDIN_FILENO) == 1;
-  const bool outputIsTerminal = isatty(STDOUT_FILENO) == 1;
+  ProgramWindow program;
 #if SOLVANCE_WITH_TERMINAL
-  const WindowPlace place =
-      chooseWindowPlace(inputIsTerminal, outputIsTerminal, std::getenv("TERM"));
+  const WindowPlace place = chooseWindowPlace(request.streams.inputIsTerminal,
+                                              request.streams.outputIsTerminal, request.term);
   if (place != WindowPlace::plainStream) {
     // Still no window when TERM names a terminal the system does not know,
     // or when there is no controlling terminal to open.
     if (std::unique_ptr<TerminalWindow> window = TerminalWindow::open(
             place == WindowPlace::terminal ? TerminalPlace::standardStreams
                                            : TerminalPlace::controllingTerminal)) {
-      program.observer = window.get();
-      program.window = std::move(window);
-      if (place == WindowPlace::controllingTerminal) {
-        keepTranscript(program, out, "");
-      }
+      takeFullScreen(program, std::move(window), place, request, transcriptOut);
     }
   }
+#elif SOLVANCE_WITH_WINDOWS
+  // A Windows console has no TERM to ask: whenever the keyboard is a console,
+  // the window runs full screen on it, on the console's own screen when
+  // standard output is a pipe or a file.
+  if (request.streams.inputIsTerminal) {
+    const WindowPlace place =
+        request.streams.outputIsTerminal ? WindowPlace::terminal : WindowPlace::controllingTerminal;
+    if (std::unique_ptr<ConsoleWindow> window =
+            ConsoleWindow::open(place == WindowPlace::terminal)) {
+      takeFullScreen(program, std::move(window), place, request, transcriptOut);
+    }
+  }
+#else
+  static_cast<void>(transcriptOut);
 #endif
+  return program;
+}
+
+ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request) {
+  ProgramWindow program = openFrontEndWindow(request, &out);
+  if (request.program != Program::terminal) {
+    return program;
+  }
   if (program.window == nullptr) {
     // On a terminal that cannot be driven, typing is echoed by the terminal
     // itself; into a file or pipe, the transcript must carry the answers.
-    const bool terminalEchoes = inputIsTerminal && outputIsTerminal;
-    program.window = std::make_unique<StreamWindow>(
-        in, out,
-        terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
+    const bool terminalEchoes = request.streams.inputIsTerminal && request.streams.outputIsTerminal;
+    if (request.json) {
+      program.window = std::make_unique<QuietStreamWindow>(in);
+      writeJsonLines(program, out, &in);
+    } else {
+      program.window = std::make_unique<StreamWindow>(
+          in, out,
+          terminalEchoes ? StreamWindow::InputEcho::byTerminal : StreamWindow::InputEcho::byWindow);
+    }
   }
   if (request.transcript != nullptr) {
     keepTranscript(program, *request.transcript, request.transcriptName);
   }
   return program;
-}
-
-std::string openTranscriptFile(std::ofstream& file, const std::string& path) {
-  int cause = 0;
-  {
-    const ClosedStandardDescriptorsHeld held;
-    errno = 0;
-    file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    cause = errno;
-  }
-  if (file.is_open()) {
-    return "";
-  }
-  return "cannot open the transcript '" + path +
-         "': " + (cause != 0 ? std::strerror(cause) : "cannot be opened");
 }
 
 }  // namespace solvance

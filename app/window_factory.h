@@ -1,6 +1,6 @@
 #pragma once
 
-#include <fstream>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/dialogue/observer_pair.h"
 #include "app/dialogue/solution_observer.h"
+#include "app/standard_streams.h"
+#include "app/stream/json_lines_writer.h"
 #include "app/stream/transcript_window.h"
 #include "app/window/text_window.h"
 
@@ -42,6 +45,27 @@ struct ProgramWindow {
   /// Every record kept beside the window, to ask at the end whether it could
   /// be written; they live as long as `window`.
   std::vector<const TranscriptWindow*> transcripts;
+  /// With --json where the transcript would go to the output: the writer of
+  /// the JSON Lines, already among those `observer` tells; call its finish()
+  /// when the session ends.
+  std::unique_ptr<JsonLinesWriter> json;
+  std::unique_ptr<ObserverPair> observers;  ///< the window's observer and `json`
+};
+
+/// A window opened by a front end that only some programs link, and the part
+/// of it that hears which solved triangles it shows (nullptr for none).
+struct OpenedWindow {
+  std::unique_ptr<TextWindow> window;
+  SolutionObserver* observer = nullptr;
+};
+
+/// The front ends a program links beyond the core and the terminal, each as
+/// the way to open its window (throwing std::runtime_error that says why
+/// there can be none). The program's main names the ones it has, so that the
+/// factory names every front end while solvance links no desktop toolkit.
+struct FrontEnds {
+  std::function<OpenedWindow()> desktop;  ///< set by solvance-window
+  std::function<OpenedWindow()> webPage;  ///< set by the web page's entry point
 };
 
 /// What the program asks of its window.
@@ -50,18 +74,29 @@ struct WindowRequest {
   /// When given, gets the transcript as well, named `transcriptName` in its failure.
   std::ostream* transcript = nullptr;
   std::string transcriptName;
+  /// Whether `in` and `out` are terminals (see inspectStandardStreams).
+  StandardStreams streams;
+  /// The environment's TERM, or nullptr when it is unset.
+  const char* term = nullptr;
+  /// The front ends this program links.
+  FrontEnds frontEnds;
+  /// JSON Lines in place of the transcript on `out` (in stream mode, or
+  /// beside a terminal window when `out` is no terminal).
+  bool json = false;
 };
 
 /// The window for this run. For solvance: the full-screen terminal window
 /// where it is wanted and the terminal can be driven, otherwise plain lines on
 /// `in` and `out`. For solvance-window: the desktop window, or
-/// std::runtime_error saying why there can be none. The streams must outlive
-/// the window.
+/// std::runtime_error saying why there can be none (also when the program
+/// does not link it). The streams must outlive the window.
 ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request = {});
 
-/// Opens `file` on `path` for a transcript, as a shell's ">" would: created
-/// with mode 0666 less the umask, or emptied; no folder is made. Returns the
-/// one-line reason it could not be opened, or "" once it is open.
-std::string openTranscriptFile(std::ofstream& file, const std::string& path);
+/// makeWindow without the plain stream, for a program that has no standard
+/// streams (the web page): the window of the front end the request names, or
+/// the terminal's where it is wanted and can be driven; no window otherwise,
+/// and no transcript but the controlling terminal's, into `transcriptOut`
+/// when given.
+ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* transcriptOut);
 
 }  // namespace solvance

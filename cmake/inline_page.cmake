@@ -1,15 +1,23 @@
-# Writes the single-file page: app/web/index.html with its style sheet and its
-# two scripts (the program with its WebAssembly inside, then page.js) written
-# into it, so that it works opened straight from a file.
+# Writes a page with its style sheet and page.js written into index.html, so
+# that the browser fetches fewer files before the first prompt. With PROGRAM,
+# the single-file page: the program too (its WebAssembly inside), without the
+# manifest, so that it works opened straight from a file.
 #
-# cmake -DPAGE_FOLDER=app/web -DPROGRAM=solvance-single.js -DOUTPUT=solvance.html -P inline_page.cmake
+# cmake -DSOURCES=<folder of index.html, style.css, page.js> [-DPROGRAM=solvance-single.js]
+#       -DOUTPUT=index.html -P inline_page.cmake
 
-file(READ ${PAGE_FOLDER}/index.html page)
-file(READ ${PAGE_FOLDER}/style.css style)
-file(READ ${PAGE_FOLDER}/page.js script)
-file(READ ${PROGRAM} program)
+cmake_minimum_required(VERSION 3.25)
 
-foreach(text IN ITEMS style script program)
+file(READ ${SOURCES}/index.html page)
+file(READ ${SOURCES}/style.css style)
+file(READ ${SOURCES}/page.js script)
+set(texts style script)
+if(PROGRAM)
+  file(READ ${PROGRAM} program)
+  list(APPEND texts program)
+endif()
+
+foreach(text IN LISTS texts)
   # The text would end the element it is written into.
   string(TOLOWER "${${text}}" lower)
   string(FIND "${lower}" "</style" style_end)
@@ -29,8 +37,12 @@ function(replace_once placeholder replacement)
 endfunction()
 
 replace_once("<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}</style>")
-# The WebAssembly is inside the program's script: nothing to fetch early.
-replace_once("<link rel=\"preload\" href=\"solvance.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n" "")
-replace_once("<script src=\"solvance.js\"></script>" "<script>\n${program}\n</script>")
+if(PROGRAM)
+  # Opened from a file, the page cannot be installed or kept offline.
+  replace_once("<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "")
+  # The WebAssembly is inside the program's script: nothing to fetch early.
+  replace_once("<link rel=\"preload\" href=\"solvance.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n" "")
+  replace_once("<script src=\"solvance.js\"></script>" "<script>\n${program}\n</script>")
+endif()
 replace_once("<script src=\"page.js\"></script>" "<script>\n${script}</script>")
 file(WRITE ${OUTPUT} "${page}")

@@ -27,6 +27,9 @@ install(TARGETS solvance RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT t
 install(FILES ${SOLVANCE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT terminal)
 install(FILES ${PROJECT_SOURCE_DIR}/debian-doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
   COMPONENT terminal)
+# The shape of what --json writes, for readers that validate it.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/solvance-json.schema.json
+  DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT terminal)
 set(CPACK_COMPONENTS_ALL terminal)
 
 # The desktop window, with its entry in the application menu and its icon.

@@ -1,8 +1,13 @@
 // Any bytes, split into lines, as the keyboard script of a whole session, run
-// twice: on the in-memory window, wrapped in a decorator that checks the
-// window's invariants after every operation, and on the plain-stream window,
-// whose transcript must keep the stream rules. Both must end with status 0.
+// three times: on the in-memory window, wrapped in a decorator that checks the
+// window's invariants after every operation; on the plain-stream window,
+// whose transcript must keep the stream rules; and with --json, where every
+// output line must be one well-formed JSON object and every line read must
+// stand in one of them. All must end with status 0. The same lines, up to
+// six, are also given as the values of a one-shot call: accepted or refused,
+// never a crash, and JSON when accepted.
 
+#include <algorithm>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -12,10 +17,14 @@
 #include <vector>
 
 #include "app/dialogue/session.h"
+#include "app/stream/json_lines_writer.h"
+#include "app/stream/one_shot.h"
+#include "app/stream/quiet_stream_window.h"
 #include "app/stream/stream_window.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/json_check.h"
 #include "tests/support/stream_rules.h"
 
 namespace solvance::fuzz {
@@ -128,6 +137,66 @@ std::vector<std::string> splitLines(std::string_view bytes) {
   return lines;
 }
 
+// How many lines a session reads of `bytes`: up to and including the first
+// that begins with X, which ends it, or all of them.
+std::size_t linesRead(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].empty() && (lines[i].front() == 'X' || lines[i].front() == 'x')) {
+      return i + 1;
+    }
+  }
+  return lines.size();
+}
+
+// Each line one JSON object; returns how many typed lines they hold. A key
+// "prompt" goes with every line typed, and cannot stand inside a string,
+// where every quote is escaped.
+std::size_t checkJsonLines(std::string_view json) {
+  std::size_t prompts = 0;
+  while (!json.empty()) {
+    const std::size_t end = json.find('\n');
+    check(end != std::string_view::npos, "every JSON line ends with a line end");
+    const std::string_view line = json.substr(0, end);
+    check(line.starts_with('{') && JsonReader(line).wellFormed(), "each line is a JSON object");
+    for (std::size_t at = line.find("\"prompt\":"); at != std::string_view::npos;
+         at = line.find("\"prompt\":", at + 1)) {
+      ++prompts;
+    }
+    json.remove_prefix(end + 1);
+  }
+  return prompts;
+}
+
+void checkJsonSession(std::string_view bytes, const std::vector<std::string>& lines) {
+  std::istringstream in{std::string(bytes)};
+  std::ostringstream out;
+  {
+    QuietStreamWindow window(in);
+    JsonLinesWriter writer(out, &in);
+    check(runSession(window, &writer) == 0, "the JSON session ends with status 0");
+    writer.finish();
+  }
+  check(checkJsonLines(out.str()) == linesRead(lines), "every line read stands in the JSON");
+}
+
+void checkOneShot(const std::vector<std::string>& lines) {
+  std::vector<std::string> arguments(
+      lines.begin(),
+      lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(lines.size(), 6)));
+  OneShotValues values;
+  if (!readOneShotValues(arguments, values).empty()) {
+    return;
+  }
+  const OneShotResult plain = solveOnce(values, false);
+  const OneShotResult json = solveOnce(values, true);
+  check(plain.status == json.status, "plain and JSON one-shot calls end alike");
+  check(plain.status >= 0 && plain.status <= 2, "a one-shot status is 0, 1 or 2");
+  check(plain.error.empty() == (plain.status != 2), "status 2 comes with an error");
+  if (json.status != 2) {
+    check(checkJsonLines(json.output) > 0, "a one-shot pass is one JSON object with its lines");
+  }
+}
+
 }  // namespace
 }  // namespace solvance::fuzz
 
@@ -150,5 +219,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const std::string broken = streamRuleBroken(out.str()); !broken.empty()) {
     fail(("the transcript keeps the stream rules: " + broken).c_str());
   }
+  const std::vector<std::string> lines = splitLines(bytes);
+  checkJsonSession(bytes, lines);
+  checkOneShot(lines);
   return 0;
 }

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
-#include "app/window/windows1252.h"
 #include "report/field_editors.h"
+#include "report/shown_parts.h"
 #include "solver/units.h"
 
 namespace solvance {
@@ -23,37 +22,27 @@ constexpr std::string_view angleLabels = "ACBABCBAC";
 /// below a whole number (44.99999999999999 degrees) counts as that number.
 constexpr double wholePartNudge = 5e-12;
 
+/// The degree sign "º", one Windows-1252 byte.
+constexpr char degreeSign = '\xBA';
+
 /// The area text is cut to this width.
 constexpr std::size_t areaLineWidth = 80;
 /// The column (from 1) of the point that ends the whole square feet; it is
 /// taken out so that they read as an integer.
 constexpr std::size_t areaPointColumn = 19;
 
-/// Drops the fraction toward zero into a signed 32-bit integer. Values outside
-/// the 32-bit range, and NaN, give the most negative value rather than the
-/// undefined behaviour of a plain conversion.
-std::int32_t truncateToInt32(double value) {
-  // Both bounds are exact doubles; everything strictly between them truncates into range.
-  if (!(value > -2147483649.0 && value < 2147483648.0)) {
-    return std::numeric_limits<std::int32_t>::min();
-  }
-  return static_cast<std::int32_t>(value);
-}
-
 // Each compose function replaces the contents of `line` with one line of the
 // report; the caller reuses the one buffer for every line.
 
 void composeSideLine(std::string& line, const ElementValues& elements, int position) {
   const double side = elements[position];
-  const std::int32_t feet = truncateToInt32(side + wholePartNudge);
-  // No carry: inches that round to 12.00 stay beside the lower whole foot.
-  const double inches = (side - static_cast<double>(feet)) * inchesPerFoot;
+  const ShownLength shown = shownLength(side);
   line = " Side ";
   appendText(line, sideLabels.substr(static_cast<std::size_t>(position - sideAB) * 2, 2), 2);
   line += " =";
-  appendInteger(line, feet, 8);
+  appendInteger(line, shown.feet, 8);
   line += "', ";
-  appendFixed(line, inches, 6, 2);
+  appendFixed(line, shown.inches, 6, 2);
   line += "\" ";
   appendFixed(line, side, decimalFeetWidth, decimalFeetDecimals);
 }
@@ -61,19 +50,16 @@ void composeSideLine(std::string& line, const ElementValues& elements, int posit
 void composeAngleLine(std::string& line, const ElementValues& elements, double degreesPerRadian,
                       int position) {
   const double radians = elements[position];
-  const double degreesDecimal = degreesPerRadian * radians;
-  const std::int32_t degrees = truncateToInt32(degreesDecimal + wholePartNudge);
-  // No carry: minutes that round to 60.00 stay beside the lower whole degree.
-  const double minutes = (degreesDecimal - static_cast<double>(degrees)) * minutesPerDegree;
+  const ShownAngle shown = shownAngle(radians, degreesPerRadian);
   line = " Angle ";
   appendText(line, angleLabels.substr(static_cast<std::size_t>(position - angleACB) * 3, 3), 3);
   line += " =  ";
-  appendInteger(line, degrees, 4);
-  line += degreeMark;
+  appendInteger(line, shown.degrees, 4);
+  line += degreeSign;
   line += ", ";
-  appendFixed(line, minutes, 6, 2);
+  appendFixed(line, shown.minutes, 6, 2);
   line += "'  ";
-  appendFixed(line, degreesDecimal, 10, 4);
+  appendFixed(line, shown.decimalDegrees, 10, 4);
   line += "      ";
   appendFixed(line, radians, 10, 7);
   line += " radians";
@@ -106,19 +92,17 @@ void composeAreaText(std::string& line, const ElementValues& elements) {
 
 }  // namespace
 
-void reportTriangle(const SolverState& state, TextWindow& window) {
-  std::string line;
-  line.reserve(areaLineWidth);  // room for the longest line: one allocation per report
+std::array<std::string, reportLineCount> reportLines(const SolverState& state) {
+  std::array<std::string, reportLineCount> lines;
+  std::size_t next = 0;
   for (int position = sideAB; position <= sideBC; ++position) {
-    composeSideLine(line, state.elements, position);
-    window.writeLine(line);
+    composeSideLine(lines[next++], state.elements, position);
   }
   for (int position = angleACB; position <= angleBAC; ++position) {
-    composeAngleLine(line, state.elements, state.degreesPerRadian, position);
-    window.writeLine(line);
+    composeAngleLine(lines[next++], state.elements, state.degreesPerRadian, position);
   }
-  composeAreaText(line, state.elements);
-  window.writeText(line);
+  composeAreaText(lines[next], state.elements);
+  return lines;
 }
 
 }  // namespace solvance

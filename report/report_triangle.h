@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/window/text_window.h"
+#include <array>
+#include <string>
+
 #include "solver/solver_state.h"
 
 namespace solvance {
@@ -9,12 +11,14 @@ namespace solvance {
 inline constexpr int decimalFeetWidth = 11;
 inline constexpr int decimalFeetDecimals = 4;
 
-/// Prints the solved triangle in `state.elements` from the window's current
-/// position: three side lines (whole feet and inches, decimal feet), three
-/// angle lines (whole degrees and minutes, decimal degrees, radians), each
-/// ended, then the area text (whole square feet and square inches, decimal
-/// square feet) with its line left open. Reads nothing else but
-/// `state.degreesPerRadian`; does no screen set-up of its own.
-void reportTriangle(const SolverState& state, TextWindow& window);
+/// How many lines a report has.
+inline constexpr int reportLineCount = 7;
+
+/// The report of the solved triangle in `state.elements`, in Windows-1252
+/// cells and without line ends: three side lines (whole feet and inches,
+/// decimal feet), three angle lines (whole degrees and minutes, decimal
+/// degrees, radians), then the area text (whole square feet and square
+/// inches, decimal square feet). Reads nothing else but `state.degreesPerRadian`.
+std::array<std::string, reportLineCount> reportLines(const SolverState& state);
 
 }  // namespace solvance

@@ -88,6 +88,11 @@ try {
     `   (fastest ${ms(Math.min(...firstPrompts))}, slowest ${ms(Math.max(...firstPrompts))})`);
   console.log(`blank page, fresh browser (median of ${blankPages.length})     ${ms(median(blankPages))}` +
     `   (fastest ${ms(Math.min(...blankPages))}, slowest ${ms(Math.max(...blankPages))})`);
+  // Each run's first prompt against the blank page loaded just after it, so
+  // that the machine's drift between runs cancels out.
+  const ratios = firstPrompts.map((time, run) => time / blankPages[run]);
+  console.log(`first prompt / blank page (median of ${ratios.length} runs)  ${median(ratios).toFixed(2)}` +
+    '   (target 1.6 or less)');
   console.log(`Enter to the next prompt (median of ${answers.length})         ${ms(median(answers))}` +
     `   (90th percentile ${ms(percentile(answers, 0.9))}, slowest ${ms(Math.max(...answers))})`);
   console.log(`JavaScript heap after ${passArgument} passes                    ${(memory / 1048576).toFixed(1)} MiB`);

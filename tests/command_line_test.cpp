@@ -64,6 +64,40 @@ TEST(ReadCommandLine, KnowsHelpAndVersionEachAloneAndOneTranscript) {
   }
 }
 
+TEST(ReadCommandLine, TakesJsonAndValuesForOnePass) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Action action;
+    bool json;
+    std::string error;
+  };
+  const std::string usage = " (see 'solvance --help')\n";
+  const Case cases[] = {
+      {{"--json"}, Action::runDialogue, true, ""},
+      {{"--json", "--transcript", "log"}, Action::runDialogue, true, ""},
+      {{"AB=3", "ac=4", "BC=5"}, Action::solveOnce, false, ""},
+      {{"AB=3", "--json"}, Action::solveOnce, true, ""},
+      {{"--json", "--json"}, Action::refuse, false, "solvance: too many arguments" + usage},
+      {{"AB=3", "--transcript", "log"},
+       Action::refuse,
+       false,
+       "solvance: values for one triangle take no '--transcript'" + usage},
+      {{"AB=3", "AB=4"}, Action::refuse, false, "solvance: 'AB=4' gives AB a second time" + usage},
+      // an option is never a value, whatever it holds
+      {{"--AB=3"}, Action::refuse, false, "solvance: unknown argument '--AB=3'" + usage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const CommandLineRequest request = readCommandLine(c.arguments);
+    EXPECT_EQ(request.action, c.action);
+    EXPECT_EQ(request.json, c.json);
+    EXPECT_EQ(request.error, c.error);
+  }
+  // The desktop window has no transcript and takes neither.
+  EXPECT_EQ(readCommandLine({"--json"}, Program::desktopWindow).action, Action::refuse);
+  EXPECT_EQ(readCommandLine({"AB=3"}, Program::desktopWindow).action, Action::refuse);
+}
+
 TEST(VersionText, IsTheAboutLine) { EXPECT_EQ(versionText(), "SOLVANCE V1.4\n"); }
 
 TEST(UsageText, FitsAnEightyColumnTerminal) {
@@ -81,7 +115,7 @@ TEST(UsageText, FitsAnEightyColumnTerminal) {
 }
 
 TEST(UsageText, NamesEachProgram) {
-  EXPECT_EQ(usageText().rfind("Usage: solvance [--transcript FILE]\n", 0), 0u);
+  EXPECT_EQ(usageText().rfind("Usage: solvance [--json] [--transcript FILE]\n", 0), 0u);
   EXPECT_EQ(
       usageText(Program::desktopWindow).rfind("Usage: solvance-window [--help | --version]\n", 0),
       0u);

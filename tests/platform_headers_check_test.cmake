@@ -32,6 +32,11 @@ set(cases
   "app/web/main.cpp|#include <emscripten.h>|passes"
   "app/stream/stream.cpp|#include <emscripten/val.h>|fails"
   "tests/web/window_test.cpp|#include <emscripten.h>|fails"
+  "app/standard_streams.cpp|#include <unistd.h>|passes"
+  "app/terminal/session.cpp|#include <sys/ioctl.h>|passes"
+  "app/window_factory.cpp|#include <fcntl.h>|fails"
+  "app/window/text_grid.cpp|#include <unistd.h>|fails"
+  "app/stream/stream_window.cpp|#include <termios.h>|fails"
   "build-desktop/moc_window.cpp|#include <QObject>|passes"
   ".cache/window.cpp|#include <${curses}>|passes")
 

@@ -37,7 +37,9 @@ std::ostream& operator<<(std::ostream& out, const Heard& heard) {
 
 class RecordingObserver final : public SolutionObserver {
  public:
-  void trianglesShown(std::span<const ElementValues> triangles) override {
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override {
+    // The report always stands in rows 4 to 20, the second of two below the first.
+    EXPECT_EQ(report, reportRegion) << "where the report stands";
     Heard heard;
     for (const ElementValues& triangle : triangles) {
       heard.triangles.push_back(triangle.values);
@@ -146,7 +148,7 @@ TEST(RunSession, ShowsTheSameScreensWithAnObserverAsWithout) {
 class RefusalObserver final : public SolutionObserver {
  public:
   explicit RefusalObserver(const TextGrid& grid) : grid_(grid) {}
-  void trianglesShown(std::span<const ElementValues>) override {}
+  void trianglesShown(std::span<const ElementValues>, TextRegion) override {}
   void trianglesCleared() override {}
   void lineRefused() override { topRowsWhenRefused_.push_back(grid_.screen(1, 2)); }
 

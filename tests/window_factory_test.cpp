@@ -1,10 +1,10 @@
 #include "app/window_factory.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/stream/stream_window.h"
 
@@ -37,19 +37,8 @@ TEST(ChooseWindowPlace, FullScreenWheneverTheKeyboardIsAnAddressableTerminal) {
   }
 }
 
-// ctest collects a test's output through a pipe, so this run is not on a
-// terminal; with the keyboard a terminal too, the window would take it over.
-class MakeWindowOffTheTerminal : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(isatty(STDOUT_FILENO), 0);
-    if (isatty(STDIN_FILENO) == 1) {
-      GTEST_SKIP() << "standard input is a terminal";
-    }
-  }
-};
-
-TEST_F(MakeWindowOffTheTerminal, GivesThePlainStreamWithoutAnObserver) {
+// Off a terminal, whatever the test's own streams are: the request says so.
+TEST(MakeWindow, GivesThePlainStreamWithoutAnObserverOffATerminal) {
   std::istringstream in;
   std::ostringstream out;
   const ProgramWindow program = makeWindow(in, out);
@@ -58,14 +47,45 @@ TEST_F(MakeWindowOffTheTerminal, GivesThePlainStreamWithoutAnObserver) {
   EXPECT_TRUE(program.transcripts.empty());
 }
 
-TEST_F(MakeWindowOffTheTerminal, KeepsATranscriptBesideThePlainStream) {
+TEST(MakeWindow, KeepsATranscriptBesideThePlainStream) {
   std::istringstream in("3\n4\n5\nx\n");
   std::ostringstream out;
   std::ostringstream transcript;
-  const ProgramWindow program = makeWindow(in, out, {Program::terminal, &transcript, "log"});
+  WindowRequest request;
+  request.transcript = &transcript;
+  request.transcriptName = "log";
+  const ProgramWindow program = makeWindow(in, out, request);
   ASSERT_EQ(program.transcripts.size(), 1U);
   EXPECT_EQ(program.transcripts.front(), program.window.get());
   EXPECT_EQ(program.observer, nullptr);
+}
+
+}  // namespace
+}  // namespace solvance
+
+namespace solvance {
+namespace {
+
+TEST(MakeWindow, OpensTheDesktopWindowOnlyThroughTheFrontEndTheProgramLinks) {
+  std::istringstream in;
+  std::ostringstream out;
+  WindowRequest request;
+  request.program = Program::desktopWindow;
+  EXPECT_THROW(makeWindow(in, out, request), std::runtime_error) << "solvance links none";
+
+  // The program's front end gives the window; the factory keeps its observer.
+  std::ostringstream shown;
+  StreamWindow* opened = nullptr;
+  IgnoredSolutions observer;
+  request.frontEnds.desktop = [&] {
+    auto window = std::make_unique<StreamWindow>(in, shown, StreamWindow::InputEcho::byWindow);
+    opened = window.get();
+    return OpenedWindow{std::move(window), &observer};
+  };
+  const ProgramWindow program = makeWindow(in, out, request);
+  EXPECT_EQ(program.window.get(), opened);
+  EXPECT_EQ(program.observer, &observer);
+  EXPECT_TRUE(program.transcripts.empty());
 }
 
 }  // namespace

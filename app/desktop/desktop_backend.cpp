@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/desktop/desktop_frame.h"
+#include "app/desktop/desktop_main_window.h"
 #include "app/desktop/grid_widget.h"
 #include "app/desktop/toolkit.h"
 #include "app/window/text_grid.h"
@@ -12,27 +12,29 @@
 namespace solvance {
 
 DesktopBackend::DesktopBackend(std::unique_ptr<Toolkit> toolkit)
-    : toolkit_(std::move(toolkit)), frame_(std::make_unique<DesktopFrame>()) {
-  frame_->grid().onKeys = [this](const std::vector<KeyPress>& presses) {
+    : toolkit_(std::move(toolkit)), mainWindow_(std::make_unique<DesktopMainWindow>()) {
+  mainWindow_->grid().onKeys = [this](const std::vector<KeyPress>& presses) {
     arrive({true, presses, WindowAction::none, false});
   };
-  frame_->onCloseRequested = [this] { arrive({true, {}, WindowAction::close, false}); };
+  mainWindow_->onCloseRequested = [this] { arrive({true, {}, WindowAction::close, false}); };
 }
 
 DesktopBackend::~DesktopBackend() = default;
 
-void DesktopBackend::configure(const WindowSettings& settings) { frame_->applySettings(settings); }
-
-SurfaceSize DesktopBackend::surface() const {
-  return {frame_->grid().placement().rowsShown, TextGrid::columnCount, false};
+void DesktopBackend::configure(const WindowSettings& settings) {
+  mainWindow_->applySettings(settings);
 }
 
-void DesktopBackend::show(const WindowPicture& picture) { frame_->showPicture(picture); }
+SurfaceSize DesktopBackend::surface() const {
+  return {mainWindow_->grid().placement().rowsShown, TextGrid::columnCount, false};
+}
+
+void DesktopBackend::show(WindowPicture picture) { mainWindow_->showPicture(std::move(picture)); }
 
 WindowInput DesktopBackend::waitForInput() {
   if (!opened_) {
     opened_ = true;
-    frame_->open();
+    mainWindow_->open();
   }
   while (!handedOver_) {
     QEventLoop loop;
@@ -51,9 +53,9 @@ WindowInput DesktopBackend::waitForInput() {
 void DesktopBackend::ringBell() {}
 
 void DesktopBackend::end(const WindowPicture& last, bool closeAtOnce) {
-  frame_->showPicture(last);
+  mainWindow_->showPicture(last);
   if (closeAtOnce) {
-    frame_->hide();
+    mainWindow_->hide();
   }
 }
 

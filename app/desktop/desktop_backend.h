@@ -9,11 +9,11 @@ class QEventLoop;
 
 namespace solvance {
 
-class DesktopFrame;
+class DesktopMainWindow;
 class Toolkit;
 
 /// The interactive window's backend on the desktop, with Qt: it shows each
-/// picture in a DesktopFrame and waits by running the toolkit's events in a
+/// picture in a DesktopMainWindow and waits by running the toolkit's events in a
 /// nested loop until a key, a paste or a close arrives. Input goes to
 /// `onInput` the moment the toolkit delivers it, so that what the window
 /// shows (and copies) is always up to date with what was typed. Zoom, copy,
@@ -28,7 +28,7 @@ class DesktopBackend final : public WindowBackend {
 
   void configure(const WindowSettings& settings) override;
   SurfaceSize surface() const override;
-  void show(const WindowPicture& picture) override;
+  void show(WindowPicture picture) override;
   /// Shows the window with the first wait, then runs the toolkit's events
   /// until input has gone to `onInput`; what it returns carries no keys.
   WindowInput waitForInput() override;
@@ -40,14 +40,14 @@ class DesktopBackend final : public WindowBackend {
   std::function<void(const WindowInput&)> onInput;
 
   /// The window, to be driven as a person would (tests).
-  DesktopFrame& frame() { return *frame_; }
+  DesktopMainWindow& mainWindow() { return *mainWindow_; }
 
  private:
   void arrive(const WindowInput& input);
 
   // The toolkit, when this backend started it, goes after every widget.
   std::unique_ptr<Toolkit> toolkit_;
-  std::unique_ptr<DesktopFrame> frame_;
+  std::unique_ptr<DesktopMainWindow> mainWindow_;
   bool handedOver_ = false;        ///< input went to onInput since the last wait
   QEventLoop* waiting_ = nullptr;  ///< the loop waitForInput runs, while it runs
   bool opened_ = false;

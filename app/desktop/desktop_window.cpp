@@ -3,11 +3,10 @@
 #include <utility>
 
 #include "app/desktop/desktop_backend.h"
-#include "app/desktop/desktop_key_help.h"
 #include "app/desktop/toolkit.h"
+#include "app/window/user_texts.h"
 
 namespace solvance {
-
 std::unique_ptr<DesktopWindow> DesktopWindow::open() {
   std::unique_ptr<Toolkit> toolkit = Toolkit::start();
   return std::unique_ptr<DesktopWindow>(
@@ -17,19 +16,19 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open() {
 DesktopWindow::DesktopWindow() : DesktopWindow(std::make_unique<DesktopBackend>()) {}
 
 DesktopWindow::DesktopWindow(std::unique_ptr<DesktopBackend> backend)
-    : InteractiveWindow(std::move(backend), desktopKeyHelp()),
+    : InteractiveWindow(std::move(backend), aboutKeyHelp(FrontEnd::desktop)),
       desktop_(static_cast<DesktopBackend&>(InteractiveWindow::backend())) {
   desktop_.onInput = [this](const WindowInput& input) { takeInput(input); };
 }
 
 DesktopWindow::~DesktopWindow() = default;
 
-void DesktopWindow::trianglesShown(std::span<const ElementValues> triangles) {
-  showTriangles(triangleValues(triangles));
+void DesktopWindow::trianglesShown(std::span<const ElementValues> triangles, TextRegion report) {
+  showTriangles(triangleValues(triangles), report);
 }
 
 void DesktopWindow::trianglesCleared() { showTriangles({}); }
 
-DesktopFrame& DesktopWindow::frame() { return desktop_.frame(); }
+DesktopMainWindow& DesktopWindow::mainWindow() { return desktop_.mainWindow(); }
 
 }  // namespace solvance

@@ -9,7 +9,7 @@
 namespace solvance {
 
 class DesktopBackend;
-class DesktopFrame;
+class DesktopMainWindow;
 class Toolkit;
 
 /// The interactive window as a window of its own on the desktop, drawn with
@@ -31,11 +31,11 @@ class DesktopWindow final : public InteractiveWindow, public SolutionObserver {
   DesktopWindow();
   ~DesktopWindow() override;
 
-  void trianglesShown(std::span<const ElementValues> triangles) override;
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
   void trianglesCleared() override;
 
-  /// The window's frame, to be driven as a person would (tests).
-  DesktopFrame& frame();
+  /// The main window, to be driven as a person would (tests).
+  DesktopMainWindow& mainWindow();
 
  private:
   explicit DesktopWindow(std::unique_ptr<DesktopBackend> backend);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/desktop/grid_widget.h"
-#include "app/dialogue/dialogue.h"
 
 namespace solvance {
 namespace {
@@ -29,8 +28,9 @@ void DrawingPanel::setColours(Rgb text, Rgb background) {
   update();
 }
 
-void DrawingPanel::showTriangles(std::span<const ElementValues> triangles) {
+void DrawingPanel::showTriangles(std::span<const ElementValues> triangles, int reportTop) {
   triangles_.assign(triangles.begin(), triangles.end());
+  reportTop_ = reportTop;
   update();
 }
 
@@ -43,7 +43,7 @@ std::optional<PanelDrawing> DrawingPanel::drawing() const {
   // Level with the report beside it, as long as the report is in view.
   const qreal ratio = devicePixelRatioF();
   const PanelSpace space{width() * ratio, height() * ratio,
-                         static_cast<double>(grid_.rowTop(reportRegion.top).value_or(0))};
+                         static_cast<double>(grid_.rowTop(reportTop_).value_or(0))};
   return layoutPanelDrawing(triangles_, space, grid_.measure(labelPixelSize()));
 }
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "app/desktop/drawing_layout.h"
+#include "app/drawing/drawing_layout.h"
 #include "app/window/text_window.h"
 #include "solver/solver_state.h"
 
@@ -26,8 +26,9 @@ class DrawingPanel final : public QWidget {
 
   void setColours(Rgb text, Rgb background);
   /// Draws these triangles from now on: one, the two of an ambiguous case, or
-  /// none (the panel stays empty).
-  void showTriangles(std::span<const ElementValues> triangles);
+  /// none (the panel stays empty), level with grid row `reportTop`, where
+  /// their report begins.
+  void showTriangles(std::span<const ElementValues> triangles, int reportTop);
   /// What the panel draws at its present size, in device pixels: nothing when
   /// it has no triangles or no room for them.
   std::optional<PanelDrawing> drawing() const;
@@ -40,6 +41,7 @@ class DrawingPanel final : public QWidget {
 
   const GridWidget& grid_;
   std::vector<ElementValues> triangles_;
+  int reportTop_ = 1;
   QColor text_{Qt::yellow};
   QColor background_{Qt::blue};
 };

@@ -194,6 +194,11 @@ GridPlacement GridWidget::placementForWidth(int width) const {
   return placementFor(static_cast<int>(std::floor(width * devicePixelRatioF())), 0);
 }
 
+QSize GridWidget::minimumSizeHint() const {
+  const int device = narrowestGridWidth([this](int size) { return measure(size); });
+  return {static_cast<int>(std::ceil(device / devicePixelRatioF())), 0};
+}
+
 TextPosition GridWidget::cellAt(QPointF point) const {
   const qreal ratio = devicePixelRatioF();
   const GridPlacement shown = placement();

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/cell_metrics.h"
-#include "app/desktop/cell_selection.h"
+#include "app/drawing/cell_metrics.h"
+#include "app/window/cell_selection.h"
 #include "app/window/keys.h"
 #include "app/window/text_grid.h"
 #include "app/window/view_layout.h"
@@ -69,6 +69,9 @@ class GridWidget final : public QWidget {
   std::optional<int> rowTop(int gridRow) const;
   /// Where the grid would stand in a widget `width` logical pixels wide.
   GridPlacement placementForWidth(int width) const;
+  /// As narrow as all 80 columns allow in the smallest font: a narrower grid
+  /// would cut its rows off at the right.
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

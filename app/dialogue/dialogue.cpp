@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/dialogue/pass_record.h"
 #include "app/dialogue/value_entry.h"
 #include "report/report_triangle.h"
 #include "solver/case_selection.h"
@@ -62,54 +63,82 @@ using Conversion = double (*)(const EnteredPair&);
 // whether the value counts as given: exactly when it is not 0.0, with no
 // tolerance.
 bool askFor(const Prompt& prompt, Conversion convert, SolverState& state, TextWindow& window,
-            SolutionObserver& observer) {
+            SolutionObserver& observer, PassRecord& record) {
   window.writeText(prompt.text);
-  readValuePair(state, window, observer);
+  readValuePair(state, window, observer, prompt.text);
   const double value = convert(state.enteredPair);
   state.elements[prompt.position] = value;
+  record.given[prompt.position] = value;
   return value != 0.0;
 }
 
-void showMessage(std::string_view text, TextWindow& window, SolutionObserver& observer) {
+void showMessage(std::string_view text, PassOutcome outcome, TextWindow& window,
+                 SolutionObserver& observer, PassRecord& record) {
   std::string messageLine(text);
   messageLine.resize(messageLength, ' ');
   window.clearScreen();
   window.setTextPosition({1, 1});
   window.writeLine(messageLine);
   observer.trianglesCleared();
+  record.outcome = outcome;
+  record.message = text;
+  observer.passEnded(record);
+}
+
+using ReportLines = std::array<std::string, reportLineCount>;
+
+// Writes the report's lines from the window's position, the area text's line
+// left open.
+void writeReport(const ReportLines& lines, TextWindow& window) {
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    window.writeLine(lines[i]);
+  }
+  window.writeText(lines.back());
 }
 
 // Clears the window and prints the triangle in the report region, as for a
-// single result and for the first of two.
-void showReport(const SolverState& state, TextWindow& window) {
+// single result and for the first of two; keeps the lines in `shown`.
+void showReport(const SolverState& state, TextWindow& window, ReportLines& shown) {
   window.clearScreen();
   window.setTextRegion(reportRegion);
-  reportTriangle(state, window);
+  shown = reportLines(state);
+  writeReport(shown, window);
 }
 
 // `firstOfTwo` holds the first triangle when the solver found two and has
 // already shown it; the observer hears of the pass's triangles once all that
 // will be printed of them is on the screen.
+// `reports` holds the lines of the first report already shown, and takes
+// those of the second.
 void showOutcome(const SolverState& state, const std::optional<ElementValues>& firstOfTwo,
-                 TextWindow& window, SolutionObserver& observer) {
+                 std::array<ReportLines, 2>& reports, TextWindow& window,
+                 SolutionObserver& observer, PassRecord& record) {
+  const auto shown = [&observer, &record, &reports](std::span<const ElementValues> triangles) {
+    observer.trianglesShown(triangles, reportRegion);
+    record.outcome = triangles.size() == 2 ? PassOutcome::twoTriangles : PassOutcome::triangle;
+    record.triangles = triangles;
+    record.reports = std::span(reports).first(triangles.size());
+    observer.passEnded(record);
+  };
   if (state.status.secondSolution) {
     const ElementValues& first = firstOfTwo.value();
     if (state.status.noSolution) {
       // The first triangle is already on the screen; a second that fails
       // the angle check is left unmentioned.
-      observer.trianglesShown(std::span(&first, 1));
+      shown(std::span(&first, 1));
       return;
     }
     window.writeLine("");  // ends the first report's area line
     window.writeLine(orLine);
-    reportTriangle(state, window);
+    reports[1] = reportLines(state);
+    writeReport(reports[1], window);
     const std::array<ElementValues, 2> both = {first, state.elements};
-    observer.trianglesShown(both);
+    shown(both);
   } else if (state.status.noSolution) {
-    showMessage(noTriangleMessage, window, observer);
+    showMessage(noTriangleMessage, PassOutcome::noTriangle, window, observer, record);
   } else {
-    showReport(state, window);
-    observer.trianglesShown(std::span(&state.elements, 1));
+    showReport(state, window, reports[0]);
+    shown(std::span(&state.elements, 1));
   }
 }
 
@@ -120,41 +149,47 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
   state.elements = {};
   int given = 0;
   std::optional<ElementValues> firstOfTwo;
+  PassRecord record;
+  std::array<ReportLines, 2> reports;
   window.writeLine("");
   window.writeLine(heading);
 
   for (const Prompt& prompt : sidePrompts) {
-    given += askFor(prompt, sideInFeet, state, window, observer) ? 1 : 0;
+    given += askFor(prompt, sideInFeet, state, window, observer, record) ? 1 : 0;
   }
   if (given == 3) {
     solveFromSides(state);
   } else if (given == 0) {
-    showMessage(noSideMessage, window, observer);
+    showMessage(noSideMessage, PassOutcome::noSide, window, observer, record);
     return;
   } else {
     for (const Prompt& prompt : anglePrompts) {
-      given += askFor(prompt, angleInRadians, state, window, observer) ? 1 : 0;
+      given += askFor(prompt, angleInRadians, state, window, observer, record) ? 1 : 0;
       if (given == 3) {
         break;
       }
     }
     if (given < 3) {
-      showMessage(tooFewMessage, window, observer);
+      showMessage(tooFewMessage, PassOutcome::tooFewValues, window, observer, record);
       return;
     }
-    solveByCase(state, [&window, &firstOfTwo](const SolverState& first) {
+    solveByCase(state, [&window, &firstOfTwo, &reports](const SolverState& first) {
       firstOfTwo = first.elements;
-      showReport(first, window);
+      showReport(first, window, reports[0]);
     });
   }
   checkAngles(state);
-  showOutcome(state, firstOfTwo, window, observer);
+  showOutcome(state, firstOfTwo, reports, window, observer, record);
 }
 
 }  // namespace
 
 // Divisions, not multiplications by a reciprocal: the stored values must be
 // bit for bit the ones these expressions give.
+void reportTriangle(const SolverState& state, TextWindow& window) {
+  writeReport(reportLines(state), window);
+}
+
 double feetFromFeetAndInches(double feet, double inches) { return feet + inches / inchesPerFoot; }
 
 double radiansFromDegreesAndMinutes(double degrees, double minutes) {

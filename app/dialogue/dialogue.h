@@ -2,12 +2,18 @@
 
 #include "app/dialogue/solution_observer.h"
 #include "app/window/text_window.h"
+#include "solver/solver_state.h"
 
 namespace solvance {
 
 /// The region of the window in which a solved triangle is printed, after the
 /// window has been cleared: rows 4 to 20.
 inline constexpr TextRegion reportRegion{4, 1, 20, 80};
+
+/// Prints the solved triangle in `state.elements` from the window's current
+/// position: the report's side and angle lines, each ended, then the area text
+/// with its line left open. Does no screen set-up of its own.
+void reportTriangle(const SolverState& state, TextWindow& window);
 
 /// A typed side in feet: feetFromFeetAndInches(12.0, 6.0) == 12.5.
 double feetFromFeetAndInches(double feet, double inches);

@@ -97,17 +97,22 @@ void readValuePair(SolverState& state, TextWindow& window) {
   readValuePair(state, window, ignored);
 }
 
-void readValuePair(SolverState& state, TextWindow& window, SolutionObserver& observer) {
+void readValuePair(SolverState& state, TextWindow& window, SolutionObserver& observer,
+                   std::string_view prompt) {
+  using Verdict = SolutionObserver::LineVerdict;
   for (;;) {
     const TextPosition inputPosition = window.getTextPosition();
     const std::string line = window.readLine();
     if (!line.empty() && (line.front() == 'X' || line.front() == 'x')) {
+      observer.lineRead(prompt, line, Verdict::endsProgram);
       window.endProgram();
     }
     if (const std::optional<EnteredPair> pair = decodeEntryLine(line)) {
       state.enteredPair = *pair;
+      observer.lineRead(prompt, line, Verdict::accepted);
       return;
     }
+    observer.lineRead(prompt, line, Verdict::refused);
     showErrorDisplay(window, inputPosition);
     observer.lineRefused();
   }

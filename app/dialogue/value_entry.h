@@ -22,8 +22,9 @@ std::optional<EnteredPair> decodeEntryLine(std::string_view typedLine);
 /// reads again, from the same position, as often as a line is malformed.
 void readValuePair(SolverState& state, TextWindow& window);
 
-/// readValuePair, telling `observer` of each line it refuses, once the input
-/// format is shown.
-void readValuePair(SolverState& state, TextWindow& window, SolutionObserver& observer);
+/// readValuePair, telling `observer` of each line it reads behind `prompt`
+/// (lineRead) and of each it refuses, once the input format is shown.
+void readValuePair(SolverState& state, TextWindow& window, SolutionObserver& observer,
+                   std::string_view prompt = {});
 
 }  // namespace solvance

@@ -2,20 +2,20 @@
 
 #include <utility>
 
-#include "app/terminal/terminal_frame.h"
-#include "app/terminal/terminal_picture.h"
+#include "app/drawing/terminal_picture.h"
+#include "app/drawing/terminal_screen.h"
 
 namespace solvance {
 
-TerminalBackend::TerminalBackend(std::unique_ptr<TerminalSession> session)
-    : session_(std::move(session)),
-      painter_(session_->utf8()),
-      input_(session_->pasteKeys(), session_->inputDescriptor()),
-      form_(pictureDotFormOfEnvironment(session_->utf8())) {}
+TerminalBackend::TerminalBackend(std::unique_ptr<TerminalTakeover> takeover)
+    : takeover_(std::move(takeover)),
+      painter_(takeover_->utf8()),
+      input_(takeover_->pasteKeys(), takeover_->inputDescriptor()),
+      form_(pictureDotFormOfEnvironment(takeover_->utf8())) {}
 
 void TerminalBackend::configure(const WindowSettings& settings) {
   painter_.useColours(settings.text, settings.background);
-  session_->setTitle(settings.caption);
+  takeover_->setTitle(settings.caption);
 }
 
 SurfaceSize TerminalBackend::surface() const {
@@ -23,19 +23,19 @@ SurfaceSize TerminalBackend::surface() const {
   return {size.rows, size.columns, true};
 }
 
-void TerminalBackend::show(const WindowPicture& picture) { picture_ = picture; }
+void TerminalBackend::show(WindowPicture picture) { picture_ = std::move(picture); }
 
 WindowInput TerminalBackend::waitForInput() {
-  if (session_->resumedAfterStop()) {
+  if (takeover_->resumedAfterStop()) {
     painter_.repaintAll();
   }
-  painter_.paint(composeFrame(picture_, painter_.size(), form_));
+  painter_.paint(composeScreen(picture_, painter_.size(), form_));
   if (bellPending_) {
     bellPending_ = false;
     painter_.ringBell();
   }
   // The first paint enters the library's screen; the extras follow it.
-  session_->begin();
+  takeover_->begin();
 
   const InputEvent event = input_.next();
   WindowInput input;

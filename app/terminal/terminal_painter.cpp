@@ -56,21 +56,21 @@ void TerminalPainter::useColours(Rgb text, Rgb background) {
   repaintAll();
 }
 
-void TerminalPainter::paint(const TerminalFrame& frame) {
-  if (frame.size() != shownSize_) {
+void TerminalPainter::paint(const TerminalScreen& screen) {
+  if (screen.size() != shownSize_) {
     repaintAll();
-    shownSize_ = frame.size();
+    shownSize_ = screen.size();
   }
   shownRows_.resize(static_cast<std::size_t>(shownSize_.rows));
   for (int t = 0; t < shownSize_.rows; ++t) {
-    std::vector<FrameCell>& shown = shownRows_[static_cast<std::size_t>(t)];
-    if (shown != frame.row(t)) {
-      drawRow(t, frame.row(t));
-      shown = frame.row(t);
+    std::vector<ScreenCell>& shown = shownRows_[static_cast<std::size_t>(t)];
+    if (shown != screen.row(t)) {
+      drawRow(t, screen.row(t));
+      shown = screen.row(t);
     }
   }
-  wmove(stdscr, frame.cursor().row, frame.cursor().column);
-  showCursor(frame.cursor().visible);
+  wmove(stdscr, screen.cursor().row, screen.cursor().column);
+  showCursor(screen.cursor().visible);
   wnoutrefresh(stdscr);
   doupdate();
 }
@@ -83,10 +83,10 @@ void TerminalPainter::repaintAll() {
 
 void TerminalPainter::ringBell() { beep(); }
 
-void TerminalPainter::drawRow(int terminalRow, const std::vector<FrameCell>& cells) {
+void TerminalPainter::drawRow(int terminalRow, const std::vector<ScreenCell>& cells) {
   std::vector<cchar_t> line(cells.size());
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    const FrameCell& cell = cells[i];
+    const ScreenCell& cell = cells[i];
     attr_t attributes = A_NORMAL;
     short pair = 0;
     if (cell.style != CellStyle::plain) {

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "app/terminal/terminal_frame.h"
+#include "app/drawing/terminal_screen.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
 
-/// Draws frames on the terminal the library has taken over, with ncursesw.
+/// Draws screens on the terminal the library has taken over, with ncursesw.
 ///
-/// Only the rows that changed since the last frame are drawn again; the
+/// Only the rows that changed since the last screen are drawn again; the
 /// library then sends the terminal only the cells that differ. A cell never
 /// reaches the terminal as a raw control character, and only as ASCII when no
 /// UTF-8 locale could be had; box pieces come from the terminal's own
@@ -27,8 +27,8 @@ class TerminalPainter {
   /// The palette is only read, never changed.
   void useColours(Rgb text, Rgb background);
 
-  /// Brings the terminal up to `frame`: rows, cursor place and visibility.
-  void paint(const TerminalFrame& frame);
+  /// Brings the terminal up to `screen`: rows, cursor place and visibility.
+  void paint(const TerminalScreen& screen);
 
   /// Makes the next paint clear the terminal and draw every cell again, not
   /// only those that changed: after a resize, once the terminal was given back
@@ -39,14 +39,14 @@ class TerminalPainter {
   void ringBell();
 
  private:
-  void drawRow(int terminalRow, const std::vector<FrameCell>& cells);
+  void drawRow(int terminalRow, const std::vector<ScreenCell>& cells);
   void showCursor(bool visible);
 
   bool utf8_;
   short colourPair_ = 0;
   bool boldText_ = false;
   TerminalSize shownSize_;
-  std::vector<std::vector<FrameCell>> shownRows_;
+  std::vector<std::vector<ScreenCell>> shownRows_;
   int cursorShown_ = -1;  ///< as curs_set last had it; -1 before the first paint
 };
 

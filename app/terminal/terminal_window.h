@@ -4,9 +4,9 @@
 #include <span>
 
 #include "app/dialogue/solution_observer.h"
-#include "app/terminal/last_result.h"
-#include "app/terminal/terminal_session.h"
+#include "app/terminal/terminal_takeover.h"
 #include "app/window/interactive_window.h"
+#include "app/window/last_result.h"
 
 namespace solvance {
 
@@ -33,7 +33,7 @@ class TerminalWindow final : public InteractiveWindow, public SolutionObserver {
   /// the program.
   ~TerminalWindow() override;
 
-  void trianglesShown(std::span<const ElementValues> triangles) override;
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
   void trianglesCleared() override;
   void lineRefused() override;
 

@@ -5,19 +5,26 @@
 
 #include <emscripten.h>
 
+#include "app/web/web_drawing.h"
 #include "app/window/windows1252.h"
 
 // clang-format off
 EM_JS(void, pageConfigure, (const char* caption, const char* background, const char* text,
-                            const char* about), {
+                            const char* about, const char* keyHelp), {
   Module['page'].configure(UTF8ToString(caption), UTF8ToString(background), UTF8ToString(text),
-                           UTF8ToString(about));
+                           UTF8ToString(about), UTF8ToString(keyHelp));
 });
 
 EM_JS(void, pageShow, (const char* rows, int cursorRow, int cursorColumn, int statusLineShown,
                        const char* statusLine, int aboutShown), {
   Module['page'].show(UTF8ToString(rows), cursorRow, cursorColumn, statusLineShown !== 0,
                       UTF8ToString(statusLine), aboutShown !== 0);
+});
+
+// The numbers and labels as flattenDrawing lays them out; no numbers for none.
+EM_JS(void, pageShowDrawing, (const double* numbers, int count, const char* labels), {
+  Module['page'].showDrawing(HEAPF64.slice(numbers >> 3, (numbers >> 3) + count),
+                             UTF8ToString(labels));
 });
 
 // Writes the oldest event into buffer (its kind, then its code points) and
@@ -45,21 +52,37 @@ std::string cssColour(const Rgb& colour) {
 
 }  // namespace
 
-void BrowserPage::configure(const WindowSettings& settings) {
+void BrowserPage::configure(const WindowSettings& settings,
+                            const std::vector<std::string>& keyHelp) {
+  std::string lines;
+  for (const std::string& line : keyHelp) {
+    lines += cellsToUtf8(line);
+    lines += '\n';
+  }
   pageConfigure(cellsToUtf8(settings.caption).c_str(), cssColour(settings.background).c_str(),
-                cssColour(settings.text).c_str(), cellsToUtf8(settings.aboutText).c_str());
+                cssColour(settings.text).c_str(), cellsToUtf8(settings.aboutText).c_str(),
+                lines.c_str());
 }
 
-void BrowserPage::show(const PageFrame& frame) {
+void BrowserPage::show(const PageScreen& screen) {
   rows_.clear();
-  for (const std::string& row : frame.rows) {
+  for (const std::string& row : screen.rows) {
     if (!rows_.empty()) {
       rows_.push_back('\n');
     }
     rows_.append(row);
   }
-  pageShow(rows_.c_str(), frame.cursorRow, frame.cursorColumn, frame.statusLineShown ? 1 : 0,
-           frame.statusLine.c_str(), frame.aboutShown ? 1 : 0);
+  pageShow(rows_.c_str(), screen.cursorRow, screen.cursorColumn, screen.statusLineShown ? 1 : 0,
+           screen.statusLine.c_str(), screen.aboutShown ? 1 : 0);
+}
+
+void BrowserPage::showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) {
+  if (!drawing) {
+    pageShowDrawing(nullptr, 0, "");
+    return;
+  }
+  const FlatDrawing flat = flattenDrawing(*drawing, space);
+  pageShowDrawing(flat.numbers.data(), static_cast<int>(flat.numbers.size()), flat.labels.c_str());
 }
 
 std::optional<PageEvent> BrowserPage::takeEvent() {

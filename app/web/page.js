@@ -1,9 +1,10 @@
 // The page around Solvance's window. The program itself (solvance.js and
 // solvance.wasm, built from app/web/*.cpp) runs the dialogue and calls the
-// `page` object below: to set the caption and colours, to show a frame, and to
-// take or wait for what the person types. This script draws the frames, turns
-// the keyboard (hardware keys, phone keyboards, input methods, pastes) into
-// events for the program, and runs a new session when the person asks.
+// `page` object below: to set the caption and colours, to show a frame, to
+// draw the solved triangles, and to take or wait for what the person types.
+// This script draws the frames and the triangles (as SVG), turns the keyboard
+// (hardware keys, phone keyboards, input methods, pastes) into events for the
+// program, and runs a new session when the person asks.
 //
 // body[data-state] says where the program is: "loading", "working", "waiting"
 // (for a key, with nothing queued), "ended" or "failed". Tests and the
@@ -20,6 +21,12 @@
   const statusLine = document.getElementById('status');
   const ended = document.getElementById('ended');
   const again = document.getElementById('again');
+  const drawing = document.getElementById('drawing');
+  // Beside the screen the drawing is as tall as the screen, its top level with
+  // the report; below it (a narrow page) it shows only what it draws.
+  const besideScreen = window.matchMedia('(min-width: 1200px)');
+  const svgNamespace = 'http://www.w3.org/2000/svg';
+  let drawn = null;
 
   // Keys the program takes by name; everything else typed arrives as text
   // through beforeinput, whatever keyboard or input method produced it.
@@ -36,6 +43,10 @@
   // The kinds of event, as browser_page.cpp reads them.
   const keyEvent = 1;
   const textEvent = 2;
+
+  if (navigator.maxTouchPoints > 0) {
+    body.classList.add('touch');
+  }
 
   const events = [];
   let wakeProgram = null;
@@ -93,9 +104,79 @@
     setText(beforeCursor, rows.slice(0, at));
     cursor.textContent = rows[at];
     setText(afterCursor, rows.slice(at + 1));
-    keyboard.style.setProperty('--row', cursorRow);
-    keyboard.style.setProperty('--column', cursorColumn);
+    keyboard.style.left = `${cursor.offsetLeft}px`;
+    keyboard.style.top = `${cursor.offsetTop}px`;
+    keepCursorInView();
   }
+
+  // Where 80 columns do not fit, the window scrolls sideways: keep the
+  // cursor's column in view, with a few columns to spare on either side.
+  function keepCursorInView() {
+    const view = document.getElementById('window');
+    const spare = 4 * cursor.offsetWidth;
+    const left = cursor.offsetLeft - view.scrollLeft;
+    if (left < spare) {
+      view.scrollLeft = Math.max(0, cursor.offsetLeft - spare);
+    } else if (left + cursor.offsetWidth + spare > view.clientWidth) {
+      view.scrollLeft = cursor.offsetLeft + cursor.offsetWidth + spare - view.clientWidth;
+    }
+  }
+
+  function svgElement(name, attributes) {
+    const element = document.createElementNS(svgNamespace, name);
+    for (const [attribute, value] of Object.entries(attributes)) {
+      element.setAttribute(attribute, value);
+    }
+    return element;
+  }
+
+  function fitDrawing() {
+    if (drawn === null) {
+      return;
+    }
+    if (besideScreen.matches) {
+      drawing.setAttribute('viewBox', `0 0 ${drawn[0]} ${drawn[1]}`);
+    } else {
+      // One label's height of margin all round.
+      const [left, top, width, height] = drawn.subarray(4, 8);
+      const margin = 16;
+      drawing.setAttribute('viewBox', `${left - margin} ${top - margin} ${width + 2 * margin} ` +
+        `${height + 2 * margin}`);
+    }
+  }
+
+  // `numbers` and `labelTexts` as flattenDrawing (web_drawing.h) lays them
+  // out: the space, the line width, the bounds, the lines and the labels'
+  // places; the labels' texts one a line. No numbers: no drawing.
+  function drawTriangles(numbers, labelTexts) {
+    drawn = numbers.length > 0 ? numbers : null;
+    drawing.replaceChildren();
+    drawing.toggleAttribute('hidden', drawn === null);
+    if (drawn === null) {
+      drawing.removeAttribute('viewBox');
+      return;
+    }
+    const lineWidth = numbers[3];
+    let at = 9;
+    for (let i = 0; i < numbers[8]; ++i, at += 5) {
+      const [x1, y1, x2, y2, dashed] = numbers.subarray(at, at + 5);
+      const line = svgElement('line', { x1, y1, x2, y2, 'stroke-width': lineWidth });
+      if (dashed) {
+        line.setAttribute('stroke-dasharray', `${4 * lineWidth} ${3 * lineWidth}`);
+        line.classList.add('second');
+      }
+      drawing.append(line);
+    }
+    const texts = labelTexts.split('\n');
+    for (let i = 0; i < numbers[at]; ++i) {
+      const label = svgElement('text', { x: numbers[at + 1 + 2 * i], y: numbers[at + 2 + 2 * i] });
+      label.textContent = texts[i];
+      drawing.append(label);
+    }
+    fitDrawing();
+  }
+
+  besideScreen.addEventListener('change', fitDrawing);
 
   function resetKeyboard() {
     keyboard.value = placeholder;
@@ -108,14 +189,37 @@
     }
   }
 
+  // After the first prompt, so that it costs the start nothing: the service
+  // worker keeps the page's files for opening with no network. Not for the
+  // single file, which is opened from a file.
+  function keepForOffline() {
+    if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+  }
+
   // --- what the program calls ------------------------------------------------
 
   const page = {
-    configure(caption, background, text, aboutText) {
+    // keyHelp: the About box's lines below its title, an empty line ending
+    // a paragraph.
+    configure(caption, background, text, aboutText, keyHelp) {
       document.title = caption;
       document.documentElement.style.setProperty('--background', background);
       document.documentElement.style.setProperty('--text', text);
       aboutTitle.textContent = aboutText;
+      while (aboutTitle.nextSibling) {
+        aboutTitle.nextSibling.remove();
+      }
+      for (const paragraph of keyHelp.trim().split('\n\n')) {
+        const p = document.createElement('p');
+        p.textContent = paragraph.split('\n').join(' ');
+        about.append(p);
+      }
+    },
+
+    showDrawing(numbers, labelTexts) {
+      drawTriangles(numbers, labelTexts);
     },
 
     show(rows, cursorRow, cursorColumn, statusShown, statusText, aboutShown) {
@@ -151,6 +255,7 @@
       const now = performance.now();
       if (body.dataset.firstPromptMs === undefined) {
         body.dataset.firstPromptMs = now.toFixed(1);
+        keepForOffline();
       }
       if (enterPressedAt !== null) {
         body.dataset.answerMs = (now - enterPressedAt).toFixed(3);
@@ -277,6 +382,7 @@
   async function runSessions(program) {
     for (;;) {
       events.length = 0;
+      drawTriangles(new Float64Array(0), '');
       ended.hidden = true;
       setState('working');
       resetKeyboard();
@@ -296,7 +402,7 @@
     setState('failed');
     const hint = location.protocol === 'file:'
       ? '\n  Opened as a file, this page cannot load solvance.wasm: serve this folder\n' +
-        '  with any web server, or open solvance.html, the page as a single file.\n'
+        '  with any web server, or open ../single/solvance.html, the page in one file.\n'
       : '';
     setText(beforeCursor, `\n  Solvance stopped: ${error}\n${hint}`);
     cursor.textContent = '';

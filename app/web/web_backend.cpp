@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "app/web/browser_input.h"
 #include "app/window/text_grid.h"
@@ -23,38 +24,38 @@ WindowInput inputOf(const PageEvent& event) {
 
 }  // namespace
 
-PageFrame pageFrameOf(const WindowPicture& picture) {
-  PageFrame frame;
+PageScreen pageScreenOf(const WindowPicture& picture) {
+  PageScreen screen;
   const ViewLayout view = pictureLayout(picture, pageRowCount, TextGrid::columnCount, false);
   for (int shown = 0; shown < view.gridRowsShown; ++shown) {
-    frame.rows.push_back(
+    screen.rows.push_back(
         cellsToUtf8(picture.rows[static_cast<std::size_t>(view.gridRowAt(shown) - 1)]));
   }
   if (picture.field && picture.cursorVisible && !picture.aboutShown) {
     const TextPosition cursor = picture.field->cursorCell();
-    frame.cursorRow = view.terminalRowOf(cursor.row);
-    frame.cursorColumn = cursor.column - 1;
+    screen.cursorRow = view.terminalRowOf(cursor.row);
+    screen.cursorColumn = cursor.column - 1;
   }
-  frame.statusLineShown = picture.statusLineShown;
-  frame.statusLine = cellsToUtf8(picture.statusText);
-  frame.aboutShown = picture.aboutShown;
-  frame.triangles = picture.triangles;
-  return frame;
+  screen.statusLineShown = picture.statusLineShown;
+  screen.statusLine = cellsToUtf8(picture.statusText);
+  screen.aboutShown = picture.aboutShown;
+  return screen;
 }
 
-WebBackend::WebBackend(WebPage& page) : page_(page) {}
+WebBackend::WebBackend(WebPage& page, std::vector<std::string> keyHelp)
+    : page_(page), keyHelp_(std::move(keyHelp)) {}
 
-void WebBackend::configure(const WindowSettings& settings) { page_.configure(settings); }
+void WebBackend::configure(const WindowSettings& settings) { page_.configure(settings, keyHelp_); }
 
 SurfaceSize WebBackend::surface() const { return {pageRowCount, TextGrid::columnCount, false}; }
 
-void WebBackend::show(const WindowPicture& picture) { picture_ = picture; }
+void WebBackend::show(WindowPicture picture) { picture_ = std::move(picture); }
 
 WindowInput WebBackend::waitForInput() {
   if (const std::optional<PageEvent> event = page_.takeEvent()) {
     return inputOf(*event);
   }
-  page_.show(pageFrameOf(picture_));
+  page_.show(pageScreenOf(picture_));
   page_.waitForEvent();
   if (const std::optional<PageEvent> event = page_.takeEvent()) {
     return inputOf(*event);

@@ -4,12 +4,22 @@
 
 #include <emscripten.h>
 
+#include <memory>
+
 #include "app/dialogue/session.h"
 #include "app/web/browser_page.h"
+#include "app/web/web_drawing.h"
 #include "app/web/web_window.h"
+#include "app/window_factory.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int runSolvanceSession() {
   solvance::BrowserPage page;
-  solvance::WebWindow window(page);
-  return solvance::runSession(window, &window);
+  solvance::WebDrawing drawing(page);
+  solvance::WindowRequest request;
+  request.program = solvance::Program::webPage;
+  request.frontEnds.webPage = [&page, &drawing] {
+    return solvance::OpenedWindow{std::make_unique<solvance::WebWindow>(page), &drawing};
+  };
+  const solvance::ProgramWindow opened = solvance::openFrontEndWindow(request, nullptr);
+  return solvance::runSession(*opened.window, opened.observer);
 }

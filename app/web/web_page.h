@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/drawing/drawing_layout.h"
 #include "app/window/text_window.h"
-#include "app/window/window_picture.h"
 
 namespace solvance {
 
 /// What the page shows of the window at one moment.
-struct PageFrame {
+struct PageScreen {
   /// The grid rows on the page, top to bottom, each 80 characters of UTF-8 text.
   std::vector<std::string> rows;
   /// The block cursor: an index into `rows` and a column counted from 0, or
@@ -20,9 +20,7 @@ struct PageFrame {
   bool statusLineShown = false;
   std::string statusLine;  ///< UTF-8
   bool aboutShown = false;
-  /// The solved triangles the report shows, for a drawing beside the screen.
-  std::vector<TriangleValues> triangles;
-  bool operator==(const PageFrame&) const = default;
+  bool operator==(const PageScreen&) const = default;
 };
 
 /// One thing the page's keyboard handling forwards.
@@ -37,16 +35,21 @@ struct PageEvent {
 };
 
 /// The web page around the window, as the window sees it: the page draws
-/// frames and queues what the person types, in order.
+/// screens and queues what the person types, in order.
 class WebPage {
  public:
   virtual ~WebPage() = default;
 
-  /// Shows the caption as the page's title, the colours and the About text
-  /// (caption and About text are Windows-1252 cells).
-  virtual void configure(const WindowSettings& settings) = 0;
-  /// Shows `frame` until the next one.
-  virtual void show(const PageFrame& frame) = 0;
+  /// Shows the caption as the page's title, the colours and the About box:
+  /// the settings' About text, then `keyHelp`, whose empty lines end
+  /// paragraphs (caption, About text and key help are Windows-1252 cells).
+  virtual void configure(const WindowSettings& settings,
+                         const std::vector<std::string>& keyHelp) = 0;
+  /// Shows `screen` until the next one.
+  virtual void show(const PageScreen& screen) = 0;
+  /// Draws `drawing`, laid out in a picture of `space`'s size, beside the
+  /// window until the next drawing; with none, draws nothing there.
+  virtual void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) = 0;
   /// The oldest event not yet taken, or nothing when none is waiting.
   virtual std::optional<PageEvent> takeEvent() = 0;
   /// Returns once an event is waiting; the browser runs the page meanwhile.

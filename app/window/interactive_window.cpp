@@ -68,7 +68,10 @@ void InteractiveWindow::takeInput(const WindowInput& input) {
 
 void InteractiveWindow::take(const WindowInput& input) {
   actOn(input);
-  typeAhead_.insert(typeAhead_.end(), input.presses.begin(), input.presses.end());
+  // One at a time: a range insert into a deque is several kilobytes of the web page.
+  for (const KeyPress& press : input.presses) {
+    typeAhead_.push_back(press);
+  }
   takeTypeAhead();
 }
 
@@ -109,8 +112,9 @@ void InteractiveWindow::endByUser() {
   throw ProgramEnd{0};
 }
 
-void InteractiveWindow::showTriangles(std::vector<TriangleValues> triangles) {
+void InteractiveWindow::showTriangles(std::vector<TriangleValues> triangles, TextRegion report) {
   triangles_ = std::move(triangles);
+  report_ = report;
 }
 
 void InteractiveWindow::callAttention() { bellPending_ = true; }
@@ -123,10 +127,11 @@ WindowPicture InteractiveWindow::picture() const {
   WindowPicture picture = pictureOfGrid(grid_, std::move(field));
   picture.statusLineShown = statusLineShown_;
   picture.aboutShown = aboutShown_;
-  picture.aboutLines = {grid_.settings().aboutText, ""};
-  picture.aboutLines.insert(picture.aboutLines.end(), keyHelp_.begin(), keyHelp_.end());
+  picture.aboutText = grid_.settings().aboutText;
+  picture.keyHelp = keyHelp_;
   picture.viewOffset = viewOffset_;
   picture.triangles = triangles_;
+  picture.report = report_;
   return picture;
 }
 
@@ -141,10 +146,12 @@ void InteractiveWindow::showPicture() {
 // Carries out what concerns the window rather than the line. Any key brings
 // the view back to the line being typed.
 void InteractiveWindow::actOn(const WindowInput& input) {
-  const SurfaceSize surface = backend_->surface();
-  const auto paged = [&](int pages) {
-    return pagedViewOffset(picture(), surface.rows, surface.columns, surface.statusLineInRows,
-                           pages);
+  const auto paged = [this](int pages) {
+    const SurfaceSize surface = backend_->surface();
+    const int followedRow = editor_ ? fieldAt_.row : grid_.cursor().row;
+    const ViewLayout following = layoutView(
+        surface.rows, surface.columns, surface.statusLineInRows && statusLineShown_, followedRow);
+    return pagedViewOffset(following, viewOffset_, pages);
   };
   switch (input.action) {
     case WindowAction::close: endRequested_ = true; break;

@@ -56,8 +56,8 @@ class InteractiveWindow : public TextWindow {
   /// the end of input ends the program once the backend's wait has returned.
   void takeInput(const WindowInput& input);
 
-  /// The report now shows these triangles (none after a message).
-  void showTriangles(std::vector<TriangleValues> triangles);
+  /// The report in `report` now shows these triangles (none after a message).
+  void showTriangles(std::vector<TriangleValues> triangles, TextRegion report = {});
   /// Calls attention along with the next picture drawn (a refused line).
   void callAttention();
 
@@ -97,6 +97,7 @@ class InteractiveWindow : public TextWindow {
   int viewOffset_ = 0;
   bool bellPending_ = false;
   std::vector<TriangleValues> triangles_;
+  TextRegion report_;
 };
 
 }  // namespace solvance

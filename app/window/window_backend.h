@@ -55,7 +55,7 @@ class WindowBackend {
   virtual SurfaceSize surface() const = 0;
   /// `picture` is what the window shows from now on; it reaches the screen
   /// at the latest when the backend next waits for input.
-  virtual void show(const WindowPicture& picture) = 0;
+  virtual void show(WindowPicture picture) = 0;
   /// Takes the next input: input already waiting at once, without drawing;
   /// otherwise draws the latest picture and waits. May return with nothing
   /// arrived (a pause), and throws ProgramEnd when the platform must end now

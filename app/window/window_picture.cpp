@@ -54,12 +54,9 @@ ViewLayout pictureLayout(const WindowPicture& picture, int rows, int columns,
   return view;
 }
 
-int pagedViewOffset(const WindowPicture& picture, int rows, int columns, bool statusLineInRows,
-                    int pages) {
-  const ViewLayout following =
-      layoutView(rows, columns, statusLineInRows && picture.statusLineShown, picture.followedRow());
+int pagedViewOffset(const ViewLayout& following, int offset, int pages) {
   const int page = std::max(following.gridRowsShown - following.pinnedRows, 1);
-  return std::clamp(picture.viewOffset + pages * page, 0, following.shift);
+  return std::clamp(offset + pages * page, 0, following.shift);
 }
 
 }  // namespace solvance

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/window/text_grid.h"
@@ -45,18 +47,21 @@ struct WindowPicture {
   /// The status line's text (cells): what the window is doing now.
   std::string statusText;
   bool aboutShown = false;
-  /// The About box's lines (cells): the program's text, then the keys.
-  std::vector<std::string> aboutLines;
+  /// The About box's text (cells) and the lines below it that name the keys;
+  /// they belong to the window that made the picture and live as long as it.
+  std::string_view aboutText;
+  std::span<const std::string> keyHelp;
   /// How many rows the view stands above the rows it usually shows, on a
   /// surface too short for the grid (PgUp); 0 follows the cursor.
   int viewOffset = 0;
   /// The solved triangles the report shows: one, the two of an ambiguous
   /// case, or none after a message and before the first report.
   std::vector<TriangleValues> triangles;
+  /// Where the triangles' report stands in the grid, as the dialogue tells it.
+  TextRegion report;
 
   /// The grid row the view follows: the field's, else the grid cursor's.
   int followedRow() const { return field ? field->at.row : gridCursor.row; }
-  bool operator==(const WindowPicture&) const = default;
 };
 
 /// The picture of `grid` with `field` being typed, or none: its rows with the
@@ -72,10 +77,10 @@ WindowPicture pictureOfGrid(const TextGrid& grid, std::optional<TypingField> fie
 ViewLayout pictureLayout(const WindowPicture& picture, int rows, int columns,
                          bool statusLineInRows);
 
-/// The picture's view offset after moving `pages` pages up the grid (or down,
-/// when negative) on such a surface; a page is the rows that move with the
-/// view. It stays between 0 and the offset that shows the grid's top rows.
-int pagedViewOffset(const WindowPicture& picture, int rows, int columns, bool statusLineInRows,
-                    int pages);
+/// The view offset after moving `pages` pages up the grid (or down, when
+/// negative) from `offset`, where `following` is the layout that follows the
+/// cursor (no offset); a page is the rows that move with the view. It stays
+/// between 0 and the offset that shows the grid's top rows.
+int pagedViewOffset(const ViewLayout& following, int offset, int pages);
 
 }  // namespace solvance

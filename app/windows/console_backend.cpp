@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/terminal/terminal_frame.h"
+#include "app/drawing/terminal_screen.h"
 #include "app/window/keys.h"
 #include "app/window/program_end.h"
 #include "app/windows/utf16.h"
@@ -130,7 +130,7 @@ SurfaceSize ConsoleBackend::surface() const {
   return {window.Bottom - window.Top + 1, window.Right - window.Left + 1, true};
 }
 
-void ConsoleBackend::show(const WindowPicture& picture) { picture_ = picture; }
+void ConsoleBackend::show(WindowPicture picture) { picture_ = std::move(picture); }
 
 WORD ConsoleBackend::attributeFor(int style) const {
   switch (static_cast<CellStyle>(style)) {
@@ -144,13 +144,13 @@ WORD ConsoleBackend::attributeFor(int style) const {
 void ConsoleBackend::paint() {
   const SurfaceSize size = surface();
   const SMALL_RECT window = visibleWindow(screen_);
-  const TerminalFrame frame = composeFrame(picture_, {size.rows, size.columns}, DotForm::ascii);
+  const TerminalScreen frame = composeScreen(picture_, {size.rows, size.columns}, DotForm::ascii);
   std::vector<CHAR_INFO> cells(static_cast<std::size_t>(size.rows * size.columns));
   for (int row = 0; row < size.rows; ++row) {
-    const std::vector<FrameCell>& frameRow = frame.row(row);
+    const std::vector<ScreenCell>& frameRow = frame.row(row);
     for (int column = 0; column < size.columns; ++column) {
       CHAR_INFO& cell = cells[static_cast<std::size_t>(row * size.columns + column)];
-      const FrameCell& shown = frameRow[static_cast<std::size_t>(column)];
+      const ScreenCell& shown = frameRow[static_cast<std::size_t>(column)];
       cell.Char.UnicodeChar =
           shown.character <= 0xFFFF ? static_cast<WCHAR>(shown.character) : L'?';
       cell.Attributes = attributeFor(static_cast<int>(shown.style));
@@ -160,7 +160,7 @@ void ConsoleBackend::paint() {
   WriteConsoleOutputW(screen_, cells.data(),
                       {static_cast<SHORT>(size.columns), static_cast<SHORT>(size.rows)}, {0, 0},
                       &target);
-  const FrameCursor cursor = frame.cursor();
+  const ScreenCursor cursor = frame.cursor();
   CONSOLE_CURSOR_INFO cursorInfo{25, cursor.visible ? TRUE : FALSE};
   SetConsoleCursorInfo(screen_, &cursorInfo);
   SetConsoleCursorPosition(screen_, {static_cast<SHORT>(window.Left + cursor.column),

@@ -24,7 +24,7 @@ class ConsoleBackend final : public WindowBackend {
 
   void configure(const WindowSettings& settings) override;
   SurfaceSize surface() const override;
-  void show(const WindowPicture& picture) override;
+  void show(WindowPicture picture) override;
   /// Paints the latest picture, then waits for a key, a paste or a resize.
   WindowInput waitForInput() override;
   void ringBell() override;

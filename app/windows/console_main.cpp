@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "app/windows/utf16.h"
-
-int solvanceMain(int argc, char** argv);
 
 int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdin), _O_BINARY);
@@ -30,5 +29,5 @@ int wmain(int argc, wchar_t** argv) {
     pointers.push_back(argument.data());
   }
   pointers.push_back(nullptr);
-  return solvanceMain(argc, pointers.data());
+  return solvance::runProgram(solvance::Program::terminal, argc, pointers.data());
 }

@@ -2,16 +2,34 @@
 
 #include <utility>
 
-#include "app/terminal/terminal_texts.h"
+#include <windows.h>
+
+#include "app/window/user_texts.h"
 #include "app/windows/console_backend.h"
 
 namespace solvance {
+
+std::unique_ptr<ConsoleWindow> ConsoleWindow::open(bool onStandardOutput) {
+  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (GetConsoleMode(input, &mode) == 0) {
+    return nullptr;
+  }
+  HANDLE screen = onStandardOutput ? GetStdHandle(STD_OUTPUT_HANDLE)
+                                   : CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                 OPEN_EXISTING, 0, nullptr);
+  if (screen == INVALID_HANDLE_VALUE || screen == nullptr) {
+    return nullptr;
+  }
+  return std::make_unique<ConsoleWindow>(input, screen);
+}
 
 ConsoleWindow::ConsoleWindow(void* input, void* output)
     : ConsoleWindow(std::make_unique<ConsoleBackend>(input, output)) {}
 
 ConsoleWindow::ConsoleWindow(std::unique_ptr<ConsoleBackend> backend)
-    : InteractiveWindow(std::move(backend), terminalKeyHelp()),
+    : InteractiveWindow(std::move(backend), aboutKeyHelp(FrontEnd::terminal)),
       console_(static_cast<ConsoleBackend&>(InteractiveWindow::backend())) {}
 
 ConsoleWindow::~ConsoleWindow() {
@@ -21,8 +39,8 @@ ConsoleWindow::~ConsoleWindow() {
   }
 }
 
-void ConsoleWindow::trianglesShown(std::span<const ElementValues> triangles) {
-  showTriangles(triangleValues(triangles));
+void ConsoleWindow::trianglesShown(std::span<const ElementValues> triangles, TextRegion report) {
+  showTriangles(triangleValues(triangles), report);
   lastResult_.keep(grid());
 }
 

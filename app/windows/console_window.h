@@ -4,8 +4,8 @@
 #include <span>
 
 #include "app/dialogue/solution_observer.h"
-#include "app/terminal/last_result.h"
 #include "app/window/interactive_window.h"
+#include "app/window/last_result.h"
 
 namespace solvance {
 
@@ -16,11 +16,17 @@ class ConsoleBackend;
 /// worked out last stays on the console's own screen after X or Ctrl-D.
 class ConsoleWindow final : public InteractiveWindow, public SolutionObserver {
  public:
+  /// A window on the console that standard input reads: drawn on standard
+  /// output when `onStandardOutput`, else on the console's own screen
+  /// (CONOUT$), standard output being a pipe or a file. nullptr when standard
+  /// input is no console, or its screen cannot be opened.
+  static std::unique_ptr<ConsoleWindow> open(bool onStandardOutput);
+
   /// A window on the console of `input` and `output`.
   ConsoleWindow(void* input, void* output);
   ~ConsoleWindow() override;
 
-  void trianglesShown(std::span<const ElementValues> triangles) override;
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
   void trianglesCleared() override;
   void lineRefused() override;
 

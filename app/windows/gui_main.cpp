@@ -1,17 +1,18 @@
 // The entry point of solvance-window.exe, a program of the GUI subsystem:
 // Windows hands over the command line in UTF-16, which the program reads in
-// UTF-8 as on Linux.
+// UTF-8 as on Linux, and hands the factory the Win32 window.
 
 #include <windows.h>
 // After <windows.h>, whose types it uses.
 #include <shellapi.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "app/windows/utf16.h"
-
-int solvanceMain(int argc, char** argv);
+#include "app/windows/win32_window.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   int argc = 0;
@@ -26,5 +27,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     pointers.push_back(argument.data());
   }
   pointers.push_back(nullptr);
-  return solvanceMain(argc, pointers.data());
+  solvance::FrontEnds frontEnds;
+  frontEnds.desktop = [] {
+    auto window = std::make_unique<solvance::Win32Window>();
+    solvance::SolutionObserver* observer = window.get();
+    return solvance::OpenedWindow{std::move(window), observer};
+  };
+  return solvance::runProgram(solvance::Program::desktopWindow, argc, pointers.data(), frontEnds);
 }

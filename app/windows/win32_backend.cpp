@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/desktop/drawing_layout.h"
+#include "app/drawing/drawing_layout.h"
 #include "app/window/keys.h"
 #include "app/window/windows1252.h"
 #include "app/windows/utf16.h"
@@ -254,9 +254,9 @@ SurfaceSize Win32Backend::surface() const {
   return {placement_.rowsShown, TextGrid::columnCount, false};
 }
 
-void Win32Backend::show(const WindowPicture& picture) {
+void Win32Backend::show(WindowPicture picture) {
   const bool statusChanged = picture.statusLineShown != picture_.statusLineShown;
-  picture_ = picture;
+  picture_ = std::move(picture);
   CheckMenuItem(menu_, statusBarCommand, picture_.statusLineShown ? MF_CHECKED : MF_UNCHECKED);
   if (statusChanged) {
     chooseFont();
@@ -605,12 +605,14 @@ void Win32Backend::paintStatusBar(HDC dc) {
 // The About box over the grid's middle, in the grid's colours swapped.
 void Win32Backend::paintAbout(HDC dc) {
   const CellSize cell = placement_.cell;
+  std::vector<std::string> lines = {std::string(picture_.aboutText), ""};
+  lines.insert(lines.end(), picture_.keyHelp.begin(), picture_.keyHelp.end());
   std::size_t widest = 0;
-  for (const std::string& line : picture_.aboutLines) {
+  for (const std::string& line : lines) {
     widest = std::max(widest, line.size());
   }
   const int width = (static_cast<int>(widest) + 4) * cell.width;
-  const int height = (static_cast<int>(picture_.aboutLines.size()) + 2) * cell.height;
+  const int height = (static_cast<int>(lines.size()) + 2) * cell.height;
   const RECT area = gridArea();
   const int left = area.left + std::max<int>(0, (area.right - area.left - width) / 2);
   const int top = area.top + std::max<int>(0, (area.bottom - area.top - height) / 2);
@@ -619,8 +621,8 @@ void Win32Backend::paintAbout(HDC dc) {
   FillRect(dc, &box, brush);
   DeleteObject(brush);
   SetTextColor(dc, colourOf(settings_.background));
-  for (std::size_t i = 0; i < picture_.aboutLines.size(); ++i) {
-    const std::wstring line = wideCells(picture_.aboutLines[i]);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::wstring line = wideCells(lines[i]);
     TextOutW(dc, left + 2 * cell.width, top + static_cast<int>(i + 1) * cell.height, line.c_str(),
              static_cast<int>(line.size()));
   }

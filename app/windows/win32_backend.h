@@ -5,8 +5,8 @@
 #include <deque>
 #include <string>
 
-#include "app/desktop/cell_metrics.h"
-#include "app/desktop/cell_selection.h"
+#include "app/drawing/cell_metrics.h"
+#include "app/window/cell_selection.h"
 #include "app/window/window_backend.h"
 
 namespace solvance {
@@ -29,7 +29,7 @@ class Win32Backend final : public WindowBackend {
 
   void configure(const WindowSettings& settings) override;
   SurfaceSize surface() const override;
-  void show(const WindowPicture& picture) override;
+  void show(WindowPicture picture) override;
   /// Shows the window with the first wait, then runs the thread's messages
   /// until input arrives.
   WindowInput waitForInput() override;

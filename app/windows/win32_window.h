@@ -18,7 +18,7 @@ class Win32Window final : public InteractiveWindow, public SolutionObserver {
   /// std::runtime_error with a one-line reason when Windows cannot make it.
   Win32Window();
 
-  void trianglesShown(std::span<const ElementValues> triangles) override;
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
   void trianglesCleared() override;
 };
 

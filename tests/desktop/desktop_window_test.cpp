@@ -15,18 +15,19 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/desktop/desktop_frame.h"
-#include "app/desktop/drawing_layout.h"
+#include "app/desktop/desktop_main_window.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
 #include "app/dialogue/dialogue.h"
 #include "app/dialogue/session.h"
+#include "app/drawing/drawing_layout.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
 #include "tests/support/golden_files.h"
@@ -55,12 +56,12 @@ class Person {
     // The event loop runs only while the window waits: for a line, or in
     // a box that a step opened (its own timer handles that box). Like a
     // person, wait for the window to have the keyboard before typing.
-    if (window_.frame().statusText() != caption || !window_.frame().isActiveWindow()) {
+    if (window_.mainWindow().statusText() != caption || !window_.mainWindow().isActiveWindow()) {
       return;
     }
     if (steps_.empty()) {
       ranOut_ = true;
-      window_.frame().close();
+      window_.mainWindow().close();
       return;
     }
     const std::function<void()> step = std::move(steps_.front());
@@ -74,7 +75,7 @@ class Person {
   bool ranOut_ = false;
 };
 
-GridWidget& gridOf(DesktopWindow& window) { return window.frame().grid(); }
+GridWidget& gridOf(DesktopWindow& window) { return window.mainWindow().grid(); }
 
 // Lets the toolkit run until `condition` holds (its layout and resizing come
 // later than the action that asks for them); false after five seconds.
@@ -118,7 +119,7 @@ void typeLine(DesktopWindow& window, const std::string& line) {
 }
 
 QAction& action(DesktopWindow& window, const char* name) {
-  QAction* found = window.frame().findChild<QAction*>(QString::fromLatin1(name));
+  QAction* found = window.mainWindow().findChild<QAction*>(QString::fromLatin1(name));
   EXPECT_NE(found, nullptr) << name;
   return *found;
 }
@@ -162,7 +163,7 @@ QPoint pointOfCell(GridWidget& grid, int row, int column) {
 
 std::string clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 
-DrawingPanel& panelOf(DesktopWindow& window) { return window.frame().drawing(); }
+DrawingPanel& panelOf(DesktopWindow& window) { return window.mainWindow().drawing(); }
 
 // The panel's width beside the grid as it stands, in logical pixels.
 int expectedPanelWidth(DesktopWindow& window) {
@@ -206,10 +207,10 @@ int strayPixelsOutside(const QImage& image, const QRectF& area, const QColor& co
 
 // A grab of the whole window for people to look at, left in the build folder.
 void keepScreenshot(DesktopWindow& window, const std::string& name) {
-  const qreal ratio = window.frame().devicePixelRatioF();
+  const qreal ratio = window.mainWindow().devicePixelRatioF();
   const std::filesystem::path path = std::filesystem::path(SOLVANCE_SCREENSHOT_FOLDER) /
                                      (name + "-x" + std::to_string(std::lround(ratio)) + ".png");
-  EXPECT_TRUE(window.frame().grab().save(QString::fromStdString(path.string()))) << path;
+  EXPECT_TRUE(window.mainWindow().grab().save(QString::fromStdString(path.string()))) << path;
 }
 
 TEST(DesktopWindow, ShowsEveryScreenOfTheGoldenSessionsAsTheInMemoryGrid) {
@@ -246,7 +247,7 @@ TEST(DesktopWindow, ShowsEveryScreenOfTheGoldenSessionsAsTheInMemoryGrid) {
 TEST(DesktopWindow, AppliesTheSettings) {
   DesktopWindow window;
   window.configure(settings);
-  DesktopFrame& frame = window.frame();
+  DesktopMainWindow& frame = window.mainWindow();
   EXPECT_EQ(frame.windowTitle(), caption);
   EXPECT_EQ(frame.statusText(), "Solvance") << "while the dialogue works";
   EXPECT_FALSE(frame.isVisible()) << "shown with the first prompt";
@@ -462,7 +463,7 @@ TEST(DesktopWindow, ShowsTheAboutBoxWithF1AndTheHelpMenu) {
 TEST(DesktopWindow, ShowsAndHidesTheStatusBarWithF2AndTheViewMenu) {
   DesktopWindow window;
   window.configure(settings);
-  DesktopFrame& frame = window.frame();
+  DesktopMainWindow& frame = window.mainWindow();
   const Person person(
       window, {[&] {
         const int rowsWithout = gridOf(window).placement().rowsShown;
@@ -482,7 +483,7 @@ TEST(DesktopWindow, ShowsAndHidesTheStatusBarWithF2AndTheViewMenu) {
 TEST(DesktopWindow, ZoomsByResizingTheWindow) {
   DesktopWindow window;
   window.configure(settings);
-  DesktopFrame& frame = window.frame();
+  DesktopMainWindow& frame = window.mainWindow();
   const Person person(window, {[&] {
                         GridWidget& grid = gridOf(window);
                         const GridPlacement before = grid.placement();
@@ -510,10 +511,79 @@ TEST(DesktopWindow, ZoomsByResizingTheWindow) {
   EXPECT_EQ(window.readLine(), "");
 }
 
+// True when the grid's 80 columns fit the grid widget's width.
+bool everyColumnFits(GridWidget& grid) {
+  const int deviceWidth = static_cast<int>(std::floor(grid.width() * grid.devicePixelRatioF()));
+  const GridPlacement placement = grid.placement();
+  return placement.left + placement.cell.width * TextGrid::columnCount <= deviceWidth;
+}
+
+TEST(DesktopWindow, ShowsEveryColumnAtTheSmallestZoom) {
+  DesktopWindow window;
+  window.configure(settings);
+  DesktopMainWindow& frame = window.mainWindow();
+  const Person person(window, {[&] {
+                        GridWidget& grid = gridOf(window);
+                        for (int i = 0; i < 30; ++i) {
+                          press(window, Qt::Key_Minus, Qt::ControlModifier);
+                          QApplication::processEvents();
+                          SCOPED_TRACE(testing::Message() << "zoomed out " << i + 1 << " times");
+                          EXPECT_TRUE(everyColumnFits(grid)) << grid.width();
+                        }
+                        EXPECT_LT(frame.width(), 570) << "zoomed out at all";
+                        // Nor when the person makes the window smaller by hand.
+                        frame.resize(100, 100);
+                        QApplication::processEvents();
+                        EXPECT_TRUE(everyColumnFits(grid)) << grid.width();
+                        press(window, Qt::Key_Return);
+                      }});
+  EXPECT_EQ(window.readLine(), "");
+}
+
+TEST(DesktopWindow, StaysOnTheScreensAvailableArea) {
+  struct Case {
+    const char* name;
+    std::vector<Stroke> strokes;
+  };
+  const Stroke zoomIn(Qt::Key_Equal, Qt::ControlModifier);
+  const Stroke drawing(Qt::Key_F3);
+  std::vector<Stroke> zoomThenDrawing(12, zoomIn);
+  zoomThenDrawing.push_back(drawing);
+  std::vector<Stroke> drawingThenZoom{drawing};
+  drawingThenZoom.insert(drawingThenZoom.end(), 12, zoomIn);
+  const Case cases[] = {
+      {"the drawing shown", {drawing}},
+      {"zoomed in as far as it goes, then the drawing", zoomThenDrawing},
+      {"the drawing, then zoomed in as far as it goes", drawingThenZoom},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesktopWindow window;
+    window.configure(settings);
+    DesktopMainWindow& frame = window.mainWindow();
+    const Person person(window, {[&] {
+                          for (const Stroke& stroke : c.strokes) {
+                            press(window, stroke.key, stroke.modifiers);
+                            QApplication::processEvents();
+                            const QRect room = frame.screen()->availableGeometry();
+                            EXPECT_TRUE(room.contains(frame.frameGeometry()))
+                                << "window " << frame.frameGeometry().x() << ","
+                                << frame.frameGeometry().y() << " " << frame.frameGeometry().width()
+                                << "x" << frame.frameGeometry().height() << " on " << room.width()
+                                << "x" << room.height();
+                            EXPECT_TRUE(everyColumnFits(gridOf(window)));
+                          }
+                          EXPECT_TRUE(panelOf(window).isVisible());
+                          press(window, Qt::Key_Return);
+                        }});
+    EXPECT_EQ(window.readLine(), "");
+  }
+}
+
 TEST(DesktopWindow, WidensForTheDrawingPanelAndNarrowsBack) {
   DesktopWindow window;
   window.configure(settings);
-  DesktopFrame& frame = window.frame();
+  DesktopMainWindow& frame = window.mainWindow();
   const Person person(
       window, {[&] {
         GridWidget& grid = gridOf(window);
@@ -646,7 +716,7 @@ TEST(DesktopWindow, EndsTheProgramWithStatusZero) {
     std::function<void(DesktopWindow&)> end;
   };
   const Case cases[] = {
-      {"the close button", [](DesktopWindow& window) { window.frame().close(); }},
+      {"the close button", [](DesktopWindow& window) { window.mainWindow().close(); }},
       {"File > Exit", [](DesktopWindow& window) { action(window, "exitAction").trigger(); }},
       {"Ctrl+Q", [](DesktopWindow& window) { press(window, Qt::Key_Q, Qt::ControlModifier); }},
       {"Ctrl+D on an empty line",
@@ -659,7 +729,7 @@ TEST(DesktopWindow, EndsTheProgramWithStatusZero) {
     const Person person(window, {[&] { typeLine(window, "3"); }, [&] { c.end(window); }});
     EXPECT_EQ(runSession(window), 0);
     EXPECT_FALSE(person.ranOutOfSteps());
-    EXPECT_FALSE(window.frame().isVisible()) << "the window closes at once";
+    EXPECT_FALSE(window.mainWindow().isVisible()) << "the window closes at once";
   }
 }
 

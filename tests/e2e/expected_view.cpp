@@ -19,7 +19,7 @@ constexpr int pictureLeft = 82;
 // Remembers the triangles the window shows last.
 class LastTriangles final : public SolutionObserver {
  public:
-  void trianglesShown(std::span<const ElementValues> triangles) override {
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion) override {
     triangles_.assign(triangles.begin(), triangles.end());
   }
   void trianglesCleared() override { triangles_.clear(); }

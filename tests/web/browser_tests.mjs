@@ -18,8 +18,8 @@ try {
 } catch {
   skip('puppeteer-core is not installed (npm ci --prefix tests/web)');
 }
-requireFiles(['index.html', 'solvance.js', 'solvance.wasm', 'solvance.html'].map(
-  (file) => path.join(buildFolder, file)), 'cmake --workflow --preset web builds it');
+requireFiles(['page/index.html', 'page/solvance.js', 'page/solvance.wasm', 'single/solvance.html']
+  .map((file) => path.join(buildFolder, file)), 'cmake --workflow --preset web builds it');
 requireFiles([expectedScreen], 'the test preset builds it');
 
 const tests = path.join(path.dirname(fileURLToPath(import.meta.url)), 'page.test.mjs');

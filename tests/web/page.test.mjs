@@ -6,6 +6,7 @@
 // SOLVANCE_EXPECTED_SCREEN (the native helper).
 
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -16,6 +17,9 @@ import { launchChromium, screenText, typeLines, untilWaiting } from './browser_s
 import { serveFolder } from './static_server.mjs';
 
 const buildFolder = process.env.SOLVANCE_WEB_BUILD;
+// What is deployed: the page's folder, and the single file in a folder of its own.
+const pageFolder = path.join(buildFolder, 'page');
+const singleFolder = path.join(buildFolder, 'single');
 const expectedScreenHelper = process.env.SOLVANCE_EXPECTED_SCREEN;
 const sessionsFolder = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'sessions');
 const shownRows = 26;
@@ -24,7 +28,7 @@ let server;
 let chromium;
 
 before(async () => {
-  server = await serveFolder(buildFolder);
+  server = await serveFolder(pageFolder);
   chromium = await launchChromium();
 });
 
@@ -190,7 +194,15 @@ test('F1 shows the About box until the next key, F2 the status line', async () =
   await page.keyboard.press('F1');
   await untilWaiting(page);
   assert.equal(await shown('#about'), true);
-  assert.match(await page.$eval('#about', (about) => about.textContent), /SOLVANCE V1\.4/);
+  // The program's text, then the keys the page has, one paragraph, and how to close the box.
+  assert.deepEqual(await page.$$eval('#about p', (ps) => ps.map((p) => p.textContent)), [
+    'SOLVANCE V1.4',
+    'Type a value after each prompt and press Enter; Enter alone leaves it unknown, X ends ' +
+      'the program. Left, Right, Home, End, Backspace and Delete edit the line; Up and Down ' +
+      'bring back lines typed before. A pasted line fills a prompt. F2 shows or hides the ' +
+      'status line.',
+    'Press any key to return.',
+  ]);
   await page.keyboard.type('7');  // closes the box and is not typed
   await untilWaiting(page);
   assert.equal(await shown('#about'), false);
@@ -227,16 +239,16 @@ test('X ends the session, and "Start again" begins a new one', async () => {
 });
 
 test('the single file works opened from file://; the folder\'s page points to it', async () => {
-  const page = await openPage(pathToFileURL(path.join(buildFolder, 'solvance.html')).href);
+  const page = await openPage(pathToFileURL(path.join(singleFolder, 'solvance.html')).href);
   await typeLines(page, ['3', '4', '5']);
   assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
   await closePage(page);
 
   // A browser will not fetch solvance.wasm from a file: the page says what to do.
   const folderPage = await chromium.browser.newPage();
-  await folderPage.goto(pathToFileURL(path.join(buildFolder, 'index.html')).href);
+  await folderPage.goto(pathToFileURL(path.join(pageFolder, 'index.html')).href);
   await folderPage.waitForFunction(() => document.body.dataset.state === 'failed');
-  assert.match(await screenText(folderPage), /open solvance\.html, the page as a single file/);
+  assert.match(await screenText(folderPage), /open \.\.\/single\/solvance\.html, the page in one file/);
   await folderPage.close();
 });
 
@@ -255,6 +267,226 @@ test('the page is usable at a desktop size and at a phone\'s width', async () =>
     const cellHeight = cursor.bottom - cursor.top;
     assert.ok(cellHeight >= 10, `${name}: rows at least 10 px high, not ${cellHeight}`);
     await page.screenshot({ path: path.join(buildFolder, `page-${name}.png`), fullPage: true });
+    await closePage(page);
+  }
+});
+
+/// What the page's drawing shows: whether it is shown, its labels, its lines,
+/// and where it stands against the screen.
+async function drawingShown(page) {
+  return page.evaluate(() => {
+    const drawing = document.getElementById('drawing');
+    const box = (element) => element.getBoundingClientRect().toJSON();
+    return {
+      hidden: drawing.hasAttribute('hidden'),
+      labels: Array.from(drawing.querySelectorAll('text'), (text) => text.textContent),
+      lines: drawing.querySelectorAll('line').length,
+      dashed: drawing.querySelectorAll('line[stroke-dasharray]').length,
+      drawing: box(drawing),
+      window: box(document.getElementById('window')),
+      labelsInside: Array.from(drawing.querySelectorAll('text')).every((text) => {
+        const outer = box(drawing);
+        const inner = box(text);
+        return inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5 &&
+          inner.top >= outer.top - 0.5 && inner.bottom <= outer.bottom + 0.5;
+      }),
+    };
+  });
+}
+
+test('the solved triangles are drawn beside the screen, and a message clears them', async () => {
+  const page = await openPage(server.url, { width: 1280, height: 800 });
+  assert.equal((await drawingShown(page)).hidden, true, 'nothing drawn before a report');
+
+  await typeLines(page, ['5', '8', '', '30']);
+  const pair = await drawingShown(page);
+  assert.equal(pair.hidden, false);
+  assert.deepEqual(pair.labels,
+    ['C', 'A', 'B1', 'B2', '9.9282 ft', '8.0000 ft', '5.0000 ft', '5.0000 ft', '3.9282 ft']);
+  assert.ok(pair.dashed > 0, 'the second triangle\'s own sides dashed');
+  assert.ok(pair.labelsInside, 'every label inside the drawing');
+  // Beside the screen, right of it, and as tall as it.
+  assert.ok(pair.drawing.left >= pair.window.right, 'right of the screen');
+  assert.ok(Math.abs(pair.drawing.top - pair.window.top) <= 1, 'level with the screen');
+  assert.ok(Math.abs(pair.drawing.bottom - pair.window.bottom) <= 2, 'as tall as the screen');
+  assert.ok(pair.drawing.right <= 1280, 'on the page');
+  // The screen's text is what it would be without the drawing.
+  assert.equal(await screenText(page), expectedScreen(['5', '8', '', '30']));
+  await page.screenshot({ path: path.join(buildFolder, 'page-drawing-wide.png') });
+
+  // The drawing stays while the next pass is typed, and goes with a message.
+  await typeLines(page, ['1', '1']);
+  assert.deepEqual((await drawingShown(page)).labels, pair.labels);
+  await typeLines(page, ['5']);
+  const cleared = await drawingShown(page);
+  assert.equal(cleared.hidden, true);
+  assert.deepEqual(cleared.labels, []);
+  assert.equal(await screenText(page), expectedScreen(['5', '8', '', '30', '1', '1', '5']));
+
+  await typeLines(page, ['3', '4', '5']);
+  assert.deepEqual((await drawingShown(page)).labels,
+    ['B', 'C', 'A', '5.0000 ft', '3.0000 ft', '4.0000 ft']);
+  await closePage(page);
+});
+
+test('on a phone the drawing stands below the screen, as wide as the page allows', async () => {
+  const viewport = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const page = await openPage(server.url, viewport);
+  await typeLines(page, ['3', '4', '5']);
+  const shown = await drawingShown(page);
+  assert.equal(shown.hidden, false);
+  assert.deepEqual(shown.labels, ['B', 'C', 'A', '5.0000 ft', '3.0000 ft', '4.0000 ft']);
+  assert.ok(shown.drawing.top >= shown.window.bottom, 'below the screen');
+  assert.ok(shown.drawing.left >= 0 && shown.drawing.right <= viewport.width, 'across the page');
+  assert.ok(shown.drawing.height >= 100, `tall enough to read, not ${shown.drawing.height}`);
+  assert.ok(shown.labelsInside, 'every label inside the drawing');
+  assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
+  await page.screenshot({ path: path.join(buildFolder, 'page-drawing-phone.png'), fullPage: true });
+  await closePage(page);
+});
+
+test('the page\'s folder holds what the page loads, keeps offline and the licences', async () => {
+  // index.html holds the style sheet and page.js.
+  const loaded = ['index.html', 'solvance.js', 'solvance.wasm'];
+  const offline = ['icon-192.png', 'icon-512.png', 'icon.svg', 'manifest.webmanifest', 'sw.js'];
+  const licences = ['LICENSE.txt', 'glibc-COPYING.LIB.txt'];
+  assert.deepEqual(fs.readdirSync(pageFolder).sort(), [...loaded, ...offline, ...licences].sort());
+  assert.deepEqual(fs.readdirSync(singleFolder).sort(), [...licences, 'solvance.html'].sort());
+
+  // The page asks for its own files up to its first prompt, and for nothing
+  // that is not in the folder.
+  const page = await chromium.browser.newPage();
+  const requested = new Set();
+  page.on('request', (request) => {
+    const url = new URL(request.url());
+    if (url.origin === new URL(server.url).origin) {
+      requested.add(url.pathname === '/' ? 'index.html' : url.pathname.slice(1));
+    }
+  });
+  await page.goto(server.url);
+  await untilWaiting(page);
+  await page.close();
+  for (const file of loaded) {
+    assert.ok(requested.has(file), `${file} loaded`);
+  }
+  for (const file of requested) {
+    assert.ok(loaded.includes(file) || offline.includes(file), `${file} is in the folder`);
+  }
+});
+
+/// The files the service worker keeps and its cache's name, as the build wrote them.
+function serviceWorkerOfTheBuild() {
+  const worker = fs.readFileSync(path.join(pageFolder, 'sw.js'), 'utf8');
+  const files = [...worker.match(/const files = \[(.*)\];/)[1].matchAll(/'([^']*)'/g)]
+    .map((match) => match[1]);
+  return { worker, files, cacheName: worker.match(/const cacheName = '([^']*)'/)[1] };
+}
+
+test('after one visit the page opens and solves with no network', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(server.url);
+  await untilWaiting(page);
+  // The worker is installed once its cache holds every file of this build.
+  const { files, cacheName } = serviceWorkerOfTheBuild();
+  const cached = await page.evaluate(async (name) => {
+    await navigator.serviceWorker.ready;
+    const cache = await caches.open(name);
+    return { names: await caches.keys(),
+      files: (await cache.keys()).map((request) => new URL(request.url).pathname) };
+  }, cacheName);
+  assert.deepEqual(cached.names, [cacheName]);
+  assert.deepEqual(cached.files.sort(), files.map((file) => (file === './' ? '/' : `/${file}`)).sort());
+
+  await page.setOfflineMode(true);
+  await page.reload();
+  await untilWaiting(page);
+  assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+  await typeLines(page, ['3', '4', '5']);
+  assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a new build is a new worker with a new cache, which waits for the old pages to close', () => {
+  const { worker, files, cacheName } = serviceWorkerOfTheBuild();
+  // Its version is a hash of every file it keeps, so any change to one makes a new worker.
+  const hashes = files.filter((file) => file !== './').map((file) =>
+    `${file} ${crypto.createHash('sha256').update(fs.readFileSync(path.join(pageFolder, file))).digest('hex')}\n`);
+  const version = crypto.createHash('sha256').update(hashes.join('')).digest('hex').slice(0, 16);
+  assert.equal(cacheName, `solvance-${version}`);
+  assert.deepEqual(files.filter((file) => file !== './').sort(),
+    fs.readdirSync(pageFolder).filter((file) => !/^(LICENSE|glibc-COPYING|sw\.js)/.test(file)).sort());
+  // Never a mix of two builds: no taking over pages the old worker serves.
+  assert.doesNotMatch(worker, /skipWaiting|clients\.claim/);
+});
+
+test('a heading and three lines outside the screen say what Solvance is and how to type', async () => {
+  const page = await openPage(server.url, { width: 1280, height: 800 });
+  const intro = await page.evaluate(() => {
+    const header = document.getElementById('intro');
+    const box = header.getBoundingClientRect();
+    return {
+      heading: header.querySelector('h1').textContent,
+      lines: Array.from(header.querySelectorAll('li'), (item) => item.textContent.replace(/\s+/g, ' ')),
+      inWindow: document.getElementById('window').contains(header),
+      above: box.bottom <= document.getElementById('window').getBoundingClientRect().top,
+      title: document.title,
+    };
+  });
+  assert.equal(intro.heading, 'Solvance');
+  assert.equal(intro.lines.length, 3);
+  assert.match(intro.lines[0], /12,6 is 12 feet 6 inches .* 12 degrees 6 minutes/);
+  assert.match(intro.lines[1], /Enter alone/);
+  assert.match(intro.lines[2], /Type X/);
+  assert.equal(intro.inWindow, false, 'outside the blue screen');
+  assert.equal(intro.above, true, 'above it');
+  // The caption stays the title, as the window's caption.
+  assert.equal(intro.title, 'Enter argument values (hit Enter if unknown, enter X to exit)');
+  await closePage(page);
+});
+
+test('on a phone: text of 12 px or more, the cursor\'s column in view, hints, tap to type', async () => {
+  const sizes = [
+    { name: 'portrait', portrait: true, viewport: { width: 390, height: 844 } },
+    { name: 'landscape', portrait: false, viewport: { width: 844, height: 390 } },
+    // So narrow that the answer's columns lie beyond the right edge.
+    { name: 'narrow portrait', portrait: true, viewport: { width: 320, height: 640 }, scrolls: true },
+  ];
+  for (const { name, portrait, viewport, scrolls = false } of sizes) {
+    const page = await openPage(server.url,
+      { ...viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const shown = (selector) => page.$eval(selector, (element) => element.offsetParent !== null);
+    const fontSize = (selector) =>
+      page.$eval(selector, (element) => parseFloat(getComputedStyle(element).fontSize));
+    assert.ok(await fontSize('#screen') >= 12, `${name}: screen text of 12 px or more`);
+    assert.ok(await fontSize('#keyboard') >= 16, `${name}: no zoom when the input takes the focus`);
+    assert.equal(await shown('#tap-hint'), true, `${name}: says to tap`);
+    assert.equal(await shown('#turn-hint'), portrait, `${name}: says to turn the phone`);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= viewport.width,
+      `${name}: the page itself never scrolls sideways`);
+
+    await page.evaluate(() => document.activeElement.blur());
+    await page.tap('#screen');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'keyboard',
+      `${name}: a tap gives the keyboard`);
+
+    // A long answer takes the cursor right: the screen scrolls to keep it in view.
+    await page.keyboard.type('1234567890123456789');
+    const view = await page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect().toJSON();
+      return { cursor: box(document.querySelector('#screen .cursor')),
+        window: box(document.getElementById('window')),
+        scrolled: document.getElementById('window').scrollLeft };
+    });
+    if (scrolls) {
+      assert.ok(view.scrolled > 0, `${name}: scrolled sideways`);
+    }
+    assert.ok(view.cursor.left >= view.window.left && view.cursor.right <= view.window.right,
+      `${name}: cursor ${view.cursor.left}-${view.cursor.right} in ${view.window.left}-${view.window.right}`);
+    await page.screenshot({ path: path.join(buildFolder, `page-phone-${name}.png`) });
     await closePage(page);
   }
 });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dialogue/session.h"
+#include "app/web/web_drawing.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
@@ -29,8 +30,16 @@ class ScriptedPage final : public WebPage {
   explicit ScriptedPage(std::vector<std::vector<PageEvent>> batches)
       : batches_(batches.begin(), batches.end()) {}
 
-  void configure(const WindowSettings& settings) override { settings_ = settings; }
-  void show(const PageFrame& frame) override { frames.push_back(frame); }
+  void configure(const WindowSettings& settings, const std::vector<std::string>& help) override {
+    settings_ = settings;
+    keyHelp = help;
+  }
+  void show(const PageScreen& frame) override { screens.push_back(frame); }
+  void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) override {
+    drawings.push_back(drawing);
+    spaces.push_back(space);
+    drawnAfterFrame.push_back(screens.size());
+  }
   std::optional<PageEvent> takeEvent() override {
     if (waiting_.empty()) {
       return std::nullopt;
@@ -47,7 +56,11 @@ class ScriptedPage final : public WebPage {
     batches_.pop_front();
   }
 
-  std::vector<PageFrame> frames;  ///< every frame shown, in order
+  std::vector<PageScreen> screens;                    ///< every frame shown, in order
+  std::vector<std::optional<PanelDrawing>> drawings;  ///< every drawing shown, in order
+  std::vector<std::string> keyHelp;                   ///< what the About box says of the keys
+  std::vector<PanelSpace> spaces;                     ///< the space of each drawing
+  std::vector<std::size_t> drawnAfterFrame;           ///< how many frames came before each drawing
 
  private:
   WindowSettings settings_;
@@ -57,7 +70,7 @@ class ScriptedPage final : public WebPage {
 
 /// A frame's rows as TextGrid::screen gives them: trailing blanks removed,
 /// each followed by a line end.
-std::string screenOf(const PageFrame& frame) {
+std::string screenOf(const PageScreen& frame) {
   std::string screen;
   for (const std::string& row : frame.rows) {
     screen.append(row.substr(0, row.find_last_not_of(' ') + 1)).push_back('\n');
@@ -92,7 +105,7 @@ std::vector<std::vector<PageEvent>> typed(const std::vector<std::u32string>& lin
 std::string gridScreenAfter(const std::vector<std::string>& lines) {
   TextGrid grid(lines);
   EXPECT_EQ(runSession(grid), 0);
-  PageFrame rows;
+  PageScreen rows;
   for (int row = 1; row <= WebWindow::shownRowCount; ++row) {
     rows.rows.push_back(cellsToUtf8(grid.row(row)));
   }
@@ -104,8 +117,8 @@ TEST(WebWindow, ShowsTheScreenOfTheInMemoryWindow) {
   WebWindow window(page);
   EXPECT_EQ(runSession(window), 0);
 
-  ASSERT_FALSE(page.frames.empty());
-  const PageFrame& last = page.frames.back();
+  ASSERT_FALSE(page.screens.empty());
+  const PageScreen& last = page.screens.back();
   EXPECT_EQ(screenOf(last), gridScreenAfter({"5", "8", "", "30", "3", "4", "5", "abc"}));
   ASSERT_EQ(last.rows.size(), static_cast<std::size_t>(WebWindow::shownRowCount));
   for (const std::string& row : last.rows) {
@@ -151,7 +164,7 @@ TEST(WebWindow, EditsTheLineWithTheNamedKeys) {
     EXPECT_EQ(window.readLine(), c.line);
     // Echoed and ended as the in-memory window does.
     EXPECT_EQ(window.getTextPosition(), (TextPosition{2, 1}));
-    EXPECT_EQ(screenOf(window.frame()).substr(0, 27 + c.line.size() + 1),
+    EXPECT_EQ(screenOf(window.screen()).substr(0, 27 + c.line.size() + 1),
               std::string(27, ' ') + c.line + "\n");
   }
 }
@@ -161,13 +174,13 @@ TEST(WebWindow, ShowsTheLineBeingTypedWithTheCursorInIt) {
   WebWindow window(page);
   window.setTextPosition({21, 28});
   window.readLine();
-  ASSERT_EQ(page.frames.size(), 2u);
-  const PageFrame& typing = page.frames[1];
+  ASSERT_EQ(page.screens.size(), 2u);
+  const PageScreen& typing = page.screens[1];
   EXPECT_EQ(typing.rows[20].substr(27, 3), "12 ");
   EXPECT_EQ(typing.cursorRow, 20);
   EXPECT_EQ(typing.cursorColumn, 28);
   // The grid itself holds the line only once it is entered.
-  EXPECT_EQ(window.frame().cursorRow, -1);
+  EXPECT_EQ(window.screen().cursorRow, -1);
 }
 
 TEST(WebWindow, TypesAPasteLineByLineIntoTheFollowingPrompts) {
@@ -179,7 +192,7 @@ TEST(WebWindow, TypesAPasteLineByLineIntoTheFollowingPrompts) {
   EXPECT_EQ(window.readLine(), "5");
   // One frame before the paste, one while "5" waits for its Enter: the lines
   // in between cost none.
-  EXPECT_EQ(page.frames.size(), 2u);
+  EXPECT_EQ(page.screens.size(), 2u);
 }
 
 TEST(WebWindow, TakesEventsAlreadyWaitingWithoutAFrame) {
@@ -187,7 +200,7 @@ TEST(WebWindow, TakesEventsAlreadyWaitingWithoutAFrame) {
   WebWindow window(page);
   EXPECT_EQ(window.readLine(), "12");
   EXPECT_EQ(window.readLine(), "3");
-  EXPECT_EQ(page.frames.size(), 1u);
+  EXPECT_EQ(page.screens.size(), 1u);
 }
 
 TEST(WebWindow, RecallsEarlierLinesWithUpAndDown) {
@@ -206,11 +219,11 @@ TEST(WebWindow, ShowsTheAboutBoxUntilTheNextEventWhichDoesNothingElse) {
   ScriptedPage page({{text(U"1"), key(U"F1")}, {text(U"9\n8")}, {text(U"2"), key(U"Enter")}});
   WebWindow window(page);
   EXPECT_EQ(window.readLine(), "12");
-  ASSERT_EQ(page.frames.size(), 3u);
-  EXPECT_FALSE(page.frames[0].aboutShown);
-  EXPECT_TRUE(page.frames[1].aboutShown);
-  EXPECT_EQ(page.frames[1].cursorRow, -1);  // no cursor over the box
-  EXPECT_FALSE(page.frames[2].aboutShown);
+  ASSERT_EQ(page.screens.size(), 3u);
+  EXPECT_FALSE(page.screens[0].aboutShown);
+  EXPECT_TRUE(page.screens[1].aboutShown);
+  EXPECT_EQ(page.screens[1].cursorRow, -1);  // no cursor over the box
+  EXPECT_FALSE(page.screens[2].aboutShown);
 }
 
 TEST(WebWindow, TogglesTheStatusLineWhichShowsWhatTheWindowDoes) {
@@ -220,13 +233,13 @@ TEST(WebWindow, TogglesTheStatusLineWhichShowsWhatTheWindowDoes) {
   ScriptedPage page({{key(U"F2")}, {key(U"F2")}, {key(U"Enter")}});
   WebWindow window(page);
   window.configure(settings);
-  EXPECT_EQ(window.frame().statusLine, "Solvance");
+  EXPECT_EQ(window.screen().statusLine, "Solvance");
   window.readLine();
-  ASSERT_EQ(page.frames.size(), 3u);
-  EXPECT_FALSE(page.frames[0].statusLineShown);
-  EXPECT_TRUE(page.frames[1].statusLineShown);
-  EXPECT_EQ(page.frames[1].statusLine, " Enter argument values");
-  EXPECT_FALSE(page.frames[2].statusLineShown);
+  ASSERT_EQ(page.screens.size(), 3u);
+  EXPECT_FALSE(page.screens[0].statusLineShown);
+  EXPECT_TRUE(page.screens[1].statusLineShown);
+  EXPECT_EQ(page.screens[1].statusLine, " Enter argument values");
+  EXPECT_FALSE(page.screens[2].statusLineShown);
 }
 
 TEST(WebWindow, EndsTheProgramOnCtrlDInAnEmptyLineOnly) {
@@ -247,13 +260,99 @@ TEST(WebWindow, FollowsACursorBelowTheRowsShown) {
   window.setTextPosition({40, 1});
   window.writeText("prompt ");
   window.readLine();
-  ASSERT_EQ(page.frames.size(), 1u);
-  const PageFrame& frame = page.frames[0];
+  ASSERT_EQ(page.screens.size(), 1u);
+  const PageScreen& frame = page.screens[0];
   ASSERT_EQ(frame.rows.size(), static_cast<std::size_t>(WebWindow::shownRowCount));
   EXPECT_EQ(frame.rows[0].substr(0, 7), "message");  // the message rows stay in view
   EXPECT_EQ(frame.rows.back().substr(0, 7), "prompt ");
   EXPECT_EQ(frame.cursorRow, WebWindow::shownRowCount - 1);
   EXPECT_EQ(frame.cursorColumn, 7);
+}
+
+}  // namespace
+}  // namespace solvance
+
+namespace solvance {
+namespace {
+
+std::vector<std::string> labelTexts(const PanelDrawing& drawing) {
+  std::vector<std::string> texts;
+  for (const PanelLabel& label : drawing.labels) {
+    texts.push_back(label.text);
+  }
+  return texts;
+}
+
+TEST(WebDrawing, HandsThePageTheTrianglesShownAndNothingAfterAMessage) {
+  ScriptedPage page(typed({U"5", U"8", U"", U"30", U"1", U"1", U"5", U"3", U"4", U"5"}));
+  WebWindow window(page);
+  WebDrawing drawing(page);
+  EXPECT_EQ(runSession(window, &drawing), 0);
+
+  ASSERT_EQ(page.drawings.size(), 3u) << "one drawing per finished pass";
+  ASSERT_TRUE(page.drawings[0]);
+  EXPECT_EQ(page.drawings[0]->vertices.size(), 2u) << "the pair of the ambiguous case";
+  EXPECT_EQ(labelTexts(*page.drawings[0]),
+            (std::vector<std::string>{"C", "A", "B1", "B2", "9.9282 ft", "8.0000 ft", "5.0000 ft",
+                                      "5.0000 ft", "3.9282 ft"}));
+  EXPECT_FALSE(page.drawings[1]) << "no triangle possible for 1, 1, 5";
+  ASSERT_TRUE(page.drawings[2]);
+  EXPECT_EQ(labelTexts(*page.drawings[2]),
+            (std::vector<std::string>{"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}));
+  // Each drawing reaches the page before the frame that shows its pass's
+  // outcome, so that the browser paints the two together.
+  EXPECT_EQ(page.drawnAfterFrame[0], 4u);
+}
+
+TEST(WebDrawing, LaysTheDrawingOutLevelWithTheReportInsideThePicture) {
+  ScriptedPage page(typed({U"100", U"100", U"0.5"}));
+  WebWindow window(page);
+  WebDrawing drawing(page);
+  EXPECT_EQ(runSession(window, &drawing), 0);
+  ASSERT_EQ(page.drawings.size(), 1u);
+  ASSERT_TRUE(page.drawings[0]);
+  const PanelSpace& space = page.spaces[0];
+  // 40 cells of the screen font across, the 26 rows shown down; the report's
+  // first row is row 4.
+  EXPECT_DOUBLE_EQ(space.width, 40 * WebPicture::font.advance);
+  EXPECT_DOUBLE_EQ(space.height, 26 * WebPicture::rowHeight);
+  EXPECT_DOUBLE_EQ(space.top, 3 * WebPicture::rowHeight);
+  const PanelBox box = page.drawings[0]->bounds();
+  EXPECT_GE(box.top, space.top);
+  EXPECT_GE(box.left, 0.0);
+  EXPECT_LE(box.right(), space.width);
+  EXPECT_LE(box.bottom(), space.height);
+}
+
+}  // namespace
+}  // namespace solvance
+
+namespace solvance {
+namespace {
+
+TEST(FlattenDrawing, LaysTheDrawingOutAsThePageScriptReadsIt) {
+  PanelDrawing drawing;
+  drawing.lines.push_back({{1.0, 2.5}, {3.125, 4.0}, LineStyle::solid});
+  drawing.lines.push_back({{5.0, 6.0}, {7.0, 8.0}, LineStyle::dotted});
+  PanelLabel label;
+  label.text = "B1";
+  label.box = {1.0, 20.0, 10.0, 10.0};
+  label.baseline = 28.0;
+  drawing.labels.push_back(label);
+  label.text = "9.9282 ft";
+  label.box = {30.0, 40.0, 45.0, 10.0};
+  label.baseline = 48.0;
+  drawing.labels.push_back(label);
+  drawing.lineWidth = 1.5;
+  const FlatDrawing flat = flattenDrawing(drawing, {100.0, 200.0, 60.0});
+  EXPECT_EQ(flat.numbers,
+            (std::vector<double>{100, 200, 60,    1.5,         // the space and the line width
+                                 1,   20,  74,    30,          // the bounds, of the labels alone
+                                 2,                            // two lines
+                                 1,   2.5, 3.125, 4,   0,      // solid
+                                 5,   6,   7,     8,   1,      // dashed
+                                 2,   1,   28,    30,  48}));  // two labels
+  EXPECT_EQ(flat.labels, "B1\n9.9282 ft\n");
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "app/stream/quiet_stream_window.h"
+
+#include "app/window/program_end.h"
+#include "app/window/windows1252.h"
+
+namespace solvance {
+
+std::string QuietStreamWindow::readLine() {
+  if (!std::getline(in_, rawLine_)) {
+    throw ProgramEnd{0};
+  }
+  if (!rawLine_.empty() && rawLine_.back() == '\r') {
+    rawLine_.pop_back();
+  }
+  return utf8ToCells(rawLine_);
+}
+
+void QuietStreamWindow::endProgram() { throw ProgramEnd{0}; }
+
+}  // namespace solvance

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/dialogue/solution_observer.h"
+#include "app/drawing/drawing_layout.h"
+#include "app/web/web_page.h"
+
+namespace solvance {
+
+/// The picture the web page draws the triangles in, in its own units: one
+/// unit a CSS pixel of a 16-pixel screen font, so that the picture, scaled
+/// to the screen's height, writes its labels as large as the screen's text.
+/// It is as tall as the rows the page shows and as wide as 40 of its cells.
+struct WebPicture {
+  static constexpr double fontSize = 16.0;
+  static constexpr double rowHeight = 1.25 * fontSize;  ///< as the page's style sheet sets it
+  /// The screen font's measures at fontSize: DejaVu Sans Mono's proportions.
+  static constexpr FontMeasures font{0.6021 * fontSize, 0.9282 * fontSize, 0.2358 * fontSize};
+  static constexpr int columns = 40;
+};
+
+/// The drawing of the solved triangles beside the web page's window: hears
+/// from the dialogue which triangles the window shows and hands the page their
+/// layout, the top of the drawing level with the report's first row; after a
+/// message, an empty drawing.
+class WebDrawing final : public SolutionObserver {
+ public:
+  /// A drawing on `page`, which must outlive it.
+  explicit WebDrawing(WebPage& page);
+
+  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
+  void trianglesCleared() override;
+
+  /// The picture's space for a report whose first row is `reportTop`.
+  static PanelSpace spaceFor(int reportTop);
+
+ private:
+  WebPage& page_;
+};
+
+/// A drawing as the page's script reads it: its numbers in one array and
+/// its labels' texts, one a line.
+struct FlatDrawing {
+  /// The space's width, height and top, the line width, the bounds (left,
+  /// top, width, height), the number of lines and each line's x0, y0, x1, y1
+  /// and 1 when dashed (0 when solid), then the number of labels and each
+  /// label's left edge and baseline.
+  std::vector<double> numbers;
+  std::string labels;  ///< each label's text, each ended by a line break
+};
+
+/// `drawing` laid out in `space`, flattened for the page.
+FlatDrawing flattenDrawing(const PanelDrawing& drawing, const PanelSpace& space);
+
+}  // namespace solvance

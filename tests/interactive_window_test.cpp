@@ -1,0 +1,195 @@
+#include "app/window/interactive_window.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/window/program_end.h"
+
+namespace solvance {
+namespace {
+
+KeyPress typed(char cell) { return {EditAction::insert, cell}; }
+WindowInput keys(std::string text, bool unfinished = false) {
+  WindowInput input{true, {}, WindowAction::none, unfinished};
+  for (const char c : text) {
+    input.presses.push_back(c == '\n' ? keyForName(NamedKey::enter) : typed(c));
+  }
+  return input;
+}
+WindowInput named(NamedKey key) { return {true, {keyForName(key)}, WindowAction::none, false}; }
+WindowInput action(WindowAction what, bool arrived = true) { return {arrived, {}, what, false}; }
+
+/// A platform that a test scripts: each wait brings the next input; once the
+/// script runs out, the window is closed.
+class ScriptedBackend final : public WindowBackend {
+ public:
+  explicit ScriptedBackend(std::vector<WindowInput> script)
+      : script_(script.begin(), script.end()) {}
+
+  void configure(const WindowSettings&) override {}
+  SurfaceSize surface() const override { return surface_; }
+  void show(WindowPicture picture) override { shown = std::move(picture); }
+  WindowInput waitForInput() override {
+    if (onWait) {
+      onWait();
+    }
+    pictures.push_back(shown);
+    bellsWithPictures.push_back(bellPending);
+    bellPending = false;
+    if (script_.empty()) {
+      return action(WindowAction::close);
+    }
+    WindowInput input = std::move(script_.front());
+    script_.pop_front();
+    if (input.action == WindowAction::resized) {
+      surface_ = nextSurface;
+    }
+    return input;
+  }
+  void ringBell() override { bellPending = true; }
+  void end(const WindowPicture&, bool closeAtOnce) override {
+    ended = true;
+    closedAtOnce = closeAtOnce;
+  }
+
+  std::function<void()> onWait;  ///< what happens while the window waits
+  WindowPicture shown;
+  std::vector<WindowPicture> pictures;  ///< the picture at each wait
+  std::vector<bool> bellsWithPictures;
+  bool bellPending = false;
+  SurfaceSize nextSurface;  ///< the surface a resize brings
+  bool ended = false;
+  bool closedAtOnce = false;
+
+ private:
+  std::deque<WindowInput> script_;
+  SurfaceSize surface_{10, 80, true};
+};
+
+struct Window {
+  explicit Window(std::vector<WindowInput> script)
+      : backend(new ScriptedBackend(std::move(script))),
+        window(std::unique_ptr<WindowBackend>(backend), {"keys"}) {}
+  ScriptedBackend* backend;
+  InteractiveWindow window;
+};
+
+// Ends the program with status 0 and tells the backend first.
+void expectEnd(Window& w) {
+  try {
+    w.window.readLine();
+    FAIL() << "the program did not end";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 0);
+  }
+  EXPECT_TRUE(w.backend->ended);
+}
+
+TEST(InteractiveWindow, TakesKeysHandedOverAtOnceAndShowsThem) {
+  Window w({});
+  // A toolkit hands keys over while the dialogue works: they wait for the line.
+  w.window.takeInput(keys("4\n5"));
+  EXPECT_EQ(w.window.keysTypedAhead(), 3u);
+  EXPECT_EQ(w.window.readLine(), "4");
+  // While a line is read, they go in at once, and the picture shows them. A
+  // close handed over never throws there; the wait's return ends the program.
+  w.backend->onWait = [&] {
+    w.backend->onWait = nullptr;
+    w.window.takeInput(keys("6"));
+    ASSERT_TRUE(w.backend->shown.field);
+    EXPECT_EQ(w.backend->shown.field->text, "56");
+    w.window.takeInput(action(WindowAction::close));
+  };
+  expectEnd(w);
+}
+
+TEST(InteractiveWindow, MovesTheViewAPageAtATimeUntilAKeyBringsItBack) {
+  Window w({action(WindowAction::pageUp), action(WindowAction::pageUp),
+            action(WindowAction::pageDown), keys("1"), action(WindowAction::pageUp),
+            action(WindowAction::resized, false), keys("\n")});
+  w.backend->nextSurface = {60, 80, true};
+  w.window.setTextPosition({26, 1});
+  EXPECT_EQ(w.window.readLine(), "1");
+  std::vector<int> offsets;
+  for (const WindowPicture& picture : w.backend->pictures) {
+    offsets.push_back(picture.viewOffset);
+  }
+  // Ten rows, two of them pinned: a page is eight rows, and the view stops at
+  // the grid's top; a surface tall enough for the line's row needs no offset.
+  EXPECT_EQ(offsets, (std::vector<int>{0, 8, 16, 8, 0, 8, 0}));
+}
+
+TEST(InteractiveWindow, TypesNothingOnASurfaceTooNarrowButCtrlDEnds) {
+  Window w({action(WindowAction::resized, false),
+            keys("12"),
+            keys("\n"),
+            named(NamedKey::left),
+            {true, {keyForCharacter(U'\x04')}, WindowAction::none, false}});
+  w.backend->nextSurface = {30, 79, true};
+  expectEnd(w);
+  EXPECT_EQ(w.backend->pictures.back().field->text, "");
+}
+
+TEST(InteractiveWindow, ClosesTheAboutBoxWithTheNextInputTakenWhole) {
+  Window w({keys("1"), named(NamedKey::f1), keys("9", true), keys("8"), keys("2\n")});
+  EXPECT_EQ(w.window.readLine(), "12");
+  const std::vector<WindowPicture>& pictures = w.backend->pictures;
+  // "9" closes the box and "8", the rest of its key, goes with it.
+  ASSERT_EQ(pictures.size(), 5u);
+  EXPECT_TRUE(pictures[2].aboutShown);
+  EXPECT_EQ(std::vector<std::string>(pictures[2].keyHelp.begin(), pictures[2].keyHelp.end()),
+            (std::vector<std::string>{"keys"}));
+  EXPECT_FALSE(pictures[3].aboutShown);
+  EXPECT_EQ(pictures[4].field->text, "1");
+}
+
+TEST(InteractiveWindow, KeepsKeysTypedBeforeTheAboutBoxForTheLine) {
+  Window w({{true, {typed('1'), keyForName(NamedKey::f1), typed('2')}, WindowAction::none, false},
+            keys("x"),
+            keys("\n")});
+  EXPECT_EQ(w.window.readLine(), "12");
+}
+
+TEST(InteractiveWindow, RingsTheBellOnceWithTheNextPicture) {
+  Window w({keys("\n"), keys("\n")});
+  w.window.readLine();
+  w.window.callAttention();
+  w.window.readLine();
+  EXPECT_EQ(w.backend->bellsWithPictures, (std::vector<bool>{false, true}));
+}
+
+TEST(InteractiveWindow, AsksTheBackendToCloseAtOnceAsTheSettingsSay) {
+  for (const bool atOnce : {true, false}) {
+    SCOPED_TRACE(atOnce);
+    Window w({});
+    WindowSettings settings;
+    settings.closeAtOnceOnEnd = atOnce;
+    w.window.configure(settings);
+    EXPECT_THROW(w.window.endProgram(), ProgramEnd);
+    EXPECT_TRUE(w.backend->ended);
+    EXPECT_EQ(w.backend->closedAtOnce, atOnce);
+  }
+}
+
+TEST(InteractiveWindow, ShowsTheStatusTextOfWhatItDoes) {
+  Window w({named(NamedKey::f2), keys("\n")});
+  WindowSettings settings;
+  settings.statusWhileRunning = "working";
+  settings.statusWhileAwaitingInput = "typing";
+  w.window.configure(settings);
+  EXPECT_EQ(w.backend->shown.statusText, "working");
+  w.window.readLine();
+  EXPECT_EQ(w.backend->pictures[0].statusText, "typing");
+  EXPECT_FALSE(w.backend->pictures[0].statusLineShown);
+  EXPECT_TRUE(w.backend->pictures[1].statusLineShown);
+  EXPECT_EQ(w.backend->shown.statusText, "working") << "shown again once the line is taken";
+}
+
+}  // namespace
+}  // namespace solvance

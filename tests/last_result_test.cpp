@@ -1,0 +1,108 @@
+#include "app/window/last_result.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/dialogue/dialogue.h"
+#include "app/dialogue/solution_observer.h"
+#include "app/window/program_end.h"
+
+namespace solvance {
+namespace {
+
+// Keeps the result as the terminal window does: whenever the dialogue says a
+// pass has finished, from the grid the dialogue writes on.
+class KeepingObserver final : public SolutionObserver {
+ public:
+  KeepingObserver(const TextGrid& grid, LastResult& result) : grid_(grid), result_(result) {}
+  void trianglesShown(std::span<const ElementValues>, TextRegion) override { result_.keep(grid_); }
+  void trianglesCleared() override { result_.keep(grid_); }
+
+ private:
+  const TextGrid& grid_;
+  LastResult& result_;
+};
+
+// The result kept once the dialogue has taken `lines` and the input has ended.
+LastResult resultAfter(const std::vector<std::string>& lines) {
+  TextGrid grid(lines);
+  LastResult result;
+  KeepingObserver observer(grid, result);
+  try {
+    runDialogue(grid, observer);
+  } catch (const ProgramEnd&) {
+  }
+  return result;
+}
+
+const std::string threeFourFive =
+    " Side AB =       3',   0.00\"      3.0000\n"
+    " Side AC =       4',   0.00\"      4.0000\n"
+    " Side BC =       5',   0.00\"      5.0000\n"
+    " Angle ACB =    36\xC2\xBA,  52.19'     36.8699       0.6435011 radians\n"
+    " Angle ABC =    53\xC2\xBA,   7.81'     53.1301       0.9272952 radians\n"
+    " Angle BAC =    90\xC2\xBA,   0.00'     90.0000       1.5707963 radians\n"
+    " Area =          6 sq ft,   0.00 sq in         6.0000\n";
+
+TEST(LastResult, KeepsWhatTheLastFinishedPassShowed) {
+  struct ResultCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string expected;
+  };
+  const ResultCase cases[] = {
+      {"nothing finished yet", {"3", "4"}, ""},
+      {"a report", {"3", "4", "5"}, threeFourFive},
+      {"two triangles with OR between them",
+       {"5", "8", "", "30"},
+       " Side AB =       5',   0.00\"      5.0000\n"
+       " Side AC =       8',   0.00\"      8.0000\n"
+       " Side BC =       9',  11.14\"      9.9282\n"
+       " Angle ACB =    30\xC2\xBA,   0.00'     30.0000       0.5235988 radians\n"
+       " Angle ABC =    53\xC2\xBA,   7.81'     53.1301       0.9272952 radians\n"
+       " Angle BAC =    96\xC2\xBA,  52.19'     96.8699       1.6906987 radians\n"
+       " Area =         19 sq ft, 123.32 sq in        19.8564\n"
+       "    OR\n"
+       " Side AB =       5',   0.00\"      5.0000\n"
+       " Side AC =       8',   0.00\"      8.0000\n"
+       " Side BC =       3',  11.14\"      3.9282\n"
+       " Angle ACB =    30\xC2\xBA,   0.00'     30.0000       0.5235988 radians\n"
+       " Angle ABC =   126\xC2\xBA,  52.19'    126.8699       2.2142974 radians\n"
+       " Angle BAC =    23\xC2\xBA,   7.81'     23.1301       0.4036964 radians\n"
+       " Area =          7 sq ft, 123.32 sq in         7.8564\n"},
+      {"a message", {"", "", ""}, "  Specify at least one side!\n"},
+      {"a message after a report", {"3", "4", "5", "", "", ""}, "  Specify at least one side!\n"},
+      // the refused line's notice overwrites rows 1 and 2 of the window
+      {"a report, then a refused line", {"3", "4", "5", "abc", "1234567890"}, threeFourFive},
+      {"a report, then a pass cut short", {"3", "4", "5", "7", ""}, threeFourFive},
+  };
+  for (const ResultCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(resultAfter(c.lines).text(true), c.expected);
+  }
+}
+
+TEST(LastResult, GivesAsciiAloneToATerminalWithoutUtf8) {
+  const std::string text = resultAfter({"3", "4", "5"}).text(false);
+  EXPECT_NE(text.find(" Angle ACB =    36?,  52.19'"), std::string::npos) << text;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE(c == '\n' || (byte >= 0x20 && byte < 0x7F)) << static_cast<int>(byte);
+  }
+}
+
+TEST(LastResult, ShowsControlCellsAsQuestionMarks) {
+  TextGrid grid;
+  grid.setTextPosition({3, 1});
+  grid.writeLine("  bell \x07 escape \x1b[2J end  ");
+  LastResult result;
+  result.keep(grid);
+  EXPECT_EQ(result.text(true), "  bell ? escape ?[2J end\n");
+  EXPECT_EQ(result.text(false), "  bell ? escape ?[2J end\n");
+}
+
+}  // namespace
+}  // namespace solvance

@@ -1,0 +1,111 @@
+#include "app/stream/one_shot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace solvance {
+namespace {
+
+struct Solved {
+  std::string problem;
+  OneShotResult result;
+};
+
+Solved solve(const std::vector<std::string>& arguments, bool json = false) {
+  OneShotValues values;
+  Solved solved{readOneShotValues(arguments, values), {}};
+  if (solved.problem.empty()) {
+    solved.result = solveOnce(values, json);
+  }
+  return solved;
+}
+
+TEST(ReadOneShotValues, TakesNamesInAnyCaseAndOrderAndRefusesTheRestNamingThem) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string_view problemStart;  // "" when accepted
+  };
+  const Case cases[] = {
+      {{"AB=12,6", "BC=20", "ACB=30,15"}, ""},
+      {{"acb=30,15", "bC=20", "Ab=12,6"}, ""},
+      {{"AB="}, ""},  // an empty value is a value not given
+      {{"AB=3", "ab=4"}, "'ab=4' gives AB a second time"},
+      {{"XY=3"}, "unknown element in 'XY=3'"},
+      {{"A=3"}, "unknown element in 'A=3'"},
+      {{"AB"}, "unknown element in 'AB'"},
+      {{"AB=1,2,3"}, "'AB=1,2,3' is no value"},
+      {{"AB=123456"}, "'AB=123456' is no value"},
+      {{"AB=X"}, "'AB=X' is no value"},
+      {{"AB=3\t"}, "'AB=3\t' is no value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    OneShotValues values;
+    const std::string problem = readOneShotValues(c.arguments, values);
+    EXPECT_EQ(problem.substr(0, c.problemStart.size()), c.problemStart);
+    EXPECT_EQ(problem.empty(), c.problemStart.empty());
+  }
+  OneShotValues values;
+  ASSERT_EQ(readOneShotValues({"acb=30,15", "Ab=12,6"}, values), "");
+  EXPECT_EQ(values.lines, (std::array<std::string, 6>{"12,6", "", "", "30,15", "", ""}));
+}
+
+TEST(SolveOnce, PrintsTheOutcomeAsTheTranscriptShowsIt) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string output;
+  };
+  const Case cases[] = {
+      {{"AB=3", "AC=4", "BC=5"},
+       0,
+       " Side AB =       3',   0.00\"      3.0000\n"
+       " Side AC =       4',   0.00\"      4.0000\n"
+       " Side BC =       5',   0.00\"      5.0000\n"
+       " Angle ACB =    36\xC2\xBA,  52.19'     36.8699       0.6435011 radians\n"
+       " Angle ABC =    53\xC2\xBA,   7.81'     53.1301       0.9272952 radians\n"
+       " Angle BAC =    90\xC2\xBA,   0.00'     90.0000       1.5707963 radians\n"
+       " Area =          6 sq ft,   0.00 sq in         6.0000\n"},
+      {{}, 1, "  Specify at least one side!\n"},
+      {{"BC=4", "ACB=90", "BAC=90"}, 1, "  No triangle possible for these values!\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output.substr(0, 20));
+    const Solved solved = solve(c.arguments);
+    ASSERT_EQ(solved.problem, "");
+    EXPECT_EQ(solved.result.status, c.status);
+    EXPECT_EQ(solved.result.output, c.output);
+    EXPECT_EQ(solved.result.error, "");
+  }
+}
+
+TEST(SolveOnce, ShowsBothTrianglesWithTheOrLine) {
+  const Solved solved = solve({"AB=5", "AC=8", "ACB=30"});
+  EXPECT_EQ(solved.result.status, 0);
+  const std::string& output = solved.result.output;
+  EXPECT_NE(output.find(" Area =         19 sq ft, 123.32 sq in        19.8564\n    OR\n"
+                        " Side AB =       5',"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.substr(output.size() - 10), "   7.8564\n");
+}
+
+TEST(SolveOnce, RefusesAValueTheDialogueWouldNeverAskFor) {
+  const Solved solved = solve({"AB=3", "AC=4", "BC=5", "BAC=90"});
+  EXPECT_EQ(solved.result.status, 2);
+  EXPECT_EQ(solved.result.output, "");
+  EXPECT_EQ(solved.result.error.rfind("'BAC=90' is not needed", 0), 0u) << solved.result.error;
+}
+
+TEST(SolveOnce, WritesOneJsonObjectForThePass) {
+  const Solved solved = solve({"AB=3", "AC=4", "BC=5"}, true);
+  EXPECT_EQ(solved.result.status, 0);
+  const std::string& output = solved.result.output;
+  EXPECT_EQ(output.rfind(R"({"type":"pass","given":{"AB":{"feet":3},)", 0), 0u) << output;
+  EXPECT_EQ(output.find('\n'), output.size() - 1);
+}
+
+}  // namespace
+}  // namespace solvance

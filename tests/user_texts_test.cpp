@@ -1,0 +1,84 @@
+#include "app/window/user_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "tests/support/golden_files.h"
+
+namespace solvance {
+namespace {
+
+TEST(NarrowTerminalNotice, BreaksAtBlanksWithinTheWidth) {
+  EXPECT_EQ(narrowTerminalNotice(40),
+            (std::vector<std::string>{"This terminal is 40 columns wide;",
+                                      "Solvance needs 80. Widen it to carry on",
+                                      "where you left off, or press Ctrl-D to", "leave."}));
+  EXPECT_EQ(narrowTerminalNotice(79),
+            (std::vector<std::string>{"This terminal is 79 columns wide; Solvance needs 80. Widen "
+                                      "it to carry on where",
+                                      "you left off, or press Ctrl-D to leave."}));
+  for (const int columns : {1, 5, 8, 12}) {
+    SCOPED_TRACE(columns);
+    for (const std::string& line : narrowTerminalNotice(columns)) {
+      EXPECT_LE(line.size(), static_cast<std::size_t>(columns));
+      EXPECT_FALSE(line.empty());
+    }
+  }
+}
+
+// A manual page's text with roff's escaped hyphens made plain.
+std::string manualPage(std::string_view name) {
+  std::string text = readFile(goldenSessions().parent_path().parent_path() / "man" / name);
+  for (std::size_t at = text.find("\\-"); at != std::string::npos; at = text.find("\\-", at)) {
+    text.erase(at, 1);
+  }
+  return text;
+}
+
+TEST(KeysNamed, AreNamedByTheHelpAndTheManualPageOfTheirProgram) {
+  struct Case {
+    FrontEnd frontEnd;
+    Program program;
+    const char* manual;
+  };
+  for (const Case& c : {Case{FrontEnd::terminal, Program::terminal, "solvance.1"},
+                        Case{FrontEnd::desktop, Program::desktopWindow, "solvance-window.1"}}) {
+    SCOPED_TRACE(c.manual);
+    const std::string help = usageText(c.program);
+    const std::string manual = manualPage(c.manual);
+    for (const std::string_view key : keysNamed(c.frontEnd)) {
+      SCOPED_TRACE(key);
+      EXPECT_NE(help.find(key), std::string::npos) << "--help";
+      EXPECT_NE(manual.find(key), std::string::npos) << "manual page";
+    }
+  }
+}
+
+TEST(AboutKeyHelp, NamesOnlyTheKeysEachFrontEndHas) {
+  const auto names = [](FrontEnd frontEnd, std::string_view key) {
+    const std::vector<std::string_view> keys = keysNamed(frontEnd);
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+  };
+  EXPECT_TRUE(names(FrontEnd::terminal, "PgUp"));
+  EXPECT_TRUE(names(FrontEnd::terminal, "Ctrl-L"));
+  EXPECT_FALSE(names(FrontEnd::terminal, "F3"));
+  EXPECT_TRUE(names(FrontEnd::desktop, "F3"));
+  EXPECT_FALSE(names(FrontEnd::desktop, "PgUp"));
+  EXPECT_FALSE(names(FrontEnd::web, "PgUp"));
+  // Every line fits the terminal's About box beside its frame.
+  for (const FrontEnd frontEnd : {FrontEnd::terminal, FrontEnd::desktop, FrontEnd::web}) {
+    for (const std::string& line : aboutKeyHelp(frontEnd)) {
+      EXPECT_LE(line.size(), 74u) << line;
+    }
+  }
+  EXPECT_EQ(aboutKeyHelp(FrontEnd::terminal).back(), "Press any key to return.");
+  EXPECT_EQ(aboutKeyHelp(FrontEnd::desktop).back(), "Ctrl++, Ctrl+- and Ctrl+0 zoom.");
+}
+
+}  // namespace
+}  // namespace solvance
