@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/desktop/cell_metrics.h"
+#include "app/drawing/cell_metrics.h"
 #include "app/stream/transcript_text.h"
 #include "app/window/text_window.h"
 #include "app/window/window_picture.h"

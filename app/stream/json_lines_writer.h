@@ -17,9 +17,9 @@ namespace solvance {
 /// and report lines), one per refused line, and one at the end for the lines
 /// typed after the last finished pass, if any. The objects' shape is
 /// docs/solvance-json.schema.json.
-///
-/// Not final, so that deleting one goes through the virtual destructor: a
-/// program that never makes one (the web page) then links none of its code.
+// Not final: a program that holds one it never makes (the web page, through
+// ProgramWindow) then deletes it through the vtable, and so links neither the
+// writer nor the output streams it flushes.
 class JsonLinesWriter : public SolutionObserver {
  public:
   /// Writes on `out`. When `in` is given, output waits in a buffer while `in`
