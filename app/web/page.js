@@ -262,7 +262,8 @@
     // Each outcome and reminder once, as a new paragraph of the live region.
     announce(text) {
       const p = document.createElement('p');
-      p.textContent = text.trimEnd();
+      p.textContent = text.split('\n').map((line) => line.trim()).filter((line) => line)
+        .join('\n');
       announcements.replaceChildren(p);
     },
 

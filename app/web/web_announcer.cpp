@@ -1,5 +1,6 @@
 #include "app/web/web_announcer.h"
 
+#include <string>
 #include <string_view>
 
 #include "app/window/windows1252.h"
@@ -7,42 +8,25 @@
 namespace solvance {
 namespace {
 
-// `lines` (cells, each ended by a line end) as UTF-8 lines without the blanks
-// that lead or trail them, and none left empty.
-std::string spokenLines(std::string_view lines) {
-  std::string spoken;
-  while (!lines.empty()) {
-    const std::size_t end = lines.find('\n');
-    std::string_view line = lines.substr(0, end);
-    lines = end == std::string_view::npos ? std::string_view{} : lines.substr(end + 1);
-    const std::size_t first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-      continue;
-    }
-    line = line.substr(first, line.find_last_not_of(' ') - first + 1);
-    appendCellsAsUtf8(spoken, line);
-    spoken.push_back('\n');
+// Rows `first` to `last` of `grid` as UTF-8 lines.
+std::string rowsText(const TextGrid& grid, int first, int last) {
+  std::string text;
+  for (int row = first; row <= last; ++row) {
+    appendCellsAsUtf8(text, grid.row(row));
+    text.push_back('\n');
   }
-  return spoken;
+  return text;
 }
 
 }  // namespace
 
 WebAnnouncer::WebAnnouncer(WebPage& page, const TextGrid& grid) : page_(page), grid_(grid) {}
 
-void WebAnnouncer::lineRefused() { page_.announce(spokenLines(grid_.screen(1, 2))); }
+void WebAnnouncer::lineRefused() { page_.announce(rowsText(grid_, 1, 2)); }
 
 void WebAnnouncer::passEnded(const PassRecord& pass) {
-  std::string lines;
-  if (pass.reports.empty()) {
-    lines.append(pass.message).push_back('\n');
-  }
-  for (const auto& report : pass.reports) {
-    for (const std::string& line : report) {
-      lines.append(line).push_back('\n');
-    }
-  }
-  page_.announce(spokenLines(lines));
+  page_.announce(pass.reports.empty() ? cellsToUtf8(pass.message)
+                                      : rowsText(grid_, report_.top, report_.bottom));
 }
 
 void PageRecord::write(std::string_view text, bool /*flush*/) {

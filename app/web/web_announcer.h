@@ -12,14 +12,18 @@
 namespace solvance {
 
 /// What a screen reader hears on the page: hears from the dialogue how each
-/// pass ended and tells the page the report's lines or the message, and after
-/// a refused line the reminder that rows 1 and 2 of `grid` now show.
+/// pass ended and tells the page the report's rows as `grid` shows them, or
+/// the message, and after a refused line the reminder that rows 1 and 2 of
+/// `grid` now show (the page drops the blanks around each line, and empty
+/// lines).
 class WebAnnouncer final : public SolutionObserver {
  public:
   /// Tells `page` of what `grid` shows; both must outlive it.
   WebAnnouncer(WebPage& page, const TextGrid& grid);
 
-  void trianglesShown(std::span<const ElementValues>, TextRegion) override {}
+  void trianglesShown(std::span<const ElementValues>, TextRegion report) override {
+    report_ = report;
+  }
   void trianglesCleared() override {}
   void lineRefused() override;
   void passEnded(const PassRecord& pass) override;
@@ -27,6 +31,7 @@ class WebAnnouncer final : public SolutionObserver {
  private:
   WebPage& page_;
   const TextGrid& grid_;
+  TextRegion report_;  ///< where the last triangles' report stands
 };
 
 /// The page's record of the session: the transcript as it is written, handed
