@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
   frontEnds.desktop = [] {
     std::unique_ptr<solvance::DesktopWindow> window = solvance::DesktopWindow::open();
     solvance::SolutionObserver* observer = window.get();
-    return solvance::OpenedWindow{std::move(window), observer};
+    // File > Save Session saves the session's transcript.
+    return solvance::OpenedWindow{solvance::DesktopWindow::keepingRecord(std::move(window)),
+                                  observer};
   };
   return solvance::runProgram(solvance::Program::desktopWindow, argc, argv, frontEnds);
 }

@@ -10,6 +10,9 @@
 #if SOLVANCE_WITH_TERMINAL
 #include "app/terminal/terminal_window.h"
 #endif
+#if SOLVANCE_WITH_WINDOWS
+#include "app/windows/console_window.h"
+#endif
 
 namespace solvance {
 namespace {
@@ -38,6 +41,23 @@ ProgramWindow openedBy(const std::function<OpenedWindow()>& open, const char* mi
   program.window = std::move(opened.window);
   program.observer = opened.observer;
   return program;
+}
+
+// Makes `window`, full screen in `place`, the program's window; with the
+// keyboard's screen elsewhere than `transcriptOut`, the transcript (or the
+// JSON Lines) goes there.
+template <typename FullScreenWindow>
+void takeFullScreen(ProgramWindow& program, std::unique_ptr<FullScreenWindow> window,
+                    WindowPlace place, const WindowRequest& request, std::ostream* transcriptOut) {
+  program.observer = window.get();
+  program.window = std::move(window);
+  if (place == WindowPlace::controllingTerminal && transcriptOut != nullptr) {
+    if (request.json) {
+      writeJsonLines(program, *transcriptOut, nullptr);
+    } else {
+      keepTranscript(program, *transcriptOut, "");
+    }
+  }
 }
 
 }  // namespace
@@ -72,15 +92,19 @@ ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* tra
     if (std::unique_ptr<TerminalWindow> window = TerminalWindow::open(
             place == WindowPlace::terminal ? TerminalPlace::standardStreams
                                            : TerminalPlace::controllingTerminal)) {
-      program.observer = window.get();
-      program.window = std::move(window);
-      if (place == WindowPlace::controllingTerminal && transcriptOut != nullptr) {
-        if (request.json) {
-          writeJsonLines(program, *transcriptOut, nullptr);
-        } else {
-          keepTranscript(program, *transcriptOut, "");
-        }
-      }
+      takeFullScreen(program, std::move(window), place, request, transcriptOut);
+    }
+  }
+#elif SOLVANCE_WITH_WINDOWS
+  // A Windows console has no TERM to ask: whenever the keyboard is a console,
+  // the window runs full screen on it, on the console's own screen when
+  // standard output is a pipe or a file.
+  if (request.streams.inputIsTerminal) {
+    const WindowPlace place =
+        request.streams.outputIsTerminal ? WindowPlace::terminal : WindowPlace::controllingTerminal;
+    if (std::unique_ptr<ConsoleWindow> window =
+            ConsoleWindow::open(place == WindowPlace::terminal)) {
+      takeFullScreen(program, std::move(window), place, request, transcriptOut);
     }
   }
 #else

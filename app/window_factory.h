@@ -86,8 +86,8 @@ struct WindowRequest {
 };
 
 /// The window for this run. For solvance: the full-screen terminal window
-/// where it is wanted and the terminal can be driven, otherwise plain lines on
-/// `in` and `out`. For solvance-window: the desktop window, or
+/// (on Windows, the console window) where it is wanted and can be driven,
+/// otherwise plain lines on `in` and `out`. For solvance-window: the desktop window, or
 /// std::runtime_error saying why there can be none (also when the program
 /// does not link it). The streams must outlive the window.
 ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request = {});

@@ -1,18 +1,19 @@
-# sin, cos, tan, atan, atan2, asin and acos for the web build, compiled from
-# glibc's own sources. Emscripten's C library (musl) rounds a few percent of
-# their results differently in the last bit, which shows in a report now and
-# then; with glibc's code, compiled without contraction into fused
-# multiply-adds, the page and the node program print what the native program
-# prints. The sources (LGPL-2.1-or-later) are extracted at build time from
+# sin, cos, tan, atan, atan2, asin and acos for the web and Windows builds,
+# compiled from glibc's own sources. Emscripten's C library (musl) and the
+# Windows C runtimes round a few percent of their results differently in the
+# last bit, which shows in a report now and then; with glibc's code, compiled
+# without contraction into fused multiply-adds, the page, the node program and
+# the Windows programs print what the native program prints. Native Linux
+# builds use the system's libm, which is this code. The sources (LGPL-2.1-or-later) are extracted at build time from
 # Debian's glibc-source package into the build folder; none is kept in the
 # repository. The headers that glibc's own build would provide are stood in
-# for by app/web/libm/.
+# for by libm/.
 
 set(SOLVANCE_GLIBC_ARCHIVE /usr/src/glibc/glibc-2.36.tar.xz CACHE FILEPATH
   "glibc 2.36 source archive, from Debian's glibc-source package")
 if(NOT EXISTS ${SOLVANCE_GLIBC_ARCHIVE})
   message(FATAL_ERROR
-    "The web build compiles its trigonometry from glibc's sources, but "
+    "The web and Windows builds compile its trigonometry from glibc's sources, but "
     "${SOLVANCE_GLIBC_ARCHIVE} is missing: install Debian's glibc-source package "
     "(apt-get install glibc-source) or set SOLVANCE_GLIBC_ARCHIVE.")
 endif()
@@ -42,12 +43,12 @@ add_custom_command(
   VERBATIM)
 
 list(TRANSFORM glibc_sources PREPEND ${glibc_extracted}/${glibc_dbl64}/)
-add_library(solvance_glibc_libm STATIC ${glibc_sources} app/web/libm/entry_points.c)
+add_library(solvance_glibc_libm STATIC ${glibc_sources} libm/entry_points.c)
 # The stand-in headers come first: glibc's sources include them by glibc's names.
 target_include_directories(solvance_glibc_libm PRIVATE
-  ${PROJECT_SOURCE_DIR}/app/web/libm ${glibc_extracted}/${glibc_dbl64})
+  ${PROJECT_SOURCE_DIR}/libm ${glibc_extracted}/${glibc_dbl64})
 # glibc builds its libm with -O2; its warnings are glibc's, not the project's.
 target_compile_options(solvance_glibc_libm PRIVATE -O2 -ffp-contract=off -w)
 
-# The licence goes beside the page, which names it in its notices.
+# The licence goes beside the page and into the Windows packages.
 set(SOLVANCE_GLIBC_LICENCE ${glibc_extracted}/${glibc_folder}/COPYING.LIB)

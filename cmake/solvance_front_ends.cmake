@@ -6,6 +6,8 @@
 #   SOLVANCE_DESKTOP   the desktop window solvance-window, on Qt 6 Widgets
 #   SOLVANCE_WEB       the web page, with the emscripten toolchain; natively
 #                      only its window, which needs nothing more, for the tests
+#   SOLVANCE_WINDOWS   the Windows console window and solvance-window.exe, on
+#                      the Win32 API (a Windows build: mingw-w64)
 #
 # Each gives SOLVANCE_WITH_<NAME>, true when that front end is built. Only its
 # folder includes the toolkit's headers, and only its library links it:
@@ -62,5 +64,16 @@ endif()
 solvance_choose_front_end(DESKTOP "${desktop_found}"
   "The desktop window solvance-window (Qt 6 Widgets)" "install qt6-base-dev")
 
-solvance_choose_front_end(WEB TRUE
-  "The web page (emscripten; natively only its window, for the tests)" "")
+# The web page's window is built natively for its tests; a Windows build tests
+# its own front end instead.
+set(web_found TRUE)
+if(WIN32 AND NOT EMSCRIPTEN)
+  set(web_found FALSE)
+endif()
+solvance_choose_front_end(WEB "${web_found}"
+  "The web page (emscripten; natively only its window, for the tests)"
+  "only in a build for Linux or the web")
+
+solvance_choose_front_end(WINDOWS "${WIN32}"
+  "The Windows console window and solvance-window.exe (Win32)"
+  "only in a build for Windows: the windows preset")

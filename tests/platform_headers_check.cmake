@@ -1,7 +1,8 @@
 # Fails when a C++ file includes a platform's headers outside its front end's
 # folder: curses only in app/terminal/, Qt only in app/desktop/ and
-# tests/desktop/, emscripten only in app/web/; POSIX's descriptor headers only
-# in app/terminal/, the program's app/standard_streams.cpp, tests/ and bench/. The linker already keeps each
+# tests/desktop/, emscripten only in app/web/, Win32 only in app/windows/;
+# POSIX's descriptor headers only in app/terminal/, the program's
+# app/standard_streams.cpp, app/windows/, tests/ and bench/. The linker already keeps each
 # platform library out of the core; this keeps its headers out too, so a
 # front end stays one folder that a build can switch off.
 #
@@ -17,18 +18,22 @@ endif()
 
 # One rule per platform: the name, the headers (a regular expression on what
 # follows #include) and the folders where they may be included.
-set(rules curses qt emscripten posix)
+set(rules curses qt emscripten win32 posix)
 set(curses_headers [=[^[<"](ncursesw/)?(curses|ncurses|term)\.h[>"]]=])
 set(curses_folders app/terminal/)
 set(qt_headers [=[^[<"]Q]=])
 set(qt_folders app/desktop/ tests/desktop/)
 set(emscripten_headers [=[^[<"]emscripten[./]]=])
 set(emscripten_folders app/web/)
+set(win32_headers
+  [=[^[<"](windows|windef|winbase|winuser|wingdi|wincon|commctrl|commdlg|shellapi|shlobj|shellscalingapi|objbase|gdiplus|d2d1|dwrite)\.h[>"]]=])
+set(win32_folders app/windows/)
 # The POSIX descriptors and terminals: the terminal window's business, the
 # program's own unit that looks at its standard streams, and what runs or
 # times the built program; never the core or the factory.
 set(posix_headers [=[^[<"](unistd|fcntl|termios|poll|sys/[a-z_]+)\.h[>"]]=])
-set(posix_folders app/terminal/ app/standard_streams.cpp tests/ bench/)
+# On Windows, <fcntl.h> is the C runtime's: the binary mode of the standard streams.
+set(posix_folders app/terminal/ app/standard_streams.cpp app/windows/ tests/ bench/)
 
 set(extensions c cc cpp cxx h hh hpp mm)
 file(GLOB top_level RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFontDatabase>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -93,6 +95,9 @@ QAction* DesktopMainWindow::addAction(QMenu* menu, const QString& text, const ch
 
 void DesktopMainWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
+  addAction(file, tr("&Save Session\u2026"), "saveSessionAction",
+            QKeySequence::keyBindings(QKeySequence::Save), [this] { saveSession(); });
+  file->addSeparator();
   addAction(file, tr("E&xit"), "exitAction", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
             [this] { close(); });
 
@@ -344,6 +349,25 @@ void DesktopMainWindow::copy() {
     return;
   }
   QGuiApplication::clipboard()->setText(QString::fromStdString(grid_->copyText()));
+}
+
+void DesktopMainWindow::saveSession() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Save Session"), QStringLiteral("solvance-session.txt"),
+                                   tr("Text files (*.txt);;All files (*)"));
+  if (!path.isEmpty() && !saveSessionTo(path)) {
+    QMessageBox::warning(this, tr("Save Session"), tr("Cannot write %1.").arg(path));
+  }
+}
+
+bool DesktopMainWindow::saveSessionTo(const QString& path) const {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    return false;
+  }
+  const std::string& text = sessionRecord_.text();
+  file.write(text.data(), static_cast<qint64>(text.size()));
+  return file.commit();
 }
 
 void DesktopMainWindow::paste() { grid_->paste(QGuiApplication::clipboard()->text()); }

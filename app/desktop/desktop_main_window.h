@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/desktop/cell_metrics.h"
+#include "app/drawing/cell_metrics.h"
+#include "app/stream/transcript_text.h"
 #include "app/window/text_window.h"
 #include "app/window/window_picture.h"
 
@@ -78,6 +79,15 @@ class DesktopMainWindow final : public QMainWindow {
   /// Pastes as Edit > Paste does.
   void paste();
 
+  /// The session's record, which File > Save Session writes: the transcript
+  /// that --transcript writes, kept by the program around the window.
+  TextOutput& sessionRecord() { return sessionRecord_; }
+  /// Asks where to save the session's record and writes it there, as File >
+  /// Save Session does; says so in a box when it cannot be written.
+  void saveSession();
+  /// Writes the session's record to `path`: false when it cannot.
+  bool saveSessionTo(const QString& path) const;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -119,6 +129,7 @@ class DesktopMainWindow final : public QMainWindow {
   int detailsGrowth_ = 0;  ///< how much taller the window grew for the details panel
   WindowSettings settings_;
   std::vector<std::string> aboutLines_;
+  TextOutput sessionRecord_;
 };
 
 }  // namespace solvance

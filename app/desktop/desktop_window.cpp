@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "app/desktop/desktop_backend.h"
+#include "app/desktop/desktop_main_window.h"
 #include "app/desktop/toolkit.h"
 #include "app/dialogue/pass_details.h"
+#include "app/stream/transcript_window.h"
 #include "app/window/user_texts.h"
 
 namespace solvance {
@@ -33,5 +35,11 @@ void DesktopWindow::trianglesCleared() { showTriangles({}); }
 void DesktopWindow::passEnded(const PassRecord& pass) { showDetails(passDetailsLines(pass)); }
 
 DesktopMainWindow& DesktopWindow::mainWindow() { return desktop_.mainWindow(); }
+
+std::unique_ptr<TextWindow> DesktopWindow::keepingRecord(std::unique_ptr<DesktopWindow> window) {
+  TextOutput& record = window->mainWindow().sessionRecord();
+  // The record never fails: it is kept in memory.
+  return std::make_unique<TranscriptWindow>(std::move(window), record, "");
+}
 
 }  // namespace solvance

@@ -38,6 +38,10 @@ class DesktopWindow final : public InteractiveWindow, public SolutionObserver {
   /// The main window, to be driven as a person would (tests).
   DesktopMainWindow& mainWindow();
 
+  /// `window` with the session's record kept for File > Save Session: a
+  /// TranscriptWindow around it, writing into its main window's record.
+  static std::unique_ptr<TextWindow> keepingRecord(std::unique_ptr<DesktopWindow> window);
+
  private:
   explicit DesktopWindow(std::unique_ptr<DesktopBackend> backend);
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/cell_metrics.h"
-#include "app/desktop/cell_selection.h"
+#include "app/drawing/cell_metrics.h"
+#include "app/window/cell_selection.h"
 #include "app/window/keys.h"
 #include "app/window/text_grid.h"
 #include "app/window/view_layout.h"

@@ -2,19 +2,18 @@
 
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "app/stream/stream_window.h"
+#include "app/stream/transcript_text.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
 
 /// A window that keeps a record of the session beside another: every
-/// operation goes to the inner window, which the user sees, and to a
-/// StreamWindow writing on `out`, so that the record is byte for byte the
-/// transcript stream mode writes for the same typed lines. The lines come
+/// operation goes to the inner window, which the user sees, and to the
+/// TranscriptText that the stream window writes too, so that the record is
+/// byte for byte the transcript stream mode writes for the same typed lines. The lines come
 /// from the inner window's readLine. A record that cannot be written is given
 /// up, and failure() says why, while the session goes on in the inner window.
 class TranscriptWindow final : public TextWindow {
@@ -23,6 +22,8 @@ class TranscriptWindow final : public TextWindow {
   /// `name` names the record in failure(): a file's name, or "" for
   /// standard output.
   TranscriptWindow(std::unique_ptr<TextWindow> inner, std::ostream& out, std::string name);
+  /// Keeps the record of `inner` on `output`, which must outlive the window.
+  TranscriptWindow(std::unique_ptr<TextWindow> inner, TranscriptOutput& output, std::string name);
 
   void configure(const WindowSettings& settings) override;
   void clearScreen() override;
@@ -31,7 +32,8 @@ class TranscriptWindow final : public TextWindow {
   TextPosition getTextPosition() const override;
   void writeText(std::string_view text) override;
   void writeLine(std::string_view text) override;
-  /// The inner window's line, taken into the record. When the inner window's
+  /// The inner window's line, taken into the record, which holds everything
+  /// written before it while the inner window waits for it. When the inner window's
   /// input ends (ProgramEnd with status 0), the record ends as a stream's
   /// does at the end of its input.
   std::string readLine() override;
@@ -40,18 +42,29 @@ class TranscriptWindow final : public TextWindow {
 
   /// Why the record could not be written ("log: cannot write the transcript:
   /// No space left on device"), or "" while it could.
-  const std::string& failure() const { return failure_; }
+  const std::string& failure() const { return guard_.failure; }
 
  private:
-  template <typename Operation>
-  void record(const Operation& operation);
+  /// Writes on the record's output until a write fails; then keeps why, and
+  /// writes nothing more.
+  class GuardedOutput final : public TranscriptOutput {
+   public:
+    GuardedOutput(TranscriptOutput& output, std::string name);
+    void write(std::string_view text, bool flush) override;
+
+    std::string failure;
+
+   private:
+    TranscriptOutput& output_;
+    std::string name_;
+  };
+
   void finishRecord();
 
   std::unique_ptr<TextWindow> inner_;
-  std::istringstream noInput_;  ///< the record's lines come from the inner window
-  StreamWindow transcript_;
-  std::string name_;
-  std::string failure_;
+  std::unique_ptr<StreamOutput> streamOutput_;  ///< the output on a stream, when given one
+  GuardedOutput guard_;
+  TranscriptText transcript_;
 };
 
 }  // namespace solvance

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/terminal/terminal_picture.h"
-#include "app/terminal/terminal_screen.h"
+#include "app/drawing/terminal_picture.h"
+#include "app/drawing/terminal_screen.h"
 
 namespace solvance {
 

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "app/dialogue/solution_observer.h"
-#include "app/terminal/last_result.h"
 #include "app/terminal/terminal_takeover.h"
 #include "app/window/interactive_window.h"
+#include "app/window/last_result.h"
 
 namespace solvance {
 

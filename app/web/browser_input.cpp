@@ -6,8 +6,6 @@
 namespace solvance {
 namespace {
 
-constexpr std::u32string_view controlPrefix = U"Ctrl+";
-
 constexpr std::array<std::pair<std::u32string_view, NamedKey>, 12> namedKeys = {{
     {U"ArrowUp", NamedKey::up},
     {U"ArrowDown", NamedKey::down},
@@ -26,13 +24,6 @@ constexpr std::array<std::pair<std::u32string_view, NamedKey>, 12> namedKeys = {
 }  // namespace
 
 KeyPress keyForBrowserKey(std::u32string_view name) {
-  if (name.size() == controlPrefix.size() + 1 &&
-      name.substr(0, controlPrefix.size()) == controlPrefix) {
-    const char32_t letter = name.back();
-    if (letter >= U'a' && letter <= U'z') {
-      return keyForCharacter(letter - U'a' + 1);
-    }
-  }
   for (const auto& [keyName, key] : namedKeys) {
     if (name == keyName) {
       return keyForName(key);

@@ -12,10 +12,9 @@
 namespace solvance {
 
 /// What a key the page forwards by name asks of the line. The names are the
-/// browser's KeyboardEvent.key values ("ArrowUp", "Home", "Delete", "F1", ...),
-/// and "Ctrl+" before a lower-case letter for a control key of the readline
-/// tradition: keyForBrowserKey(U"Ctrl+a") == keyForCharacter(U'\x01'). Any
-/// other name, such as "Escape", asks nothing.
+/// browser's KeyboardEvent.key values ("ArrowUp", "Home", "Delete", "F1", ...).
+/// Any other name, such as "Escape", asks nothing: the page leaves the keys
+/// with Ctrl, Alt or Cmd to the browser.
 KeyPress keyForBrowserKey(std::u32string_view name);
 
 }  // namespace solvance

@@ -16,11 +16,22 @@ EM_JS(void, pageConfigure, (const char* caption, const char* background, const c
 });
 
 EM_JS(void, pageShow, (const char* rows, int cursorRow, int cursorColumn, int statusLineShown,
-                       const char* statusLine, int aboutShown, int detailsShown,
+                       const char* statusLine, int aboutShown, const char* prompt,
+                       const char* typed, int typedCursor, int detailsShown,
                        const char* details), {
   Module['page'].show(UTF8ToString(rows), cursorRow, cursorColumn, statusLineShown !== 0,
-                      UTF8ToString(statusLine), aboutShown !== 0, detailsShown !== 0,
+                      UTF8ToString(statusLine), aboutShown !== 0, UTF8ToString(prompt),
+                      UTF8ToString(typed), typedCursor, detailsShown !== 0,
                       UTF8ToString(details));
+});
+
+EM_JS(void, pageAnnounce, (const char* text), {
+  Module['page'].announce(UTF8ToString(text));
+});
+
+// The bytes as written, whatever their encoding: the page saves them as they are.
+EM_JS(void, pageRecord, (const char* bytes, int count), {
+  Module['page'].record(HEAPU8.slice(bytes, bytes + count));
 });
 
 // The numbers and labels as flattenDrawing lays them out; no numbers for none.
@@ -46,6 +57,7 @@ namespace {
 
 // The kinds of event as page.js writes them.
 constexpr char32_t keyEvent = 1;
+constexpr char32_t closeEvent = 3;
 
 std::string cssColour(const Rgb& colour) {
   return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
@@ -75,8 +87,15 @@ void BrowserPage::show(const PageScreen& screen) {
     rows_.append(row);
   }
   pageShow(rows_.c_str(), screen.cursorRow, screen.cursorColumn, screen.statusLineShown ? 1 : 0,
-           screen.statusLine.c_str(), screen.aboutShown ? 1 : 0, screen.detailsShown ? 1 : 0,
+           screen.statusLine.c_str(), screen.aboutShown ? 1 : 0, screen.prompt.c_str(),
+           screen.typed.c_str(), screen.typedCursor, screen.detailsShown ? 1 : 0,
            screen.details.c_str());
+}
+
+void BrowserPage::announce(const std::string& text) { pageAnnounce(text.c_str()); }
+
+void BrowserPage::record(std::string_view text) {
+  pageRecord(text.data(), static_cast<int>(text.size()));
 }
 
 void BrowserPage::showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) {
@@ -99,7 +118,9 @@ std::optional<PageEvent> BrowserPage::takeEvent() {
       continue;
     }
     PageEvent event;
-    event.kind = buffer_[0] == keyEvent ? PageEvent::Kind::key : PageEvent::Kind::text;
+    event.kind = buffer_[0] == keyEvent     ? PageEvent::Kind::key
+                 : buffer_[0] == closeEvent ? PageEvent::Kind::close
+                                            : PageEvent::Kind::text;
     event.content.assign(buffer_, 1, static_cast<std::size_t>(count - 1));
     return event;
   }

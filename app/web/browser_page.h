@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/web/web_page.h"
 
@@ -16,6 +17,8 @@ class BrowserPage final : public WebPage {
   void configure(const WindowSettings& settings, const std::vector<std::string>& keyHelp) override;
   void show(const PageScreen& screen) override;
   void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) override;
+  void announce(const std::string& text) override;
+  void record(std::string_view text) override;
   std::optional<PageEvent> takeEvent() override;
   void waitForEvent() override;
 

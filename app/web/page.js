@@ -24,6 +24,7 @@
   const drawing = document.getElementById('drawing');
   const details = document.getElementById('details');
   let detailsShown = null;
+  const announcements = document.getElementById('announce');
   // Beside the screen the drawing is as tall as the screen, its top level with
   // the report; below it (a narrow page) it shows only what it draws.
   const besideScreen = window.matchMedia('(min-width: 1200px)');
@@ -68,10 +69,8 @@
   // through beforeinput, whatever keyboard or input method produced it.
   const namedKeys = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
     'Backspace', 'Delete', 'Enter', 'Escape', 'F1', 'F2', 'F4']);
-  // Ctrl with one of these letters edits the line (Ctrl-A to the start, Ctrl-E
-  // to the end, Ctrl-B and Ctrl-F back and forward, Ctrl-D, Ctrl-K, Ctrl-U
-  // delete); other Ctrl keys keep their meaning in the browser.
-  const controlLetters = new Set(['a', 'b', 'd', 'e', 'f', 'k', 'u']);
+  // Keys with Ctrl, Alt or Cmd keep their meaning in the browser (find, select
+  // all, copy, bookmark, address bar, tabs, reload): the page takes none.
   // One character always stays in the input, so that Backspace on a phone
   // keyboard still has something to delete and so still fires.
   const placeholder = ' ';
@@ -79,12 +78,19 @@
   // The kinds of event, as browser_page.cpp reads them.
   const keyEvent = 1;
   const textEvent = 2;
+  const closeEvent = 3;
 
   if (navigator.maxTouchPoints > 0) {
     body.classList.add('touch');
   }
 
   const events = [];
+  // What is typed at the prompt, and the text cursor's place in it.
+  let typed = '';
+  let typedCursor = 0;
+  let aboutWasShown = false;
+  // The session's transcript, as the program writes it: chunks of bytes.
+  let record = [];
   let wakeProgram = null;
   let enterPressedAt = null;
 
@@ -214,9 +220,18 @@
 
   besideScreen.addEventListener('change', fitDrawing);
 
+  // The input holds what is typed, so that a screen reader reads it back;
+  // while nothing is, the placeholder.
   function resetKeyboard() {
-    keyboard.value = placeholder;
-    keyboard.setSelectionRange(placeholder.length, placeholder.length);
+    keyboard.value = typed || placeholder;
+    const at = typed ? typedCursor : placeholder.length;
+    keyboard.setSelectionRange(at, at);
+  }
+
+  // The screen's rows without their trailing blanks, down to the last row
+  // that is not blank, as the desktop window copies them.
+  function trimmedLines(text) {
+    return text.split('\n').map((line) => line.trimEnd()).join('\n').trimEnd();
   }
 
   function focusKeyboard() {
@@ -258,8 +273,8 @@
       drawTriangles(numbers, labelTexts);
     },
 
-    show(rows, cursorRow, cursorColumn, statusShown, statusText, aboutShown, detailsOn,
-      detailsText) {
+    show(rows, cursorRow, cursorColumn, statusShown, statusText, aboutShown, prompt, text, at,
+      detailsOn, detailsText) {
       drawScreen(rows, cursorRow, cursorColumn);
       statusLine.hidden = !statusShown;
       statusLine.textContent = statusText;
@@ -269,6 +284,33 @@
         detailsShown = detailsText;
         showDetails(detailsText);
       }
+      if (prompt !== '') {
+        keyboard.setAttribute('aria-label', prompt);
+      }
+      typed = text;
+      typedCursor = at;
+      if (!keyboard.classList.contains('composing')) {
+        resetKeyboard();
+      }
+      // The About box takes the focus while it is up, and gives it back.
+      if (aboutShown && !aboutWasShown) {
+        about.focus();
+      } else if (!aboutShown && aboutWasShown) {
+        focusKeyboard();
+      }
+      aboutWasShown = aboutShown;
+    },
+
+    // Each outcome and reminder once, as a new paragraph of the live region.
+    announce(text) {
+      const p = document.createElement('p');
+      p.textContent = text.split('\n').map((line) => line.trim()).filter((line) => line)
+        .join('\n');
+      announcements.replaceChildren(p);
+    },
+
+    record(bytes) {
+      record.push(bytes);
     },
 
     // Writes the oldest event into heap[index...]: its kind, then its code
@@ -313,12 +355,8 @@
   // --- the keyboard ------------------------------------------------------------
 
   function keyName(event) {
-    if (event.altKey || event.metaKey) {
+    if (event.altKey || event.metaKey || event.ctrlKey) {
       return null;
-    }
-    if (event.ctrlKey) {
-      const letter = event.key.toLowerCase();
-      return !event.shiftKey && controlLetters.has(letter) ? `Ctrl+${letter}` : null;
     }
     return namedKeys.has(event.key) ? event.key : null;
   }
@@ -391,6 +429,37 @@
     }
   });
 
+  // A selection is copied without the blanks that pad the rows; the Copy
+  // button copies the whole screen so.
+  let copyWholeScreen = false;
+  document.addEventListener('copy', (event) => {
+    const text = copyWholeScreen ? screen.textContent : window.getSelection().toString();
+    copyWholeScreen = false;
+    if (text !== '') {
+      event.preventDefault();
+      event.clipboardData.setData('text/plain', trimmedLines(text));
+    }
+  });
+
+  document.getElementById('copy').addEventListener('click', () => {
+    copyWholeScreen = true;
+    document.execCommand('copy');
+    focusKeyboard();
+  });
+
+  document.getElementById('save').addEventListener('click', () => {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob(record, { type: 'text/plain' }));
+    link.download = 'solvance-session.txt';
+    link.click();
+    URL.revokeObjectURL(link.href);
+    focusKeyboard();
+  });
+
+  document.getElementById('end').addEventListener('click', () => {
+    forward(closeEvent, 'End');
+  });
+
   document.addEventListener('paste', (event) => {
     if (!running()) {
       return;
@@ -412,7 +481,7 @@
     focusKeyboard();
   });
 
-  for (const button of document.querySelectorAll('#keys button')) {
+  for (const button of document.querySelectorAll('#keys button[data-key]')) {
     button.addEventListener('click', () => {
       forward(keyEvent, button.dataset.key);
       focusKeyboard();
@@ -424,6 +493,8 @@
   async function runSessions(program) {
     for (;;) {
       events.length = 0;
+      record = [];
+      typed = '';
       drawTriangles(new Float64Array(0), '');
       ended.hidden = true;
       setState('working');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/web/browser_input.h"
@@ -14,7 +15,9 @@ namespace {
 WindowInput inputOf(const PageEvent& event) {
   WindowInput input;
   input.arrived = true;
-  if (event.kind == PageEvent::Kind::key) {
+  if (event.kind == PageEvent::Kind::close) {
+    input.action = WindowAction::close;
+  } else if (event.kind == PageEvent::Kind::key) {
     input.presses.push_back(keyForBrowserKey(event.content));
   } else {
     input.presses = keyPressesForTypedText(event.content);
@@ -35,6 +38,19 @@ PageScreen pageScreenOf(const WindowPicture& picture) {
     const TextPosition cursor = picture.field->cursorCell();
     screen.cursorRow = view.terminalRowOf(cursor.row);
     screen.cursorColumn = cursor.column - 1;
+  }
+  if (picture.field) {
+    const TypingField& field = *picture.field;
+    const std::string& row = picture.rows[static_cast<std::size_t>(field.at.row - 1)];
+    // The prompt as a label: without the blanks that indent and follow it.
+    const std::string_view before =
+        std::string_view(row).substr(0, static_cast<std::size_t>(std::max(field.at.column - 1, 0)));
+    const std::size_t first = before.find_first_not_of(' ');
+    if (first != std::string_view::npos) {
+      screen.prompt = cellsToUtf8(before.substr(first, before.find_last_not_of(' ') + 1 - first));
+    }
+    screen.typed = cellsToUtf8(field.text);
+    screen.typedCursor = static_cast<int>(field.cursor);
   }
   screen.statusLineShown = picture.statusLineShown;
   screen.statusLine = cellsToUtf8(picture.statusText);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/drawing/drawing_layout.h"
@@ -20,6 +21,12 @@ struct PageScreen {
   bool statusLineShown = false;
   std::string statusLine;  ///< UTF-8
   bool aboutShown = false;
+  /// The prompt in front of the line being typed, without the blanks around it,
+  /// and what is typed there with how many characters stand before the text
+  /// cursor (UTF-8; all empty while nothing is being typed).
+  std::string prompt;
+  std::string typed;
+  int typedCursor = 0;
   bool detailsShown = false;
   /// The details of the triangles shown (see WindowPicture): UTF-8, each
   /// line ended by a line break.
@@ -30,8 +37,9 @@ struct PageScreen {
 /// One thing the page's keyboard handling forwards.
 struct PageEvent {
   enum class Kind {
-    key,   ///< `content` names a key (see keyForBrowserKey)
-    text,  ///< `content` was typed, composed or pasted (see keyPressesForTypedText)
+    key,    ///< `content` names a key (see keyForBrowserKey)
+    text,   ///< `content` was typed, composed or pasted (see keyPressesForTypedText)
+    close,  ///< the person ended the session with the page's End button
   };
   Kind kind = Kind::key;
   std::u32string content;
@@ -54,6 +62,12 @@ class WebPage {
   /// Draws `drawing`, laid out in a picture of `space`'s size, beside the
   /// window until the next drawing; with none, draws nothing there.
   virtual void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) = 0;
+  /// Tells a screen reader `text` (UTF-8 lines, of which the blanks around
+  /// them and empty lines are not spoken): the outcome of a pass, or a
+  /// refused line's reminder. Each is told once.
+  virtual void announce(const std::string& text) = 0;
+  /// Adds `text` to the session's record, which the page saves on request.
+  virtual void record(std::string_view text) = 0;
   /// The oldest event not yet taken, or nothing when none is waiting.
   virtual std::optional<PageEvent> takeEvent() = 0;
   /// Returns once an event is waiting; the browser runs the page meanwhile.

@@ -22,9 +22,13 @@ struct HelpLine {
 };
 
 // The one table of keys: a front end shows the lines it has, in this order.
-const std::array<HelpLine, 13> helpLines = {{
+// Ctrl-D is not the page's: there the browser keeps its Ctrl and Cmd keys
+// (bookmark, find, select all), and the End button ends the session.
+const std::array<HelpLine, 15> helpLines = {{
     {everyFrontEnd, "Type a value after each prompt and press Enter;", {"Enter"}},
     {everyFrontEnd, "Enter alone leaves it unknown, X ends the program.", {}},
+    {terminal | desktop, "Ctrl-D on an empty line also ends the program.", {"Ctrl-D"}},
+    {web, "The End button ends it too; Ctrl keys keep their browser meaning.", {}},
     {everyFrontEnd,
      "Left, Right, Home, End, Backspace and Delete edit the line;",
      {"Left", "Right", "Home", "End", "Backspace", "Delete"}},

@@ -9,9 +9,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +32,7 @@
 #include "app/dialogue/dialogue.h"
 #include "app/dialogue/session.h"
 #include "app/drawing/drawing_layout.h"
+#include "app/stream/stream_window.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
 #include "tests/support/golden_files.h"
@@ -783,6 +787,51 @@ TEST(DesktopWindow, EndsTheProgramWithStatusZero) {
     EXPECT_FALSE(person.ranOutOfSteps());
     EXPECT_FALSE(window.mainWindow().isVisible()) << "the window closes at once";
   }
+}
+
+// The transcript that the stream window writes for `lines`, as --transcript does.
+std::string streamTranscript(const std::string& lines) {
+  std::istringstream in(lines);
+  std::ostringstream out;
+  {
+    StreamWindow stream(in, out);
+    runSession(stream);
+  }
+  return out.str();
+}
+
+std::string fileText(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll().toStdString();
+}
+
+TEST(DesktopWindow, SavesTheSessionsTranscriptWithFileSaveSession) {
+  auto owned = std::make_unique<DesktopWindow>();
+  DesktopWindow& window = *owned;
+  const std::unique_ptr<TextWindow> recorded = DesktopWindow::keepingRecord(std::move(owned));
+  EXPECT_EQ(action(window, "saveSessionAction").shortcuts(),
+            QKeySequence::keyBindings(QKeySequence::Save));
+  const QTemporaryDir folder;
+  const QString during = folder.filePath("during.txt");
+  const QString after = folder.filePath("after.txt");
+  bool savedDuring = false;
+  const Person person(window, {[&] { typeLine(window, "3"); }, [&] { typeLine(window, "4"); },
+                               [&] { typeLine(window, "5"); },
+                               [&] {
+                                 savedDuring = window.mainWindow().saveSessionTo(during);
+                                 typeLine(window, "x");
+                               }});
+  EXPECT_EQ(runSession(*recorded), 0);
+  EXPECT_TRUE(window.mainWindow().saveSessionTo(after));
+  EXPECT_EQ(fileText(after), streamTranscript("3\n4\n5\nx\n"));
+  // During the session: everything up to the last line typed.
+  ASSERT_TRUE(savedDuring);
+  const std::string soFar = fileText(during);
+  EXPECT_EQ(streamTranscript("3\n4\n5\nx\n").rfind(soFar, 0), 0u);
+  EXPECT_NE(soFar.find(" Area ="), std::string::npos);
+  // A file that cannot be written is refused.
+  EXPECT_FALSE(window.mainWindow().saveSessionTo(folder.filePath("no/such/folder/s.txt")));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 # whole window), F3 widening the window for the drawing and narrowing it back,
 # F4 showing the details in a panel whose text copies,
 # screenshots left in the build folder, and status 0 after X and after a
-# window manager's close (WM_DELETE_WINDOW).
+# window manager's close (WM_DELETE_WINDOW); File > Save Session writes the
+# session's transcript.
 #
 # Usage: x11_end_to_end_test.sh SOLVANCE_WINDOW CLOSE_HELPER EXPECTED_COPY OUTPUT_FOLDER
 # SOLVANCE_WINDOW or CLOSE_HELPER may be empty when they were not built.
@@ -167,6 +168,29 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [[ $size == "570x420" ]] || fail "with the details hidden again the window is $size, not 570x420"
+# File > Save Session (Ctrl+S) writes the transcript where the person says.
+xdotool key alt+f
+sleep 0.3
+import -window root "$output/desktop_x11_file_menu.png" || fail "no screenshot of the File menu"
+xdotool key Escape Escape
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+s
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "Save Session" | head -n 1)
+if [[ -n $dialog ]]; then
+  xdotool windowfocus --sync "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 5 "$work/saved.txt"
+  xdotool key Return
+  for _ in $(seq 50); do
+    [[ -s $work/saved.txt ]] && break
+    sleep 0.1
+  done
+  for line in '  Side AB (feet, inches) = 3' ' Area =          6 sq ft,   0.00 sq in         6.0000'; do
+    grep -qxF -- "$line" "$work/saved.txt" 2>/dev/null || fail "the saved session lacks the line '$line'"
+  done
+else
+  fail "Ctrl+S opened no Save Session dialog"
+fi
 xdotool windowfocus --sync "$window"
 
 xdotool type x

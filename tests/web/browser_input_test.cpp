@@ -26,20 +26,11 @@ TEST(KeyForBrowserKey, NamesTheKeysTheLineEditorUses) {
       {U"F1", {EditAction::showAbout}},
       {U"F2", {EditAction::toggleStatusLine}},
       {U"F4", {EditAction::toggleDetails}},
-      // the readline controls, as Ctrl and a lower-case letter
-      {U"Ctrl+a", {EditAction::home}},
-      {U"Ctrl+e", {EditAction::end}},
-      {U"Ctrl+b", {EditAction::left}},
-      {U"Ctrl+f", {EditAction::right}},
-      {U"Ctrl+d", {EditAction::deleteOrEndOfInput}},
-      {U"Ctrl+k", {EditAction::killToEnd}},
-      {U"Ctrl+u", {EditAction::killToStart}},
-      {U"Ctrl+z", {EditAction::none}},  // a control character the line does not use
-      // anything else asks nothing, and closes the About box like any key
+      // anything else asks nothing, and closes the About box like any key;
+      // the readline controls are the browser's keys on a page
       {U"Escape", {EditAction::none}},
-      {U"Ctrl+A", {EditAction::none}},
-      {U"Ctrl+", {EditAction::none}},
-      {U"Ctrl+ab", {EditAction::none}},
+      {U"Ctrl+a", {EditAction::none}},
+      {U"Ctrl+d", {EditAction::none}},
       {U"a", {EditAction::none}},
       {U"", {EditAction::none}},
   };

@@ -1,18 +1,20 @@
 // The numeric sample (numeric_sample.cpp) natively and in the web build under
-// node: the same bits from sin, cos, tan, atan, atan2, asin and acos, and the
-// same fields from formatFixed, on every line.
+// node, or in the Windows build under Wine: the same bits from sin, cos, tan,
+// atan, atan2, asin and acos, and the same fields from formatFixed, on every
+// line.
 //
-// node numeric_sample.mjs NATIVE_SAMPLE NUMERIC_SAMPLE_JS
+// node numeric_sample.mjs NATIVE_SAMPLE NUMERIC_SAMPLE_JS|NUMERIC_SAMPLE_EXE
 //
 // glibc picks variants of its functions that use fused multiply-adds on
-// processors that have them; the web build has glibc's generic code, which
+// processors that have them; the other build has glibc's generic code, which
 // the native run is held to with GLIBC_TUNABLES. How often the variants round
 // differently is printed too, for information.
 
-import { differingLines, requireFiles, run } from './support.mjs';
+import { differingLines, requireFiles, run, runBuild, startOf } from './support.mjs';
 
 const [nativeSample, webSample] = process.argv.slice(2);
-requireFiles([nativeSample, webSample], 'the test preset builds the first, the web preset the second');
+requireFiles([nativeSample, webSample], 'the test preset builds the first, the web or windows preset the second');
+const { name } = startOf(webSample);
 
 const genericLibm = { ...process.env, GLIBC_TUNABLES: 'glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4' };
 
@@ -32,8 +34,8 @@ function countByFunction(native, web) {
 let failed = false;
 for (const part of ['libm', 'fields']) {
   const native = run(nativeSample, [part], undefined, genericLibm);
-  const web = run(process.execPath, [webSample, part]);
-  const { count, lines, examples } = differingLines(native, web);
+  const web = runBuild(webSample, [part]);
+  const { count, lines, examples } = differingLines(native, web, 5, name);
   console.log(`${part}: ${lines} lines, ${count} differ`);
   for (const example of examples) {
     console.log(example);
@@ -41,7 +43,7 @@ for (const part of ['libm', 'fields']) {
   failed ||= count !== 0;
   if (part === 'libm') {
     const native = run(nativeSample, [part]);
-    const { count } = differingLines(native, web);
+    const { count } = differingLines(native, web, 5, name);
     console.log(`libm: glibc's own choice of variants on this processor rounds ${count} of ` +
       `${lines} results differently from its generic code ${count ? countByFunction(native, web) : ''}`);
   }

@@ -9,6 +9,7 @@ import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -112,33 +113,187 @@ test('keys edit the line being typed', async () => {
   await keyboard.press('Backspace');
   await keyboard.press('Enter');
   await untilWaiting(page);
-  // AC: Ctrl-U clears what stands before the cursor, Ctrl-B and Ctrl-K cut the rest.
-  await keyboard.type('99');
-  await keyboard.down('Control');
-  await keyboard.press('u');
-  await keyboard.up('Control');
-  await keyboard.type('4z');
-  await keyboard.down('Control');
-  await keyboard.press('b');
-  await keyboard.press('k');
-  await keyboard.up('Control');
+  // AC: the arrows and Backspace in the middle of the line.
+  await keyboard.type('49');
+  await keyboard.press('ArrowLeft');
+  await keyboard.press('ArrowLeft');
+  await keyboard.press('Delete');
   await keyboard.press('Enter');
   await untilWaiting(page);
-  // BC: Ctrl-A and Ctrl-E move to the start and the end.
-  await keyboard.type('0');
-  await keyboard.down('Control');
-  await keyboard.press('a');
-  await keyboard.up('Control');
-  await keyboard.type('5');
-  await keyboard.down('Control');
-  await keyboard.press('e');
-  await keyboard.up('Control');
-  await keyboard.type(',6');
-  await keyboard.press('Enter');
-  await untilWaiting(page);
-  assert.equal(await screenText(page), expectedScreen(['12,6', '4', '50,6']));
+  assert.equal(await screenText(page), expectedScreen(['12,6', '9']));
   await closePage(page);
 });
+
+test('the browser keeps its Ctrl and Cmd keys, and the End button ends the session', async () => {
+  const page = await openPage();
+  await page.keyboard.type('12');
+  // Find, select all, copy, bookmark, address bar, new tab, close and reload:
+  // the page neither takes them nor stops the browser's own action.
+  const taken = await page.evaluate(() => ['f', 'a', 'c', 'd', 'l', 't', 'w', 'r'].flatMap(
+    (key) => [{ ctrlKey: true }, { metaKey: true }].map((held) => {
+      const event = new KeyboardEvent('keydown', { key, ...held, bubbles: true, cancelable: true });
+      document.getElementById('keyboard').dispatchEvent(event);
+      return event.defaultPrevented ? `${key} ${JSON.stringify(held)}` : null;
+    })).filter((key) => key !== null));
+  assert.deepEqual(taken, []);
+  await untilWaiting(page);
+  assert.deepEqual(await aroundCursor(page), { row: '  Side AB (feet, inches) = 12', cell: ' ' });
+  await page.click('#end');
+  await page.waitForFunction(() => document.body.dataset.state === 'ended');
+  await closePage(page);
+});
+
+/// The nodes of the page's accessibility tree, depth first.
+function accessibleNodes(node) {
+  return node === null ? [] : [node, ...(node.children ?? []).flatMap(accessibleNodes)];
+}
+
+test('a screen reader hears the prompt, what is typed, each outcome and each reminder', async () => {
+  const page = await openPage();
+  const textbox = async () => accessibleNodes(await page.accessibility.snapshot())
+    .find((node) => node.role === 'textbox');
+  assert.equal((await textbox()).name, 'Side AB (feet, inches) =');
+  await page.keyboard.type('3,5');
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('ArrowLeft');
+  await untilWaiting(page);
+  assert.equal((await textbox()).value, '3,5');
+  assert.equal(await page.$eval('#keyboard', (input) => input.selectionStart), 1);
+  await page.keyboard.press('End');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Enter');
+  await untilWaiting(page);
+  assert.equal((await textbox()).name, 'Side AC (feet, inches) =');
+  assert.equal(((await textbox()).value ?? '').trim(), '', 'nothing typed yet');
+
+  // Every announcement, in order, from now on.
+  await page.$eval('#announce', (region) => {
+    window.announced = [];
+    new MutationObserver(() => window.announced.push(region.textContent))
+      .observe(region, { childList: true });
+  });
+  assert.equal(await page.$eval('#announce', (region) => region.getAttribute('aria-live')),
+    'polite');
+  await typeLines(page, ['4', '5']);
+  const report = expectedScreen(['3', '4', '5']).split('\n')
+    .filter((line) => /=/.test(line) && !/\(/.test(line)).map((line) => line.trim());
+  assert.equal(report.length, 7, 'three sides, three angles and the area');
+  assert.deepEqual(await page.evaluate(() => window.announced), [report.join('\n')]);
+  const region = await page.accessibility.snapshot({ root: await page.$('#announce') });
+  assert.match(JSON.stringify(region), /Area =/);
+
+  // A refused line: the reminder in rows 1 and 2, once.
+  await typeLines(page, ['abc']);
+  const reminder = expectedScreen(['3', '4', '5', 'abc']).split('\n').slice(0, 2)
+    .map((line) => line.trim()).filter((line) => line !== '');
+  assert.ok(reminder.length > 0);
+  assert.deepEqual(await page.evaluate(() => window.announced.slice(1)), [reminder.join('\n')]);
+  // A message is the outcome of a pass too.
+  await typeLines(page, ['1', '1', '5']);
+  const announced = await page.evaluate(() => window.announced);
+  assert.equal(announced.length, 3);
+  assert.doesNotMatch(announced[2], /Area/);
+  await closePage(page);
+});
+
+test('the About box is a dialog that takes the focus and gives it back', async () => {
+  const page = await openPage();
+  await page.keyboard.press('F1');
+  await untilWaiting(page);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'about');
+  const dialog = accessibleNodes(await page.accessibility.snapshot())
+    .find((node) => node.role === 'dialog');
+  assert.equal(dialog?.name, 'SOLVANCE V1.4');
+  assert.equal(dialog?.modal, true);
+  await page.keyboard.press('Escape');
+  await untilWaiting(page);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'keyboard');
+  await closePage(page);
+});
+
+// The text a copy puts on the clipboard, from a copy event on the page.
+async function copiedBy(page, copy) {
+  await page.evaluate(() => {
+    window.copied = null;
+    window.addEventListener('copy', (event) => {
+      window.copied = event.clipboardData.getData('text/plain');
+    }, { once: true });
+  });
+  await copy();
+  return page.evaluate(() => window.copied);
+}
+
+test('Copy copies the screen, a selection is copied trimmed, Save downloads the transcript',
+  async () => {
+    const page = await openPage();
+    await typeLines(page, ['3', '4', '5']);
+    await page.keyboard.type('12');
+    // The rows down to the last that shows anything, without their trailing
+    // blanks: what the desktop window copies after the same keys.
+    assert.equal(await copiedBy(page, () => page.click('#copy')),
+      '\n\n\n' +
+      ' Side AB =       3\',   0.00"      3.0000\n' +
+      ' Side AC =       4\',   0.00"      4.0000\n' +
+      ' Side BC =       5\',   0.00"      5.0000\n' +
+      ' Angle ACB =    36\u00ba,  52.19\'     36.8699       0.6435011 radians\n' +
+      ' Angle ABC =    53\u00ba,   7.81\'     53.1301       0.9272952 radians\n' +
+      ' Angle BAC =    90\u00ba,   0.00\'     90.0000       1.5707963 radians\n' +
+      ' Area =          6 sq ft,   0.00 sq in         6.0000\n' +
+      '\n\n\n\n\n\n\n\n\n' +
+      ' Triangle ABC has sides AB, AC, BC and angles ACB, ABC, BAC.\n' +
+      '  Side AB (feet, inches) = 12');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'keyboard');
+    // A selection of rows 4 and 5, padded to 80 columns on the screen.
+    const selected = await copiedBy(page, () => page.evaluate(() => {
+      // The text node and offset of the screen's character at `offset`.
+      const at = (offset) => {
+        for (const node of document.getElementById('screen').childNodes) {
+          const length = node.textContent.length;
+          if (offset <= length) {
+            return [node.nodeType === Node.TEXT_NODE ? node : node.firstChild, offset];
+          }
+          offset -= length;
+        }
+        throw new Error(`no character ${offset}`);
+      };
+      const range = document.createRange();
+      range.setStart(...at(3 * 81));
+      range.setEnd(...at(5 * 81));
+      window.getSelection().removeAllRanges();
+      window.getSelection().addRange(range);
+      document.dispatchEvent(new ClipboardEvent('copy',
+        { clipboardData: new DataTransfer(), bubbles: true, cancelable: true }));
+      window.getSelection().removeAllRanges();
+    }));
+    assert.equal(selected,
+      ' Side AB =       3\',   0.00"      3.0000\n Side AC =       4\',   0.00"      4.0000');
+
+    await closePage(page);
+  });
+
+test('"Save session" downloads the session\'s transcript, as --transcript writes it',
+  async () => {
+    const page = await openPage();
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'solvance-downloads-'));
+    const devtools = await page.createCDPSession();
+    await devtools.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const input = fs.readFileSync(path.join(sessionsFolder, 'messages', 'input'), 'latin1');
+    const lines = input.split('\n').slice(0, -1);
+    await typeLines(page, lines.slice(0, -1));
+    await page.keyboard.type(lines.at(-1));
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.state === 'ended');
+    await page.click('#save');
+    const saved = path.join(downloads, 'solvance-session.txt');
+    for (let waited = 0; !fs.existsSync(saved) && waited < 5000; waited += 50) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    const expected = fs.readFileSync(path.join(sessionsFolder, 'messages', 'expected'), 'latin1');
+    assert.equal(fs.readFileSync(saved, 'latin1'), expected);
+    fs.rmSync(downloads, { recursive: true, force: true });
+    await closePage(page);
+  });
 
 test('Up and Down bring back lines typed before', async () => {
   const page = await openPage();
@@ -198,7 +353,8 @@ test('F1 shows the About box until the next key, F2 the status line', async () =
   assert.deepEqual(await page.$$eval('#about p', (ps) => ps.map((p) => p.textContent)), [
     'SOLVANCE V1.4',
     'Type a value after each prompt and press Enter; Enter alone leaves it unknown, X ends ' +
-      'the program. Left, Right, Home, End, Backspace and Delete edit the line; Up and Down ' +
+      'the program. The End button ends it too; Ctrl keys keep their browser meaning. ' +
+      'Left, Right, Home, End, Backspace and Delete edit the line; Up and Down ' +
       'bring back lines typed before. A pasted line fills a prompt. F2 shows or hides the ' +
       'status line. F4 shows or hides the details of the triangle.',
     'Press any key to return.',

@@ -1,7 +1,8 @@
 // Random sessions through the native program and the web build's stream
-// program under node: every line of the two transcripts must be equal.
+// program under node, or the Windows program under Wine: every line of the two
+// transcripts must be equal.
 //
-// node random_sessions.mjs NATIVE_SOLVANCE SOLVANCE_NODE_JS [PASSES] [SEED]
+// node random_sessions.mjs NATIVE_SOLVANCE SOLVANCE_NODE_JS|SOLVANCE_EXE [PASSES] [SEED]
 //
 // A pass gives three sides, two sides and the angle between them, two sides and
 // another angle (no, one or two triangles), one side and two angles, or too
@@ -9,11 +10,12 @@
 // minutes, decimals, blanks), now and then after a line that value entry
 // refuses. The same seed gives the same session.
 
-import { differingLines, requireFiles, run } from './support.mjs';
+import { differingLines, requireFiles, run, runBuild, startOf } from './support.mjs';
 
 const [nativeProgram, nodeProgram, passArgument = '200000', seedArgument = '1306'] =
   process.argv.slice(2);
-requireFiles([nativeProgram, nodeProgram], 'the test preset builds the first, the web preset the second');
+requireFiles([nativeProgram, nodeProgram], 'the test preset builds the first, the web or windows preset the second');
+const { name } = startOf(nodeProgram);
 const passes = Number(passArgument);
 const seed = Number(seedArgument);
 
@@ -99,12 +101,12 @@ const session = Buffer.from(`${lines.join('\n')}\n`, 'latin1');
 const started = Date.now();
 const native = run(nativeProgram, [], session);
 const nativeMs = Date.now() - started;
-const web = run(process.execPath, [nodeProgram], session);
+const web = runBuild(nodeProgram, [], session);
 const webMs = Date.now() - started - nativeMs;
 
-const { count, lines: compared, examples } = differingLines(native, web);
+const { count, lines: compared, examples } = differingLines(native, web, 5, name);
 console.log(`${passes} passes (seed ${seed}), ${lines.length} lines typed, ${compared} ` +
-  `transcript lines compared: ${count} differ (native ${nativeMs} ms, node ${webMs} ms)`);
+  `transcript lines compared: ${count} differ (native ${nativeMs} ms, ${name} ${webMs} ms)`);
 for (const example of examples) {
   console.log(example);
 }

@@ -1,5 +1,5 @@
-// What the web tests share: skipping when a tool is missing, running a
-// program on some input, and comparing two transcripts line by line.
+// What the web and Windows tests share: skipping when a tool is missing,
+// running a program on some input, and comparing two transcripts line by line.
 
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -22,6 +22,35 @@ export function requireFiles(paths, what) {
   if (missing.length > 0) {
     skip(`${missing.join(', ')} missing (${what})`);
   }
+}
+
+/// Debian's wine64 keeps its loader outside the PATH.
+const wineLoader = process.env.SOLVANCE_WINE_LOADER ?? '/usr/lib/wine/wine64';
+
+/// How to start the build under test, `program`, with `args`: a JavaScript
+/// file (the web build) under this node; a Windows program (.exe) under Wine,
+/// in the prefix that SOLVANCE_WINE_PREFIX names, skipping the test where Wine
+/// is missing. `where` names the place in messages.
+export function startOf(program, args = []) {
+  if (program.endsWith('.exe')) {
+    if (!fs.existsSync(wineLoader)) {
+      skip(`Wine is missing (${wineLoader}; apt-get install wine64)`);
+    }
+    // Wine's menu builder would write desktop entries into the user's home.
+    const env = { ...process.env, WINEDEBUG: '-all', WINEDLLOVERRIDES: 'winemenubuilder.exe=d;mscoree=d;mshtml=d' };
+    if (process.env.SOLVANCE_WINE_PREFIX) {
+      env.WINEPREFIX = process.env.SOLVANCE_WINE_PREFIX;
+    }
+    return { command: wineLoader, args: [program, ...args], env, where: 'under Wine', name: 'windows' };
+  }
+  return { command: process.execPath, args: [program, ...args], env: process.env, where: 'under node',
+    name: 'web' };
+}
+
+/// Runs the build under test (startOf) with `input`; returns its standard output.
+export function runBuild(program, args, input) {
+  const start = startOf(program, args);
+  return run(start.command, start.args, input, start.env);
 }
 
 /// Runs `command` with `input` on standard input; returns its standard output
@@ -52,8 +81,9 @@ export function run(command, args, input, env = process.env) {
 }
 
 /// The lines of two transcripts that differ: { count, lines, examples }, the
-/// examples being the first few differences, with their line numbers.
-export function differingLines(expected, actual, exampleCount = 5) {
+/// examples being the first few differences, with their line numbers and
+/// `actualName` for the second.
+export function differingLines(expected, actual, exampleCount = 5, actualName = 'web') {
   const expectedLines = expected.toString('latin1').split('\n');
   const actualLines = actual.toString('latin1').split('\n');
   const lines = Math.max(expectedLines.length, actualLines.length);
@@ -64,7 +94,7 @@ export function differingLines(expected, actual, exampleCount = 5) {
       ++count;
       if (examples.length < exampleCount) {
         examples.push(`line ${i + 1}:\n  native: ${JSON.stringify(expectedLines[i])}\n` +
-          `  web:    ${JSON.stringify(actualLines[i])}`);
+          `  ${`${actualName}:`.padEnd(8)}${JSON.stringify(actualLines[i])}`);
       }
     }
   }

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/dialogue/session.h"
+#include "app/stream/stream_window.h"
+#include "app/stream/transcript_window.h"
+#include "app/web/web_announcer.h"
 #include "app/web/web_drawing.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
@@ -40,6 +45,8 @@ class ScriptedPage final : public WebPage {
     spaces.push_back(space);
     drawnAfterFrame.push_back(screens.size());
   }
+  void announce(const std::string& text) override { announced.push_back(text); }
+  void record(std::string_view text) override { recorded.append(text); }
   std::optional<PageEvent> takeEvent() override {
     if (waiting_.empty()) {
       return std::nullopt;
@@ -61,6 +68,8 @@ class ScriptedPage final : public WebPage {
   std::vector<std::string> keyHelp;                   ///< what the About box says of the keys
   std::vector<PanelSpace> spaces;                     ///< the space of each drawing
   std::vector<std::size_t> drawnAfterFrame;           ///< how many frames came before each drawing
+  std::vector<std::string> announced;                 ///< every announcement, in order
+  std::string recorded;                               ///< the session's record
 
  private:
   WindowSettings settings_;
@@ -145,10 +154,6 @@ TEST(WebWindow, EditsTheLineWithTheNamedKeys) {
        {text(U"1x2y"), key(U"Backspace"), key(U"ArrowLeft"), key(U"ArrowLeft"), key(U"Delete")},
        "12"},
       {"home and end", {text(U"23"), key(U"Home"), text(U"1"), key(U"End"), text(U"4")}, "1234"},
-      {"Ctrl keys",
-       {text(U"12,6"), key(U"Ctrl+b"), key(U"Ctrl+b"), key(U"Ctrl+k"), key(U"Ctrl+a"),
-        key(U"Ctrl+d"), key(U"Ctrl+e"), text(U"0")},
-       "20"},
       {"keys without a meaning change nothing", {text(U"7"), key(U"Escape"), key(U"Tab")}, "7"},
       {"the field ends at the region's right edge",
        {text(std::u32string(60, U'9'))},
@@ -181,6 +186,68 @@ TEST(WebWindow, ShowsTheLineBeingTypedWithTheCursorInIt) {
   EXPECT_EQ(typing.cursorColumn, 28);
   // The grid itself holds the line only once it is entered.
   EXPECT_EQ(window.screen().cursorRow, -1);
+}
+
+TEST(WebWindow, TellsThePageThePromptAndWhatIsTypedBehindIt) {
+  ScriptedPage page({{text(U"1\u00ba2"), key(U"ArrowLeft")}, {key(U"Enter")}});
+  WebWindow window(page);
+  window.setTextPosition({3, 1});
+  window.writeText("   Angle ACB (degrees, minutes) = ");
+  window.readLine();
+  ASSERT_EQ(page.screens.size(), 2u);
+  EXPECT_EQ(page.screens[0].prompt, "Angle ACB (degrees, minutes) =");
+  EXPECT_EQ(page.screens[0].typed, "");
+  EXPECT_EQ(page.screens[1].prompt, "Angle ACB (degrees, minutes) =");
+  EXPECT_EQ(page.screens[1].typed, "1\u00ba2");
+  EXPECT_EQ(page.screens[1].typedCursor, 2);
+  // Nothing is typed while the dialogue works.
+  EXPECT_EQ(window.screen().prompt, "");
+}
+
+TEST(WebWindow, EndsTheProgramWhenTheEndButtonIsPressed) {
+  ScriptedPage page({{text(U"12"), PageEvent{PageEvent::Kind::close, U"End"}}});
+  WebWindow window(page);
+  try {
+    window.readLine();
+    FAIL() << "the program did not end";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 0);
+  }
+}
+
+TEST(WebAnnouncer, TellsEachOutcomeAndEachReminderOnce) {
+  ScriptedPage page(typed({U"3", U"4", U"5", U"abc", U"1", U"1", U"5"}));
+  WebWindow window(page);
+  WebAnnouncer announcer(page, window.grid());
+  EXPECT_EQ(runSession(window, &announcer), 0);
+  ASSERT_EQ(page.announced.size(), 3u);
+  // The report's rows as the grid shows them; the page drops their padding.
+  EXPECT_NE(page.announced[0].find(" Side AB =       3',   0.00\"      3.0000"), std::string::npos)
+      << page.announced[0];
+  EXPECT_NE(page.announced[0].find(" Area =          6 sq ft,   0.00 sq in         6.0000"),
+            std::string::npos);
+  // The reminder is rows 1 and 2 of the screen.
+  TextGrid grid({"3", "4", "5", "abc"});
+  runSession(grid);
+  EXPECT_EQ(page.announced[1], cellsToUtf8(grid.row(1)) + "\n" + cellsToUtf8(grid.row(2)) + "\n");
+  EXPECT_NE(page.announced[1].find_first_not_of(" \n"), std::string::npos);
+  EXPECT_EQ(page.announced[2].find("Area"), std::string::npos) << page.announced[2];
+}
+
+TEST(PageRecord, HoldsTheTranscriptThatAStreamWindowWrites) {
+  ScriptedPage page(typed({U"3", U"4", U"5", U"x"}));
+  {
+    PageRecord record(page);
+    TranscriptWindow window(std::make_unique<WebWindow>(page), record, "");
+    EXPECT_EQ(runSession(window), 0);
+  }
+  std::istringstream in("3\n4\n5\nx\n");
+  std::ostringstream out;
+  {
+    StreamWindow stream(in, out);
+    EXPECT_EQ(runSession(stream), 0);
+  }
+  EXPECT_EQ(page.recorded, out.str());
 }
 
 TEST(WebWindow, TypesAPasteLineByLineIntoTheFollowingPrompts) {
@@ -242,15 +309,11 @@ TEST(WebWindow, TogglesTheStatusLineWhichShowsWhatTheWindowDoes) {
   EXPECT_FALSE(page.screens[2].statusLineShown);
 }
 
-TEST(WebWindow, EndsTheProgramOnCtrlDInAnEmptyLineOnly) {
-  ScriptedPage page({{text(U"1"), key(U"Ctrl+a"), key(U"Ctrl+d"), key(U"Ctrl+d")}});
+TEST(WebWindow, LeavesCtrlDToTheBrowser) {
+  // On a page Ctrl-D is the browser's bookmark key: it neither deletes nor ends.
+  ScriptedPage page({{key(U"Ctrl+d"), text(U"1"), key(U"Home"), key(U"Ctrl+d"), key(U"Enter")}});
   WebWindow window(page);
-  try {
-    window.readLine();
-    FAIL() << "the program did not end";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 0);
-  }
+  EXPECT_EQ(window.readLine(), "1");
 }
 
 TEST(WebWindow, FollowsACursorBelowTheRowsShown) {

@@ -1,7 +1,7 @@
 /* The public names of glibc's double-precision sin, cos, tan, atan, atan2,
-   asin and acos, which the web build links in place of its own C library's:
-   those differ from glibc's in the last bit on a few percent of arguments,
-   and the reports must match the native program's to the last digit. Each
+   asin and acos, which the web and Windows builds link in place of their C
+   libraries': those differ from glibc's in the last bit on a few percent of
+   arguments, and the reports must match the native program's to the last digit. Each
    calls glibc's implementation and sets errno as glibc's wrappers do. */
 
 #include <errno.h>

@@ -1,4 +1,4 @@
-#include "app/terminal/terminal_screen.h"
+#include "app/drawing/terminal_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -347,13 +347,14 @@ TEST(ComposeScreen, CentresTheAboutBoxOverTheGridsColumns) {
   state.aboutShown = true;
   const TerminalScreen screen = composeScreen(grid, state);
 
-  EXPECT_EQ(rowsText(screen, 7, 22),
+  EXPECT_EQ(rowsText(screen, 6, 22),
             R"(       ┌───────────────────────────────────────────────────────────────┐
        │                                                               │
        │  SOLVANCE V1.4                                                │
        │                                                               │
        │  Type a value after each prompt and press Enter;              │
        │  Enter alone leaves it unknown, X ends the program.           │
+       │  Ctrl-D on an empty line also ends the program.               │
        │  Left, Right, Home, End, Backspace and Delete edit the line;  │
        │  Up and Down bring back lines typed before.                   │
        │  F2 shows or hides the status line.                           │
@@ -365,11 +366,11 @@ TEST(ComposeScreen, CentresTheAboutBoxOverTheGridsColumns) {
        │                                                               │
        └───────────────────────────────────────────────────────────────┘
 )");
-  for (int row = 7; row <= 22; ++row) {
+  for (int row = 6; row <= 22; ++row) {
     SCOPED_TRACE(row);
     EXPECT_EQ(styles(screen, row), "7w 65r 8w 40p");
   }
-  EXPECT_EQ(rowsText(screen, 0, 6), rowsText(underneath, 0, 6));
+  EXPECT_EQ(rowsText(screen, 0, 5), rowsText(underneath, 0, 5));
   EXPECT_EQ(rowsText(screen, 23, 29), rowsText(underneath, 23, 29));
   // Hidden while the box is up, after its last line.
   EXPECT_EQ(screen.cursor(), (ScreenCursor{20, 34, false}));
@@ -383,9 +384,9 @@ TEST(ComposeScreen, CutsTheAboutBoxToAShortTerminal) {
   // The whole frame over the rows in view, and inside it the lines that fit.
   EXPECT_EQ(rowText(screen, 0), "  No tr┌" + repeated("─", 63) + "┐");
   EXPECT_EQ(rowText(screen, 8),
-            " Triang│  F2 shows or hides the status line.                           │");
+            " Triang│  Up and Down bring back lines typed before.                   │");
   EXPECT_EQ(rowText(screen, 9), "  Side └" + repeated("─", 63) + "┘");
-  EXPECT_EQ(screen.cursor(), (ScreenCursor{8, 44, false}));
+  EXPECT_EQ(screen.cursor(), (ScreenCursor{8, 52, false}));
 
   // Two rows leave no room for a frame around anything.
   state.terminal = {2, 80};

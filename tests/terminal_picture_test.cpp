@@ -1,4 +1,4 @@
-#include "app/terminal/terminal_picture.h"
+#include "app/drawing/terminal_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/terminal/terminal_screen.h"
+#include "app/drawing/terminal_screen.h"
 
 #include <algorithm>
 #include <span>

@@ -1,4 +1,4 @@
-#include "app/desktop/cell_metrics.h"
+#include "app/drawing/cell_metrics.h"
 
 #include <algorithm>
 #include <cmath>

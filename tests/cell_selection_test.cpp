@@ -1,4 +1,4 @@
-#include "app/desktop/cell_selection.h"
+#include "app/window/cell_selection.h"
 
 #include <gtest/gtest.h>
 

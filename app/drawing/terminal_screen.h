@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/terminal/terminal_picture.h"
+#include "app/drawing/terminal_picture.h"
 #include "app/window/text_grid.h"
 #include "app/window/view_layout.h"
 #include "app/window/window_picture.h"

@@ -1,4 +1,4 @@
-#include "app/terminal/last_result.h"
+#include "app/window/last_result.h"
 
 #include <string_view>
 

@@ -1,10 +1,10 @@
 /* What glibc's own build gives the double-precision sin, cos, tan, atan,
    atan2, asin and acos (sysdeps/ieee754/dbl-64), for compiling them on their
-   own. WebAssembly has a single rounding mode, round to nearest, and no
-   floating-point exception flags, so saving and restoring the rounding mode
-   and forcing underflow exceptions do nothing here; the arithmetic itself is
-   glibc's, operation for operation. The public names are given in
-   entry_points.c rather than by aliases. */
+   own. The programs never leave the rounding mode they start with, round to
+   nearest (WebAssembly has no other), and never read the exception flags, so
+   saving and restoring the rounding mode and forcing underflow exceptions do
+   nothing here; the arithmetic itself is glibc's, operation for operation.
+   The public names are given in entry_points.c rather than by aliases. */
 #ifndef SOLVANCE_GLIBC_STAND_IN_H
 #define SOLVANCE_GLIBC_STAND_IN_H
 
@@ -26,7 +26,8 @@
 #define libm_alias_double(from, to)
 #define libm_alias_finite(from, to)
 
-/* glibc's names for its sin, cos and tan, which musl gives its own kernels. */
+/* glibc's names for its sin, cos and tan, which musl and mingw-w64 give their
+   own kernels. */
 #define __sin __glibc_sin
 #define __cos __glibc_cos
 #define __tan __glibc_tan

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <string>
+
+#include "app/drawing/cell_metrics.h"
+#include "app/window/cell_selection.h"
+#include "app/window/window_backend.h"
+
+namespace solvance {
+
+/// The interactive window's backend as a window of its own on Windows, with
+/// the Win32 API: GDI draws the cells, GDI+ the antialiased drawing of the
+/// triangles. It waits by running the thread's messages until a key, a paste
+/// or a close arrives. The menus (File > Exit; Edit > Copy, Paste; View >
+/// Status Bar, Drawing, zoom; Help > About), the drawing panel, zoom and the
+/// clipboard are the window's own; F1 and F2 reach the interactive window as
+/// the keys they are.
+class Win32Backend final : public WindowBackend {
+ public:
+  /// Makes the window, hidden until the first wait. Throws
+  /// std::runtime_error when Windows cannot make it.
+  Win32Backend();
+  ~Win32Backend() override;
+  Win32Backend(const Win32Backend&) = delete;
+  Win32Backend& operator=(const Win32Backend&) = delete;
+
+  void configure(const WindowSettings& settings) override;
+  SurfaceSize surface() const override;
+  void show(WindowPicture picture) override;
+  /// Shows the window with the first wait, then runs the thread's messages
+  /// until input arrives.
+  WindowInput waitForInput() override;
+  void ringBell() override;
+  void end(const WindowPicture& last, bool closeAtOnce) override;
+
+  /// The window procedure's work, for the window this backend made.
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  void arrive(WindowInput input);
+  void arriveKeys(std::vector<KeyPress> presses);
+  void command(int id);
+  void chooseFont();
+  void fitWindow();
+  int scaled(int logicalPixels) const;
+  int statusBarHeight() const;
+  int drawingWidth() const;
+  RECT gridArea() const;
+  TextPosition cellAt(int x, int y) const;
+  void paint(HDC dc);
+  void paintGrid(HDC dc);
+  void paintStatusBar(HDC dc);
+  void paintAbout(HDC dc);
+  void paintDrawing(HDC dc);
+  void copy();
+  void paste();
+  void zoom(int step);
+
+  HWND window_ = nullptr;
+  HMENU menu_ = nullptr;
+  HACCEL accelerators_ = nullptr;
+  HFONT font_ = nullptr;
+  std::wstring fontFace_;
+  ULONG_PTR gdiplusToken_ = 0;
+  UINT dpi_ = 96;
+  int zoomSteps_ = 0;
+  GridPlacement placement_;
+  FontMeasures fontMeasures_;
+  WindowSettings settings_;
+  WindowPicture picture_;
+  std::deque<WindowInput> arrived_;
+  bool opened_ = false;
+  bool drawingShown_ = false;
+  CellSelection selection_;
+  bool selecting_ = false;
+  TextPosition selectionAnchor_;
+  wchar_t highSurrogate_ = 0;
+};
+
+}  // namespace solvance
