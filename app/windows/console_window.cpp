@@ -29,7 +29,7 @@ ConsoleWindow::ConsoleWindow(void* input, void* output)
     : ConsoleWindow(std::make_unique<ConsoleBackend>(input, output)) {}
 
 ConsoleWindow::ConsoleWindow(std::unique_ptr<ConsoleBackend> backend)
-    : InteractiveWindow(std::move(backend), aboutKeyHelp(FrontEnd::terminal)),
+    : InteractiveWindow(std::move(backend), aboutKeyHelp(FrontEnd::windowsConsole)),
       console_(static_cast<ConsoleBackend&>(InteractiveWindow::backend())) {}
 
 ConsoleWindow::~ConsoleWindow() {
