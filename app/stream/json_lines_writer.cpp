@@ -58,6 +58,15 @@ void appendAngle(std::string& out, double radians) {
   out += '}';
 }
 
+// A side as {"feet":…}, an angle as {"degrees":…,"radians":…}.
+void appendElement(std::string& out, int position, double value) {
+  if (position <= sideBC) {
+    appendSide(out, value);
+  } else {
+    appendAngle(out, value);
+  }
+}
+
 // An object of three lengths under `keys`.
 void appendThree(std::string& out, const std::array<std::string_view, 3>& keys,
                  const std::array<double, 3>& values) {
@@ -137,13 +146,9 @@ void JsonLinesWriter::passEnded(const PassRecord& pass) {
     text.clear();
     if (value == 0.0) {
       out += "null";
-    } else if (position <= sideBC) {
-      appendJsonNumber(text, value);
-      out += "{\"feet\":";
-      out += text;
-      out += '}';
     } else {
-      appendAngle(out, value);
+      appendElement(text, position, value);
+      out += text;
     }
   }
   out += "},\"lines\":[";
@@ -177,7 +182,7 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
       out += ',';
     }
     out += elementKeys[position - 1];
-    appendTriangleSide(pass, triangle, position);
+    appendTriangleElement(pass, triangle, position);
   }
   out += "},\"angles\":{";
   for (int position = angleACB; position <= angleBAC; ++position) {
@@ -185,7 +190,7 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
       out += ',';
     }
     out += elementKeys[position - 1];
-    appendAngle(out, triangle[position]);
+    appendTriangleElement(pass, triangle, position);
   }
   const TriangleDetails details = computeDetails(triangle, systemDegreesPerRadian);
   out += "},\"area\":{\"squareFeet\":";
@@ -230,16 +235,14 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
   out += "]}";
 }
 
-void JsonLinesWriter::appendTriangleSide(const PassRecord& pass, const ElementValues& triangle,
-                                         int position) {
+void JsonLinesWriter::appendTriangleElement(const PassRecord& pass, const ElementValues& triangle,
+                                            int position) {
   const double value = triangle[position];
-  // A given side stays as given: most sides are written twice.
+  // A given value stays as given: most are written twice.
   if (value == pass.given[position] && !givenText_[position - 1].empty()) {
-    pending_ += "{\"feet\":";
     pending_ += givenText_[position - 1];
-    pending_ += '}';
   } else {
-    appendSide(pending_, value);
+    appendElement(pending_, position, value);
   }
 }
 

@@ -42,8 +42,8 @@ class JsonLinesWriter : public SolutionObserver {
 
  private:
   void appendTriangle(const PassRecord& pass, std::size_t index);
-  /// Appends the side at `position` of `triangle` as {"feet":…}.
-  void appendTriangleSide(const PassRecord& pass, const ElementValues& triangle, int position);
+  /// Appends the element at `position` of `triangle` as a side or angle object.
+  void appendTriangleElement(const PassRecord& pass, const ElementValues& triangle, int position);
   /// Appends `prompt` as a JSON string, escaped once per distinct prompt.
   void appendPrompt(std::string& out, std::string_view prompt);
   void endObject();
@@ -54,8 +54,8 @@ class JsonLinesWriter : public SolutionObserver {
   std::string pending_;
   /// The typed lines of the pass under way, as JSON array items.
   std::string passLines_;
-  /// The given values as written in the pass under way: a triangle's value
-  /// equal to one of them is copied, not converted again.
+  /// The given values' objects as written in the pass under way: a
+  /// triangle's value equal to one of them is copied, not converted again.
   std::array<std::string, 6> givenText_;
   struct EscapedPrompt {
     std::string prompt;
