@@ -45,7 +45,8 @@ EditOutcome LineEditor::apply(const KeyPress& key) {
     case EditAction::killToEnd: text_.erase(cursor_); break;
     case EditAction::none:
     case EditAction::showAbout:
-    case EditAction::toggleStatusLine: break;
+    case EditAction::toggleStatusLine:
+    case EditAction::toggleDetails: break;
   }
   return EditOutcome::editing;
 }
