@@ -9,6 +9,7 @@
 #include "app/window/keys.h"
 #include "app/window/program_end.h"
 #include "app/windows/utf16.h"
+#include "app/windows/virtual_keys.h"
 
 namespace solvance {
 namespace {
@@ -197,21 +198,12 @@ WindowInput ConsoleBackend::waitForInput() {
     const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
     const bool control = (key.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0;
     input.arrived = true;
-    std::optional<NamedKey> named;
-    switch (key.wVirtualKeyCode) {
-      case VK_LEFT: named = NamedKey::left; break;
-      case VK_RIGHT: named = NamedKey::right; break;
-      case VK_UP: named = NamedKey::up; break;
-      case VK_DOWN: named = NamedKey::down; break;
-      case VK_HOME: named = NamedKey::home; break;
-      case VK_END: named = NamedKey::end; break;
-      case VK_DELETE: named = NamedKey::deleteChar; break;
-      case VK_F1: named = NamedKey::f1; break;
-      case VK_F2: named = NamedKey::f2; break;
-      case VK_PRIOR: input.action = WindowAction::pageUp; continue;
-      case VK_NEXT: input.action = WindowAction::pageDown; continue;
-      default: break;
+    if (key.wVirtualKeyCode == VK_PRIOR || key.wVirtualKeyCode == VK_NEXT) {
+      input.action =
+          key.wVirtualKeyCode == VK_PRIOR ? WindowAction::pageUp : WindowAction::pageDown;
+      continue;
     }
+    const std::optional<NamedKey> named = namedKeyForVirtualKey(key.wVirtualKeyCode);
     if (named) {
       for (WORD repeat = 0; repeat < key.wRepeatCount; ++repeat) {
         input.presses.push_back(keyForName(*named));

@@ -12,6 +12,7 @@
 #include "app/window/keys.h"
 #include "app/window/windows1252.h"
 #include "app/windows/utf16.h"
+#include "app/windows/virtual_keys.h"
 
 namespace solvance {
 namespace {
@@ -455,21 +456,12 @@ LRESULT Win32Backend::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     }
     case WM_KEYDOWN: {
-      std::optional<NamedKey> named;
-      switch (wParam) {
-        case VK_LEFT: named = NamedKey::left; break;
-        case VK_RIGHT: named = NamedKey::right; break;
-        case VK_UP: named = NamedKey::up; break;
-        case VK_DOWN: named = NamedKey::down; break;
-        case VK_HOME: named = NamedKey::home; break;
-        case VK_END: named = NamedKey::end; break;
-        case VK_DELETE: named = NamedKey::deleteChar; break;
-        case VK_F1: named = NamedKey::f1; break;
-        case VK_F2: named = NamedKey::f2; break;
-        case VK_PRIOR: arrive({true, {}, WindowAction::pageUp, false}); return 0;
-        case VK_NEXT: arrive({true, {}, WindowAction::pageDown, false}); return 0;
-        default: break;
+      if (wParam == VK_PRIOR || wParam == VK_NEXT) {
+        arrive(
+            {true, {}, wParam == VK_PRIOR ? WindowAction::pageUp : WindowAction::pageDown, false});
+        return 0;
       }
+      const std::optional<NamedKey> named = namedKeyForVirtualKey(static_cast<WORD>(wParam));
       if (named) {
         arriveKeys({keyForName(*named)});
         return 0;
