@@ -1,14 +1,15 @@
 #include "app/stream/json_text.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "app/stream/shortest_double.h"
 #include "app/window/windows1252.h"
-#include "report/std_compat.h"
 
 namespace solvance {
 namespace {
@@ -23,20 +24,20 @@ constexpr std::array<bool, 256> copiedAsItIs = [] {
   return table;
 }();
 
-// Whether any of the eight cells at `cells` is not copied as it is: a byte
-// below 0x20 or above 0x7E, a quote or a backslash (the usual tests for a
-// zero byte, on the word and on it made to zero where a byte matches).
-bool needsAttention(const char* cells) {
+// A mask with the high bit set in the byte of each of the eight cells at
+// `cells` that may need more than a copy: a byte below 0x20 or above 0x7E, a
+// quote or a backslash (the usual tests for a zero byte, on the word and on it
+// made to zero where a byte matches). A borrow may mark a byte after a true
+// match as well, never miss one: the table decides each marked byte.
+std::uint64_t attentionMask(const char* cells) {
   constexpr std::uint64_t ones = 0x0101010101010101;
   constexpr std::uint64_t highs = 0x8080808080808080;
   std::uint64_t word = 0;
   std::memcpy(&word, cells, sizeof word);
-  const auto hasZero = [](std::uint64_t w) { return ((w - ones) & ~w & highs) != 0; };
-  const auto hasBelow = [](std::uint64_t w, std::uint64_t n) {
-    return ((w - ones * n) & ~w & highs) != 0;
-  };
-  return (word & highs) != 0 || hasBelow(word, 0x20) || hasZero(word ^ (ones * 0x7F)) ||
-         hasZero(word ^ (ones * '"')) || hasZero(word ^ (ones * '\\'));
+  const auto zeros = [](std::uint64_t w) { return (w - ones) & ~w & highs; };
+  const auto below = [](std::uint64_t w, std::uint64_t n) { return (w - ones * n) & ~w & highs; };
+  return (word & highs) | below(word, 0x20) | zeros(word ^ (ones * 0x7F)) |
+         zeros(word ^ (ones * '"')) | zeros(word ^ (ones * '\\'));
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void appendJsonNumber(std::string& out, double value) {
     return;
   }
   char digits[32];
-  const std::to_chars_result result = toCharsShortest(digits, digits + sizeof digits, value);
+  const std::to_chars_result result = toCharsShortestQuick(digits, digits + sizeof digits, value);
   out.append(digits, result.ptr);
 }
 
@@ -57,25 +58,36 @@ void appendJsonCells(std::string& out, std::string_view cells) {
   // U+0020 is left to escape, only the two that JSON reserves. Printable
   // ASCII, nearly all there is, is copied in runs, found eight cells at a time.
   std::size_t runStart = 0;
-  std::size_t i = 0;
-  while (i < cells.size()) {
-    if (i + 8 <= cells.size() && !needsAttention(cells.data() + i)) {
-      i += 8;
-      continue;
-    }
-    const auto byte = static_cast<unsigned char>(cells[i]);
+  const auto take = [&](std::size_t at) {
+    const auto byte = static_cast<unsigned char>(cells[at]);
     if (copiedAsItIs[byte]) {
-      ++i;
-      continue;
+      return;
     }
-    out.append(cells.data() + runStart, i - runStart);
+    out.append(cells.data() + runStart, at - runStart);
     if (byte == '"' || byte == '\\') {
       out += '\\';
-      out += cells[i];
+      out += cells[at];
     } else {
-      appendCellsAsUtf8(out, cells.substr(i, 1));
+      appendCellsAsUtf8(out, cells.substr(at, 1));
     }
-    runStart = ++i;
+    runStart = at + 1;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= cells.size(); i += 8) {
+    const std::uint64_t marked = attentionMask(cells.data() + i);
+    if constexpr (std::endian::native == std::endian::little) {
+      // The lowest byte of the word is the first of its cells.
+      for (std::uint64_t left = marked; left != 0; left &= left - 1) {
+        take(i + static_cast<std::size_t>(std::countr_zero(left)) / 8);
+      }
+    } else if (marked != 0) {
+      for (std::size_t k = i; k < i + 8; ++k) {
+        take(k);
+      }
+    }
+  }
+  for (; i < cells.size(); ++i) {
+    take(i);
   }
   out.append(cells.data() + runStart, cells.size() - runStart);
   out += '"';
