@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 
 #include "app/window/user_texts.h"
 #include "app/window/windows1252.h"
@@ -95,33 +96,22 @@ void showAboutBox(TerminalScreen& screen, std::span<const std::string> lines) {
   screen.setCursor(cursor);
 }
 
-// `lines` broken at blanks so that none is wider than `width`; a line that
-// goes on is indented by one blank more than its start.
-std::vector<std::string> wrapped(std::span<const std::string> lines, std::size_t width) {
-  std::vector<std::string> result;
-  for (std::string_view rest : lines) {
-    std::string_view indent = "";
-    while (rest.size() + indent.size() > width && width > 2) {
-      const std::size_t room = width - indent.size();
-      std::size_t cut = rest.rfind(' ', room);
-      if (cut == std::string_view::npos || cut == 0) {
-        cut = room;
-      }
-      result.push_back(std::string(indent) + std::string(rest.substr(0, cut)));
-      rest = rest.substr(cut);
-      indent = " ";
-    }
-    result.push_back(std::string(indent) + std::string(rest));
-  }
-  return result;
-}
-
 // The details from the top row down, from the second column right of the
-// grid, in the window's colours, as far as the terminal reaches.
+// grid, in the window's colours, as far as the terminal reaches; when it
+// does not reach them all, the last row says how to see the rest.
 void showDetailsBeside(TerminalScreen& screen, std::span<const std::string> details) {
   const int left = TextGrid::columnCount + 1;
-  const int width = screen.size().columns - left - 1;
-  const std::vector<std::string> lines = wrapped(details, static_cast<std::size_t>(width));
+  const int width = detailsColumnsBeside(screen.size().columns);
+  std::vector<std::string> lines = wrappedLines(details, static_cast<std::size_t>(width));
+  const int rows = screen.size().rows;
+  if (static_cast<int>(lines.size()) > rows && rows > 0) {
+    const auto hidden = lines.size() - static_cast<std::size_t>(rows - 1);
+    lines.resize(static_cast<std::size_t>(rows - 1));
+    std::string more = "(";
+    more += std::to_string(hidden);
+    more += " more lines: F4 shows them all)";
+    lines.push_back(std::move(more));
+  }
   for (int row = 0; row < screen.size().rows && row < static_cast<int>(lines.size()); ++row) {
     std::string cells = lines[static_cast<std::size_t>(row)];
     cells.resize(static_cast<std::size_t>(width), ' ');
@@ -130,13 +120,29 @@ void showDetailsBeside(TerminalScreen& screen, std::span<const std::string> deta
 }
 
 // The details as a box over the window, as About shows, or a word that there
-// are none.
-void showDetailsBox(TerminalScreen& screen, std::span<const std::string> details) {
-  std::vector<std::string> lines =
-      details.empty() ? std::vector<std::string>{"No triangle is shown."}
-                      : wrapped(details, TextGrid::columnCount - 2 * aboutBoxSideColumns);
+// are none. A terminal too short for them all shows as many as it can from
+// line `top` on, and the keys that move through them.
+void showDetailsBox(TerminalScreen& screen, std::span<const std::string> details, int top) {
+  std::vector<std::string> lines = details.empty()
+                                       ? std::vector<std::string>{"No triangle is shown."}
+                                       : wrappedLines(details, detailsBoxTextColumns);
+  const int count = static_cast<int>(lines.size());
+  const int room = detailsBoxLinesShown(screen.size().rows);
+  std::string keys = "Press any key to return.";
+  if (count > room) {
+    const int first = std::clamp(top, 0, count - room);
+    lines.erase(lines.begin() + first + room, lines.end());
+    lines.erase(lines.begin(), lines.begin() + first);
+    keys = "Lines ";
+    keys += std::to_string(first + 1);
+    keys += '-';
+    keys += std::to_string(first + room);
+    keys += " of ";
+    keys += std::to_string(count);
+    keys += ": Up, Down, PgUp, PgDn for more; any other key returns.";
+  }
   lines.emplace_back();
-  lines.emplace_back("Press any key to return.");
+  lines.push_back(std::move(keys));
   showAboutBox(screen, lines);
 }
 
@@ -200,8 +206,8 @@ TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal
   for (const TriangleValues& values : picture.triangles) {
     triangles.triangles.push_back(ElementValues{values});
   }
-  const bool detailsBeside =
-      picture.detailsShown && terminal.columns >= narrowestTerminalWithDetails;
+  const bool detailsBeside = picture.detailsShown && !picture.detailsInBox &&
+                             terminal.columns >= narrowestTerminalWithDetails;
   if (detailsBeside) {
     showDetailsBeside(screen, picture.details);
   } else {
@@ -217,7 +223,7 @@ TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal
     lines.insert(lines.end(), picture.keyHelp.begin(), picture.keyHelp.end());
     showAboutBox(screen, lines);
   } else if (picture.detailsShown && !detailsBeside) {
-    showDetailsBox(screen, picture.details);
+    showDetailsBox(screen, picture.details, picture.detailsBoxTop);
   }
   return screen;
 }

@@ -26,6 +26,12 @@ struct TerminalSize {
 /// over the window.
 inline constexpr int narrowestTerminalWithDetails = 131;
 
+/// The width of the details beside the grid on a terminal `columns` wide:
+/// what is right of the grid but a blank column either side.
+inline constexpr int detailsColumnsBeside(int columns) {
+  return columns - TextGrid::columnCount - 2;
+}
+
 /// How a cell is drawn.
 enum class CellStyle {
   plain,     ///< in the terminal's own colours, as everything outside the window

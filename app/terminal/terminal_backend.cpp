@@ -20,7 +20,8 @@ void TerminalBackend::configure(const WindowSettings& settings) {
 
 SurfaceSize TerminalBackend::surface() const {
   const TerminalSize size = painter_.size();
-  return {size.rows, size.columns, true, size.columns < narrowestTerminalWithDetails};
+  const bool beside = size.columns >= narrowestTerminalWithDetails;
+  return {size.rows, size.columns, true, !beside, beside ? detailsColumnsBeside(size.columns) : 0};
 }
 
 void TerminalBackend::show(WindowPicture picture) { picture_ = std::move(picture); }

@@ -1,5 +1,6 @@
 #include "app/window/interactive_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/window/program_end.h"
@@ -140,6 +141,8 @@ WindowPicture InteractiveWindow::picture() const {
   picture.triangles = triangles_;
   picture.report = report_;
   picture.detailsShown = detailsShown_;
+  picture.detailsInBox = detailsInBox_;
+  picture.detailsBoxTop = detailsBoxTop_;
   picture.details = details_;
   return picture;
 }
@@ -184,10 +187,49 @@ bool* InteractiveWindow::boxAskedFor(EditAction action) {
   if (action == EditAction::showAbout) {
     return &aboutShown_;
   }
-  if (action == EditAction::toggleDetails && backend_->surface().detailsOverWindow) {
+  if (action == EditAction::toggleDetails && detailsGoInBox()) {
     return &detailsShown_;
   }
   return nullptr;
+}
+
+// Whether the details open in a box: a terminal too narrow to show them
+// beside the grid, or too short for all their lines there.
+bool InteractiveWindow::detailsGoInBox() const {
+  const SurfaceSize surface = backend_->surface();
+  if (surface.detailsOverWindow) {
+    return true;
+  }
+  return surface.detailsColumnsBeside > 0 &&
+         static_cast<int>(
+             wrappedLines(details_, static_cast<std::size_t>(surface.detailsColumnsBeside))
+                 .size()) > surface.rows;
+}
+
+// Moves the details' box by a line (Up, Down), a boxful (PgUp, PgDn) or to
+// either end (Home, End), if `input` asks for that; other input closes it.
+bool InteractiveWindow::scrollDetailsBox(const WindowInput& input) {
+  const int boxful = detailsBoxLinesShown(backend_->surface().rows);
+  const auto lines = static_cast<int>(wrappedLines(details_, detailsBoxTextColumns).size());
+  const int lastTop = std::max(lines - boxful, 0);
+  int top = detailsBoxTop_;
+  if (input.action == WindowAction::pageUp) {
+    top -= boxful;
+  } else if (input.action == WindowAction::pageDown) {
+    top += boxful;
+  } else if (input.presses.size() == 1 && input.action == WindowAction::none) {
+    switch (input.presses.front().action) {
+      case EditAction::older: --top; break;
+      case EditAction::newer: ++top; break;
+      case EditAction::home: top = 0; break;
+      case EditAction::end: top = lastTop; break;
+      default: return false;
+    }
+  } else {
+    return false;
+  }
+  detailsBoxTop_ = std::clamp(top, 0, lastTop);
+  return true;
 }
 
 // Shows a box that `shown` sets until something arrives; that does nothing
@@ -196,6 +238,9 @@ bool* InteractiveWindow::boxAskedFor(EditAction action) {
 // they were.
 void InteractiveWindow::showBoxUntilInput(bool& shown) {
   shown = true;
+  const bool details = &shown == &detailsShown_;
+  detailsInBox_ = details;
+  detailsBoxTop_ = 0;
   WindowInput input;
   do {
     showPicture();
@@ -203,8 +248,9 @@ void InteractiveWindow::showBoxUntilInput(bool& shown) {
     if (input.action == WindowAction::close || input.action == WindowAction::resized) {
       actOn(input);
     }
-  } while (!input.arrived && !endRequested_);
+  } while ((!input.arrived || (details && scrollDetailsBox(input))) && !endRequested_);
   shown = false;
+  detailsInBox_ = false;
   showPicture();
   while (input.unfinished) {
     input = backend_->waitForInput();

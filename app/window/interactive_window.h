@@ -82,6 +82,8 @@ class InteractiveWindow : public TextWindow {
   void actOn(const WindowInput& input);
   bool* boxAskedFor(EditAction action);
   void showBoxUntilInput(bool& shown);
+  bool detailsGoInBox() const;
+  bool scrollDetailsBox(const WindowInput& input);
   bool tooNarrow() const;
   [[noreturn]] void endByUser();
 
@@ -103,6 +105,8 @@ class InteractiveWindow : public TextWindow {
   std::vector<TriangleValues> triangles_;
   TextRegion report_;
   bool detailsShown_ = false;
+  bool detailsInBox_ = false;
+  int detailsBoxTop_ = 0;  ///< the first line of the details that their box shows
   std::vector<std::string> details_;
 };
 

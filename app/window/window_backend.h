@@ -42,6 +42,10 @@ struct SurfaceSize {
   /// closes (a terminal with no room for them beside the grid), rather than
   /// beside it or in a panel of their own.
   bool detailsOverWindow = false;
+  /// The width the details have beside the grid in the surface's own rows
+  /// (a terminal's), or 0 where they have a panel of their own or none: when
+  /// they take more rows there than the surface has, they open in the box.
+  int detailsColumnsBeside = 0;
   bool operator==(const SurfaceSize&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "app/window/window_picture.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/window/text_grid.h"
 
@@ -9,6 +10,32 @@ namespace solvance {
 TextPosition TypingField::cursorCell() const {
   const int column = at.column + static_cast<int>(cursor);
   return {at.row, std::min(column, TextGrid::columnCount)};
+}
+
+std::vector<std::string> wrappedLines(std::span<const std::string> lines, std::size_t width) {
+  std::vector<std::string> result;
+  for (std::string_view rest : lines) {
+    std::string_view indent = "";
+    while (rest.size() + indent.size() > width && width > 2) {
+      const std::size_t room = width - indent.size();
+      std::size_t cut = rest.rfind(' ', room);
+      if (cut == std::string_view::npos || cut == 0) {
+        cut = room;
+      }
+      result.push_back(std::string(indent) + std::string(rest.substr(0, cut)));
+      rest = rest.substr(cut);
+      indent = " ";
+    }
+    result.push_back(std::string(indent) + std::string(rest));
+  }
+  return result;
+}
+
+int detailsBoxLinesShown(int rows) {
+  // A frame row, a blank row, and the blank line and the keys' line below the
+  // details, above and below them: six rows that are not details.
+  constexpr int rowsAroundDetails = 6;
+  return std::max(rows - rowsAroundDetails, 1);
 }
 
 namespace {

@@ -62,6 +62,10 @@ struct WindowPicture {
   /// Whether the details are asked for: beside the grid, in a panel, or as a
   /// box over the window that the next key closes.
   bool detailsShown = false;
+  /// The details stand in that box; it shows them from line `detailsBoxTop`
+  /// on, as far as there is room (see detailsBoxLinesShown).
+  bool detailsInBox = false;
+  int detailsBoxTop = 0;
   /// The details of the triangles shown (Windows-1252 cells): each
   /// triangle's lines, an empty line between two; none with no triangle.
   std::vector<std::string> details;
@@ -69,6 +73,19 @@ struct WindowPicture {
   /// The grid row the view follows: the field's, else the grid cursor's.
   int followedRow() const { return field ? field->at.row : gridCursor.row; }
 };
+
+/// `lines` broken at blanks so that none is wider than `width`; a line that
+/// goes on is indented by one blank more than its start.
+std::vector<std::string> wrappedLines(std::span<const std::string> lines, std::size_t width);
+
+/// The width of the details' lines in a box over the window: the grid's
+/// columns but a frame column and two blank ones either side.
+inline constexpr std::size_t detailsBoxTextColumns = TextGrid::columnCount - 6;
+
+/// How many lines of the details a box over a surface of `rows` rows shows:
+/// all but its frame, a blank row inside it above and below, and a blank line
+/// and the line of keys under the details. At least one.
+int detailsBoxLinesShown(int rows);
 
 /// The picture of `grid` with `field` being typed, or none: its rows with the
 /// field drawn over its row, the cursors and the status text the window's
