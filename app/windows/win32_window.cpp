@@ -6,7 +6,7 @@
 namespace solvance {
 
 Win32Window::Win32Window()
-    : InteractiveWindow(std::make_unique<Win32Backend>(), aboutKeyHelp(FrontEnd::windowsWindow)) {}
+    : InteractiveWindow(std::make_unique<Win32Backend>(), aboutKeyHelp(FrontEnd::desktop)) {}
 
 void Win32Window::trianglesShown(std::span<const ElementValues> triangles, TextRegion report) {
   showTriangles(triangleValues(triangles), report);
