@@ -1,5 +1,6 @@
 #include "app/windows/win32_window.h"
 
+#include "app/dialogue/pass_details.h"
 #include "app/window/user_texts.h"
 #include "app/windows/win32_backend.h"
 
@@ -13,5 +14,7 @@ void Win32Window::trianglesShown(std::span<const ElementValues> triangles, TextR
 }
 
 void Win32Window::trianglesCleared() { showTriangles({}); }
+
+void Win32Window::passEnded(const PassRecord& pass) { showDetails(passDetailsLines(pass)); }
 
 }  // namespace solvance
