@@ -70,38 +70,18 @@ TEST(AboutKeyHelp, NamesOnlyTheKeysEachFrontEndHas) {
   EXPECT_TRUE(names(FrontEnd::desktop, "F3"));
   EXPECT_FALSE(names(FrontEnd::desktop, "PgUp"));
   EXPECT_FALSE(names(FrontEnd::web, "PgUp"));
+  // The details view is in every interactive window, the Windows ones included.
+  for (const FrontEnd frontEnd : {FrontEnd::terminal, FrontEnd::desktop, FrontEnd::web}) {
+    EXPECT_TRUE(names(frontEnd, "F4")) << static_cast<int>(frontEnd);
+  }
   // Every line fits the terminal's About box beside its frame.
-  for (const FrontEnd frontEnd : {FrontEnd::terminal, FrontEnd::desktop, FrontEnd::web,
-                                  FrontEnd::windowsConsole, FrontEnd::windowsWindow}) {
+  for (const FrontEnd frontEnd : {FrontEnd::terminal, FrontEnd::desktop, FrontEnd::web}) {
     for (const std::string& line : aboutKeyHelp(frontEnd)) {
       EXPECT_LE(line.size(), 74u) << line;
     }
   }
   EXPECT_EQ(aboutKeyHelp(FrontEnd::terminal).back(), "Press any key to return.");
   EXPECT_EQ(aboutKeyHelp(FrontEnd::desktop).back(), "Ctrl++, Ctrl+- and Ctrl+0 zoom.");
-}
-
-// The Windows programs show no details view, so their About boxes must not
-// offer F4; every other line is their kind of window's own.
-TEST(AboutKeyHelp, WindowsProgramsHaveTheirKindsKeysButNoDetails) {
-  struct Case {
-    FrontEnd windows;
-    FrontEnd kind;
-  };
-  for (const Case& c : {Case{FrontEnd::windowsConsole, FrontEnd::terminal},
-                        Case{FrontEnd::windowsWindow, FrontEnd::desktop}}) {
-    SCOPED_TRACE(static_cast<int>(c.windows));
-    const std::vector<std::string_view> keys = keysNamed(c.windows);
-    EXPECT_EQ(std::find(keys.begin(), keys.end(), "F4"), keys.end());
-    const std::vector<std::string> lines = aboutKeyHelp(c.windows);
-    for (const std::string& line : lines) {
-      EXPECT_EQ(line.find("F4"), std::string::npos) << line;
-    }
-    std::vector<std::string> kindLines = aboutKeyHelp(c.kind);
-    std::erase_if(kindLines,
-                  [](const std::string& line) { return line.find("F4") != std::string::npos; });
-    EXPECT_EQ(lines, kindLines);
-  }
 }
 
 }  // namespace

@@ -11,14 +11,10 @@ namespace {
 
 // Which front ends show a line.
 constexpr unsigned bit(FrontEnd frontEnd) { return 1U << static_cast<unsigned>(frontEnd); }
-constexpr unsigned terminalOnly = bit(FrontEnd::terminal);
-constexpr unsigned desktopOnly = bit(FrontEnd::desktop);
-// The Windows programs have the keys of their kind of window, but no details.
-constexpr unsigned terminal = terminalOnly | bit(FrontEnd::windowsConsole);
-constexpr unsigned desktop = desktopOnly | bit(FrontEnd::windowsWindow);
+constexpr unsigned terminal = bit(FrontEnd::terminal);
+constexpr unsigned desktop = bit(FrontEnd::desktop);
 constexpr unsigned web = bit(FrontEnd::web);
 constexpr unsigned everyFrontEnd = terminal | desktop | web;
-constexpr unsigned withDetails = terminalOnly | desktopOnly | web;
 
 struct HelpLine {
   unsigned frontEnds;
@@ -43,7 +39,7 @@ const std::array<HelpLine, 15> helpLines = {{
     {terminal, "PgUp and PgDn move the view over a short terminal;", {"PgUp", "PgDn"}},
     {terminal, "Ctrl-L draws the screen again.", {"Ctrl-L"}},
     {desktop, "F2 shows or hides the status bar, F3 a drawing of the triangle;", {"F2", "F3"}},
-    {withDetails, "F4 shows or hides the details of the triangle.", {"F4"}},
+    {everyFrontEnd, "F4 shows or hides the details of the triangle.", {"F4"}},
     {desktop, "Ctrl++, Ctrl+- and Ctrl+0 zoom.", {"Ctrl++", "Ctrl+-", "Ctrl+0"}},
     // A box that any key closes says so; the desktop's has its own button.
     {terminal | web, "", {}},

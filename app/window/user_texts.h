@@ -10,10 +10,10 @@
 
 namespace solvance {
 
-/// The interactive front ends, each with the keys it really has: the Windows
-/// console window has the terminal's keys and the Win32 window the desktop's,
-/// less the details view (F4), which neither of them shows.
-enum class FrontEnd { terminal, desktop, web, windowsConsole, windowsWindow };
+/// The interactive front ends, each with the keys it really has. The Windows
+/// console window has exactly the terminal's keys and the Win32 window the
+/// desktop's, so each names its keys as its kind of window does.
+enum class FrontEnd { terminal, desktop, web };
 
 /// The About box's lines below the program's own text: how a line is typed,
 /// the front end's own keys, and, where any key closes the box, how.

@@ -128,7 +128,8 @@ void ConsoleBackend::configure(const WindowSettings& settings) {
 
 SurfaceSize ConsoleBackend::surface() const {
   const SMALL_RECT window = visibleWindow(screen_);
-  return {window.Bottom - window.Top + 1, window.Right - window.Left + 1, true};
+  const int columns = window.Right - window.Left + 1;
+  return {window.Bottom - window.Top + 1, columns, true, columns < narrowestTerminalWithDetails};
 }
 
 void ConsoleBackend::show(WindowPicture picture) { picture_ = std::move(picture); }

@@ -8,7 +8,8 @@ namespace solvance {
 
 /// The interactive window's backend on a Windows console, with the console
 /// API: it paints each picture as the terminal's frame (80 columns, the
-/// About box, the status line, the drawing beside a wide enough report) into
+/// About box, the status line, the drawing or the details beside a wide
+/// enough report, the details as a box over a narrower one) into
 /// a screen buffer of its own, and reads key events. PgUp, PgDn, Ctrl-L and
 /// resizes are the window's own actions; Ctrl-C ends the program, as an
 /// interrupt ends it on Linux. The console's screen, modes, colours and code

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "app/dialogue/pass_details.h"
 #include "app/window/user_texts.h"
 #include "app/windows/console_backend.h"
 
@@ -29,7 +30,7 @@ ConsoleWindow::ConsoleWindow(void* input, void* output)
     : ConsoleWindow(std::make_unique<ConsoleBackend>(input, output)) {}
 
 ConsoleWindow::ConsoleWindow(std::unique_ptr<ConsoleBackend> backend)
-    : InteractiveWindow(std::move(backend), aboutKeyHelp(FrontEnd::windowsConsole)),
+    : InteractiveWindow(std::move(backend), aboutKeyHelp(FrontEnd::terminal)),
       console_(static_cast<ConsoleBackend&>(InteractiveWindow::backend())) {}
 
 ConsoleWindow::~ConsoleWindow() {
@@ -50,5 +51,7 @@ void ConsoleWindow::trianglesCleared() {
 }
 
 void ConsoleWindow::lineRefused() { callAttention(); }
+
+void ConsoleWindow::passEnded(const PassRecord& pass) { showDetails(passDetailsLines(pass)); }
 
 }  // namespace solvance

@@ -29,6 +29,7 @@ class ConsoleWindow final : public InteractiveWindow, public SolutionObserver {
   void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
   void trianglesCleared() override;
   void lineRefused() override;
+  void passEnded(const PassRecord& pass) override;
 
  private:
   ConsoleWindow(std::unique_ptr<ConsoleBackend> backend);

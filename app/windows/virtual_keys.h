@@ -22,6 +22,7 @@ inline std::optional<NamedKey> namedKeyForVirtualKey(WORD virtualKey) {
     case VK_DELETE: return NamedKey::deleteChar;
     case VK_F1: return NamedKey::f1;
     case VK_F2: return NamedKey::f2;
+    case VK_F4: return NamedKey::f4;
     default: return std::nullopt;
   }
 }

@@ -18,6 +18,9 @@ namespace solvance {
 namespace {
 
 constexpr wchar_t windowClass[] = L"SolvanceWindow";
+constexpr int detailsControl = 1;
+// One triangle's details, whole; two triangles' scroll.
+constexpr int detailsPanelRows = 14;
 
 enum Command : int {
   exitCommand = 100,
@@ -25,6 +28,7 @@ enum Command : int {
   pasteCommand,
   statusBarCommand,
   drawingCommand,
+  detailsCommand,
   zoomInCommand,
   zoomOutCommand,
   zoomResetCommand,
@@ -45,6 +49,18 @@ std::wstring wideCells(std::string_view cells) {
   text.reserve(cells.size());
   for (const char cell : cells) {
     text.push_back(static_cast<wchar_t>(codePointOfCell(cell)));
+  }
+  return text;
+}
+
+// The lines of cells as one text for a text control, CR LF between them.
+std::wstring wideLines(const std::vector<std::string>& lines) {
+  std::wstring text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) {
+      text += L"\r\n";
+    }
+    text += wideCells(lines[i]);
   }
   return text;
 }
@@ -92,6 +108,11 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+LRESULT CALLBACK detailsProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* backend = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+  return backend->handleDetailsMessage(message, wParam, lParam);
+}
+
 HMENU makeMenus() {
   HMENU bar = CreateMenu();
   HMENU file = CreatePopupMenu();
@@ -102,6 +123,7 @@ HMENU makeMenus() {
   HMENU view = CreatePopupMenu();
   AppendMenuW(view, MF_STRING, statusBarCommand, L"&Status Bar\tF2");
   AppendMenuW(view, MF_STRING, drawingCommand, L"&Drawing\tF3");
+  AppendMenuW(view, MF_STRING, detailsCommand, L"D&etails\tF4");
   AppendMenuW(view, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(view, MF_STRING, zoomInCommand, L"Zoom &In\tCtrl++");
   AppendMenuW(view, MF_STRING, zoomOutCommand, L"Zoom &Out\tCtrl+-");
@@ -121,6 +143,8 @@ HACCEL makeAccelerators() {
       {control, 'C', copyCommand},
       {control, 'V', pasteCommand},
       {FVIRTKEY, VK_F3, drawingCommand},
+      // Also while the details panel has the focus.
+      {FVIRTKEY, VK_F4, detailsCommand},
       {control, VK_OEM_PLUS, zoomInCommand},
       {control | FSHIFT, VK_OEM_PLUS, zoomInCommand},
       {control, VK_ADD, zoomInCommand},
@@ -148,11 +172,25 @@ Win32Backend::Win32Backend() {
   RegisterClassExW(&windowClassInfo);
   menu_ = makeMenus();
   accelerators_ = makeAccelerators();
-  window_ = CreateWindowExW(0, windowClass, L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu_, instance, this);
+  // The grid is painted around the details panel, never over it.
+  window_ =
+      CreateWindowExW(0, windowClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu_, instance, this);
   if (window_ == nullptr) {
     throw std::runtime_error("cannot open a window (error " + std::to_string(GetLastError()) + ")");
   }
+  details_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                             WS_CHILD | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY |
+                                 ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+                             0, 0, 0, 0, window_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(detailsControl)),
+                             instance, nullptr);
+  if (details_ == nullptr) {
+    throw std::runtime_error("cannot open a window (error " + std::to_string(GetLastError()) + ")");
+  }
+  SetWindowLongPtrW(details_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  detailsProcedure_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(details_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(detailsProcedure)));
   dpi_ = GetDpiForWindow(window_);
   HDC dc = GetDC(window_);
   for (const std::wstring_view face : fontFaces) {
@@ -168,12 +206,18 @@ Win32Backend::Win32Backend() {
 }
 
 Win32Backend::~Win32Backend() {
+  if (details_ != nullptr) {
+    SetWindowLongPtrW(details_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(detailsProcedure_));
+  }
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
   }
   if (font_ != nullptr) {
     DeleteObject(font_);
+  }
+  if (detailsFont_ != nullptr) {
+    DeleteObject(detailsFont_);
   }
   DestroyAcceleratorTable(accelerators_);
   Gdiplus::GdiplusShutdown(gdiplusToken_);
@@ -194,16 +238,20 @@ int Win32Backend::scaled(int logicalPixels) const {
 // grows with the DPI and keeps its place.
 void Win32Backend::fitWindow() {
   const bool drawing = drawingShown_;
+  const int details = detailsHeight_;
   drawingShown_ = false;
+  detailsHeight_ = 0;
   SetWindowPos(window_, nullptr, settings_.pixelLeft, settings_.pixelTop,
                scaled(settings_.pixelWidth), scaled(settings_.pixelHeight),
                SWP_NOZORDER | SWP_NOACTIVATE);
   chooseFont();
-  if (drawing) {
-    // The panel beside the grid in the font the settings' size gives.
-    drawingShown_ = true;
+  if (drawing || details > 0) {
+    // The panels beside and below the grid in the font the settings' size gives.
+    drawingShown_ = drawing;
+    detailsHeight_ = details;
     SetWindowPos(window_, nullptr, 0, 0, scaled(settings_.pixelWidth) + drawingWidth(),
-                 scaled(settings_.pixelHeight), SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+                 scaled(settings_.pixelHeight) + (details > 0 ? detailsGrowth_ : 0),
+                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
     chooseFont();
   }
 }
@@ -220,7 +268,7 @@ RECT Win32Backend::gridArea() const {
   RECT area{};
   GetClientRect(window_, &area);
   area.right -= drawingWidth();
-  area.bottom -= statusBarHeight();
+  area.bottom -= statusBarHeight() + detailsHeight_;
   area.right = std::max(area.right, area.left);
   area.bottom = std::max(area.bottom, area.top);
   return area;
@@ -229,6 +277,7 @@ RECT Win32Backend::gridArea() const {
 // The largest font whose 80 cells fit the grid's area, or, zoomed, the size
 // whose cells are as many pixels wider or narrower.
 void Win32Backend::chooseFont() {
+  placeDetailsPanel();
   HDC dc = GetDC(window_);
   const auto measure = [&](int pixelSize) {
     HFONT font = makeFont(fontFace_, pixelSize);
@@ -259,10 +308,67 @@ void Win32Backend::show(WindowPicture picture) {
   const bool statusChanged = picture.statusLineShown != picture_.statusLineShown;
   picture_ = std::move(picture);
   CheckMenuItem(menu_, statusBarCommand, picture_.statusLineShown ? MF_CHECKED : MF_UNCHECKED);
-  if (statusChanged) {
+  CheckMenuItem(menu_, detailsCommand, picture_.detailsShown ? MF_CHECKED : MF_UNCHECKED);
+  std::wstring details = wideLines(picture_.details);
+  if (details != detailsText_) {
+    detailsText_ = std::move(details);
+    SetWindowTextW(details_, detailsText_.c_str());
+  }
+  if (picture_.detailsShown != (detailsHeight_ > 0)) {
+    showDetailsPanel(picture_.detailsShown);
+  } else if (statusChanged) {
     chooseFont();
   }
   InvalidateRect(window_, nullptr, FALSE);
+}
+
+// The panel takes the rows between the grid and the status bar; the window
+// grows by its height, as far as the screen has room below it, so that the
+// grid keeps its rows and the report stays in view, and shrinks back by as
+// much.
+void Win32Backend::showDetailsPanel(bool shown) {
+  RECT outer{};
+  GetWindowRect(window_, &outer);
+  if (shown) {
+    if (detailsFont_ != nullptr) {
+      DeleteObject(detailsFont_);
+    }
+    detailsFont_ = makeFont(fontFace_, placement_.pixelSize);
+    SendMessageW(details_, WM_SETFONT, reinterpret_cast<WPARAM>(detailsFont_), FALSE);
+    HDC dc = GetDC(window_);
+    const FontMeasures measures = measureFont(dc, detailsFont_);
+    ReleaseDC(window_, dc);
+    const int lineHeight = static_cast<int>(measures.ascent + measures.descent);
+    detailsHeight_ = detailsPanelRows * lineHeight + GetSystemMetricsForDpi(SM_CYHSCROLL, dpi_) +
+                     4 * GetSystemMetricsForDpi(SM_CYEDGE, dpi_);
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &screen);
+    detailsGrowth_ =
+        std::clamp(detailsHeight_, 0, std::max<int>(screen.rcWork.bottom - outer.bottom, 0));
+    ShowWindow(details_, SW_SHOWNA);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
+                 outer.bottom - outer.top + detailsGrowth_,
+                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+  } else {
+    if (GetFocus() == details_) {
+      SetFocus(window_);  // typing goes on where it was
+    }
+    ShowWindow(details_, SW_HIDE);
+    detailsHeight_ = 0;
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
+                 outer.bottom - outer.top - detailsGrowth_,
+                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    detailsGrowth_ = 0;
+  }
+  chooseFont();
+}
+
+void Win32Backend::placeDetailsPanel() {
+  RECT client{};
+  GetClientRect(window_, &client);
+  MoveWindow(details_, 0, client.bottom - statusBarHeight() - detailsHeight_, client.right,
+             detailsHeight_, TRUE);
 }
 
 WindowInput Win32Backend::waitForInput() {
@@ -315,6 +421,7 @@ void Win32Backend::command(int id) {
     case pasteCommand: paste(); break;
     case statusBarCommand: arriveKeys({keyForName(NamedKey::f2)}); break;
     case aboutCommand: arriveKeys({keyForName(NamedKey::f1)}); break;
+    case detailsCommand: arriveKeys({keyForName(NamedKey::f4)}); break;
     case drawingCommand:
       drawingShown_ = !drawingShown_;
       CheckMenuItem(menu_, drawingCommand, drawingShown_ ? MF_CHECKED : MF_UNCHECKED);
@@ -370,6 +477,16 @@ void Win32Backend::zoom(int step) {
 }
 
 void Win32Backend::copy() {
+  // In the details panel, what is selected there, or all of it.
+  if (GetFocus() == details_) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(details_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    end = std::min<DWORD>(end, static_cast<DWORD>(detailsText_.size()));
+    putOnClipboard(start < end ? detailsText_.substr(start, end - start) : detailsText_);
+    return;
+  }
   std::string text =
       selection_.empty() ? wholeWindowText(picture_.rows) : selectedText(picture_.rows, selection_);
   std::wstring wide;
@@ -379,6 +496,10 @@ void Win32Backend::copy() {
     }
     wide.push_back(c);
   }
+  putOnClipboard(wide);
+}
+
+void Win32Backend::putOnClipboard(const std::wstring& wide) {
   if (OpenClipboard(window_) == 0) {
     return;
   }
@@ -485,7 +606,17 @@ LRESULT Win32Backend::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       }
       return 0;
     }
+    case WM_CTLCOLORSTATIC:
+      // The read-only panel in the colours of a text one reads, not greyed.
+      if (reinterpret_cast<HWND>(lParam) == details_) {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+      }
+      break;
     case WM_LBUTTONDOWN:
+      SetFocus(window_);  // from the details panel back to the grid
       selecting_ = true;
       selectionAnchor_ =
           cellAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
@@ -509,6 +640,31 @@ LRESULT Win32Backend::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     default: break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// The panel is only read: typing in it goes on in the grid, and F1 and F2
+// keep their meaning; the keys that move and select stay with the panel.
+LRESULT Win32Backend::handleDetailsMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CHAR:
+      if (wParam == 0x01) {  // Ctrl+A: all of it
+        SendMessageW(details_, EM_SETSEL, 0, -1);
+        return 0;
+      }
+      SetFocus(window_);
+      return handleMessage(message, wParam, lParam);
+    case WM_KEYDOWN:
+      if (wParam == VK_DELETE) {
+        SetFocus(window_);
+        return handleMessage(message, wParam, lParam);
+      }
+      if (wParam == VK_F1 || wParam == VK_F2) {
+        return handleMessage(message, wParam, lParam);
+      }
+      break;
+    default: break;
+  }
+  return CallWindowProcW(detailsProcedure_, details_, message, wParam, lParam);
 }
 
 // Draws into a bitmap first, so that nothing flickers.

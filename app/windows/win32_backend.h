@@ -15,9 +15,10 @@ namespace solvance {
 /// the Win32 API: GDI draws the cells, GDI+ the antialiased drawing of the
 /// triangles. It waits by running the thread's messages until a key, a paste
 /// or a close arrives. The menus (File > Exit; Edit > Copy, Paste; View >
-/// Status Bar, Drawing, zoom; Help > About), the drawing panel, zoom and the
-/// clipboard are the window's own; F1 and F2 reach the interactive window as
-/// the keys they are.
+/// Status Bar, Drawing, Details, zoom; Help > About), the drawing panel, zoom
+/// and the clipboard are the window's own; F1, F2 and F4 reach the
+/// interactive window as the keys they are, and the details panel below the
+/// grid (a read-only text, selectable and copyable) follows the picture.
 class Win32Backend final : public WindowBackend {
  public:
   /// Makes the window, hidden until the first wait. Throws
@@ -38,6 +39,8 @@ class Win32Backend final : public WindowBackend {
 
   /// The window procedure's work, for the window this backend made.
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  /// The details panel's procedure, for a message its text control had first.
+  LRESULT handleDetailsMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   void arrive(WindowInput input);
@@ -49,6 +52,8 @@ class Win32Backend final : public WindowBackend {
   int statusBarHeight() const;
   int drawingWidth() const;
   RECT gridArea() const;
+  void showDetailsPanel(bool shown);
+  void placeDetailsPanel();
   TextPosition cellAt(int x, int y) const;
   void paint(HDC dc);
   void paintGrid(HDC dc);
@@ -56,6 +61,7 @@ class Win32Backend final : public WindowBackend {
   void paintAbout(HDC dc);
   void paintDrawing(HDC dc);
   void copy();
+  void putOnClipboard(const std::wstring& text);
   void paste();
   void zoom(int step);
 
@@ -74,6 +80,14 @@ class Win32Backend final : public WindowBackend {
   std::deque<WindowInput> arrived_;
   bool opened_ = false;
   bool drawingShown_ = false;
+  HWND details_ = nullptr;
+  WNDPROC detailsProcedure_ = nullptr;
+  HFONT detailsFont_ = nullptr;
+  std::wstring detailsText_;
+  /// The details panel's height in pixels: 0 while it is hidden.
+  int detailsHeight_ = 0;
+  /// How much taller the window grew when the panel was shown.
+  int detailsGrowth_ = 0;
   CellSelection selection_;
   bool selecting_ = false;
   TextPosition selectionAnchor_;
