@@ -185,6 +185,56 @@ TEST(InteractiveWindow, ShowsTheDetailsAsABoxThatTheNextInputClosesWhereThereIsN
   EXPECT_EQ(pictures[4].field->text, "");
 }
 
+// Lines "1" to "`count`", as many details as a pair of triangles has.
+std::vector<std::string> numberedLines(int count) {
+  std::vector<std::string> lines;
+  for (int line = 1; line <= count; ++line) {
+    lines.push_back(std::to_string(line));
+  }
+  return lines;
+}
+
+TEST(InteractiveWindow, MovesThroughDetailsTallerThanTheirBoxAndClosesOnAnyOtherKey) {
+  // 29 lines in a box on 30 rows, which shows 24 of them.
+  Window w({action(WindowAction::resized, false), named(NamedKey::f4),
+            action(WindowAction::pageDown), named(NamedKey::up), action(WindowAction::pageUp),
+            named(NamedKey::end), named(NamedKey::down), named(NamedKey::home), keys("x"),
+            keys("2\n")});
+  w.backend->nextSurface = {30, 80, true, true};
+  w.window.showDetails(numberedLines(29));
+  EXPECT_EQ(w.window.readLine(), "2");
+  std::vector<int> tops;
+  std::vector<bool> inBox;
+  for (const WindowPicture& picture : w.backend->pictures) {
+    tops.push_back(picture.detailsBoxTop);
+    inBox.push_back(picture.detailsShown && picture.detailsInBox);
+  }
+  // Each move stops at either end; the x closes the box and is not typed.
+  EXPECT_EQ(tops, (std::vector<int>{0, 0, 0, 5, 4, 0, 5, 5, 0, 0}));
+  EXPECT_EQ(inBox,
+            (std::vector<bool>{false, false, true, true, true, true, true, true, true, false}));
+}
+
+TEST(InteractiveWindow, OpensTheDetailsInABoxWhenTheyAreTallerThanTheTerminalBesideTheGrid) {
+  struct Case {
+    int lines;
+    bool inBox;
+  };
+  for (const Case c : {Case{24, false}, Case{25, true}}) {
+    SCOPED_TRACE(c.lines);
+    Window w({action(WindowAction::resized, false), named(NamedKey::f4), keys("7"), keys("\n")});
+    w.backend->nextSurface = {24, 140, true, false, 58};
+    w.window.showDetails(numberedLines(c.lines));
+    // The key that closes the box is not typed.
+    EXPECT_EQ(w.window.readLine(), c.inBox ? "" : "7");
+    const WindowPicture& afterF4 = w.backend->pictures[2];
+    EXPECT_TRUE(afterF4.detailsShown);
+    EXPECT_EQ(afterF4.detailsInBox, c.inBox);
+    // Beside the grid they stay until F4 again; the box goes with the next key.
+    EXPECT_EQ(w.window.picture().detailsShown, !c.inBox);
+  }
+}
+
 TEST(InteractiveWindow, RingsTheBellOnceWithTheNextPicture) {
   Window w({keys("\n"), keys("\n")});
   w.window.readLine();

@@ -397,6 +397,63 @@ TEST(ComposeScreen, CutsTheAboutBoxToAShortTerminal) {
   EXPECT_EQ(screen.cursor(), without.cursor());
 }
 
+TEST(ComposeScreen, ShowsTheDetailsThatFitInTheirBoxFromWhereItWasMoved) {
+  const TextGrid grid = passGrid(1);
+  WindowPicture picture = pictureOf(grid, onTerminal({12, 80}, typing(grid, "", 0)));
+  picture.detailsShown = true;
+  picture.detailsInBox = true;
+  for (int line = 1; line <= 9; ++line) {
+    picture.details.push_back(" Line " + std::to_string(line));
+  }
+  struct Case {
+    int top;
+    std::string firstLine;
+    std::string lastLine;
+    std::string keys;
+  };
+  // Twelve rows hold six of the nine lines; a top past the end shows the last six.
+  const Case cases[] = {
+      {0, " Line 1", " Line 6",
+       "Lines 1-6 of 9: Up, Down, PgUp, PgDn for more; any other key returns."},
+      {2, " Line 3", " Line 8",
+       "Lines 3-8 of 9: Up, Down, PgUp, PgDn for more; any other key returns."},
+      {7, " Line 4", " Line 9",
+       "Lines 4-9 of 9: Up, Down, PgUp, PgDn for more; any other key returns."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.top);
+    picture.detailsBoxTop = c.top;
+    const TerminalScreen screen = composeScreen(picture, {12, 80}, DotForm::ascii);
+    const auto inside = [&](int row) {
+      std::string text = rowText(screen, row);
+      text = text.substr(text.find("│") + std::string("│").size());
+      text = text.substr(0, text.rfind("│"));
+      return text.substr(0, text.find_last_not_of(' ') + 1);
+    };
+    EXPECT_EQ(inside(2), "  " + c.firstLine);
+    EXPECT_EQ(inside(7), "  " + c.lastLine);
+    EXPECT_EQ(inside(8), "");
+    EXPECT_EQ(inside(9), "  " + c.keys);
+  }
+  // All that fit keep the word of old.
+  picture.details.resize(6);
+  EXPECT_NE(rowsText(composeScreen(picture, {12, 80}, DotForm::ascii), 0, 11)
+                .find("Press any key to return."),
+            std::string::npos);
+}
+
+TEST(ComposeScreen, SaysHowManyDetailsLinesATerminalTooShortLeavesOutBesideTheGrid) {
+  const TextGrid grid = passGrid(1);
+  WindowPicture picture = pictureOf(grid, onTerminal({10, 140}, typing(grid, "", 0)));
+  picture.detailsShown = true;
+  for (int line = 1; line <= 14; ++line) {
+    picture.details.push_back(" Line " + std::to_string(line));
+  }
+  const TerminalScreen screen = composeScreen(picture, {10, 140}, DotForm::ascii);
+  EXPECT_EQ(rowText(screen, 8).substr(80), "  Line 9");
+  EXPECT_EQ(rowText(screen, 9).substr(80), " (5 more lines: F4 shows them all)");
+}
+
 TEST(ComposeScreen, DrawsThePictureBesideTheReportAndLeavesTheGridAlone) {
   const TextGrid grid = passGrid(1);
   ScreenState state = onTerminal({30, 120}, typing(grid, "7", 1));

@@ -129,7 +129,9 @@ void ConsoleBackend::configure(const WindowSettings& settings) {
 SurfaceSize ConsoleBackend::surface() const {
   const SMALL_RECT window = visibleWindow(screen_);
   const int columns = window.Right - window.Left + 1;
-  return {window.Bottom - window.Top + 1, columns, true, columns < narrowestTerminalWithDetails};
+  const bool beside = columns >= narrowestTerminalWithDetails;
+  return {window.Bottom - window.Top + 1, columns, true, !beside,
+          beside ? detailsColumnsBeside(columns) : 0};
 }
 
 void ConsoleBackend::show(WindowPicture picture) { picture_ = std::move(picture); }

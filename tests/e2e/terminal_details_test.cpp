@@ -66,9 +66,18 @@ TEST(TerminalDetails, F4SwitchesBetweenTheDrawingAndTheDetailsBesideTheGrid) {
   std::vector<std::string> typed = {"3", "4", "5"};
   typeLines(session, typed);
   ASSERT_TRUE(waitForView(session, expectedView(typed), expectedDetailsBeside(typed), wideColumns));
+  const std::string withDetails = session.screen();
+
+  // F4 again brings the drawing back, and again the details.
+  session.pressKeys({"F4"});
+  ASSERT_TRUE(waitForView(session, expectedView(typed),
+                          expectedBesideGrid(typed, wideColumns, DotForm::braille), wideColumns));
+  session.pressKeys({"F4"});
+  ASSERT_TRUE(session.waitUntil([&] { return session.screen() == withDetails; }));
 
   // Two triangles: each one's details, the sentence on how it was found
-  // broken where it is wider than the room beside the grid.
+  // broken where it is wider than the room beside the grid. That makes 31
+  // lines on 30 rows: the last row says so.
   const std::vector<std::string> pair = {"5", "8", "", "30"};
   typeLines(session, pair);
   typed.insert(typed.end(), pair.begin(), pair.end());
@@ -83,14 +92,26 @@ TEST(TerminalDetails, F4SwitchesBetweenTheDrawingAndTheDetailsBesideTheGrid) {
                         "   the second of two\n  Kind"),
             std::string::npos)
       << beside;
-  const std::string withDetails = session.screen();
+  EXPECT_NE(beside.find("\n (2 more lines: F4 shows them all)\n"), std::string::npos) << beside;
 
-  // F4 again brings the drawing back, and again the details.
+  // F4 shows them all in a box that moves; the key that closes it is not
+  // typed, and the drawing comes back.
   session.pressKeys({"F4"});
+  ASSERT_TRUE(session.waitForText("Lines 1-24 of 29"));
+  session.pressKeys({"PPage"});
+  session.pressKeys({"NPage"});
+  ASSERT_TRUE(session.waitForText("Lines 6-29 of 29"));
+  EXPECT_NE(session.screen().find(" Circumradius    =       5',   0.00\"      5.0000"),
+            std::string::npos);
+  session.type("x");
   ASSERT_TRUE(waitForView(session, expectedView(typed),
                           expectedBesideGrid(typed, wideColumns, DotForm::braille), wideColumns));
+  // While they do not fit beside the grid, F4 opens the box again.
   session.pressKeys({"F4"});
-  ASSERT_TRUE(session.waitUntil([&] { return session.screen() == withDetails; }));
+  ASSERT_TRUE(session.waitForText("Lines 1-24 of 29"));
+  session.type("x");
+  ASSERT_TRUE(waitForView(session, expectedView(typed),
+                          expectedBesideGrid(typed, wideColumns, DotForm::braille), wideColumns));
 
   // A message takes the report's place, and the details go with it.
   const std::vector<std::string> noTriangle = {"1", "1", "5"};
