@@ -552,7 +552,9 @@ test('the page\'s folder holds what the page loads, keeps offline and the licenc
   // index.html holds the style sheet and page.js.
   const loaded = ['index.html', 'solvance.js', 'solvance.wasm'];
   const offline = ['icon-192.png', 'icon-512.png', 'icon.svg', 'manifest.webmanifest', 'sw.js'];
-  const licences = ['LICENSE.txt', 'glibc-COPYING.LIB.txt'];
+  // The source code's archive, where the build made one (from a git checkout).
+  const licences = ['LICENSE.txt', 'glibc-COPYING.LIB.txt',
+    ...(fs.existsSync(path.join(pageFolder, 'solvance-source.tar.gz')) ? ['solvance-source.tar.gz'] : [])];
   assert.deepEqual(fs.readdirSync(pageFolder).sort(), [...loaded, ...offline, ...licences].sort());
   assert.deepEqual(fs.readdirSync(singleFolder).sort(), [...licences, 'solvance.html'].sort());
 
@@ -621,9 +623,23 @@ test('a new build is a new worker with a new cache, which waits for the old page
   const version = crypto.createHash('sha256').update(hashes.join('')).digest('hex').slice(0, 16);
   assert.equal(cacheName, `solvance-${version}`);
   assert.deepEqual(files.filter((file) => file !== './').sort(),
-    fs.readdirSync(pageFolder).filter((file) => !/^(LICENSE|glibc-COPYING|sw\.js)/.test(file)).sort());
+    fs.readdirSync(pageFolder).filter((file) => !/^(LICENSE|glibc-COPYING|sw\.js|solvance-source)/.test(file))
+      .sort());
   // Never a mix of two builds: no taking over pages the old worker serves.
   assert.doesNotMatch(worker, /skipWaiting|clients\.claim/);
+});
+
+test('the notices link to the licence and to the source code, which the server has', async () => {
+  const page = await openPage(server.url, { width: 1280, height: 800 });
+  const links = await page.$$eval('#notices a', (anchors) => anchors.map((anchor) => anchor.href));
+  await closePage(page);
+  const source = links.find((link) => /solvance-source\.tar\.gz$|^https?:\/\/(?!127\.0\.0\.1)/.test(link));
+  assert.ok(source, `a link to the source code among ${links}`);
+  for (const link of links.filter((each) => each.startsWith(server.url))) {
+    const response = await fetch(link);
+    assert.equal(response.status, 200, link);
+    await response.arrayBuffer();
+  }
 });
 
 test('a heading and three lines outside the screen say what Solvance is and how to type', async () => {
