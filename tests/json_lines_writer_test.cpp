@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/dialogue/session.h"
@@ -88,6 +91,67 @@ std::string jsonOfSession(const std::string& typed) {
   EXPECT_EQ(runSession(window, &writer), 0);
   writer.finish();
   return out.str();
+}
+
+// Passes of every kind, many times over: far more JSON than one block, so
+// that the blocks are written on the writer's own thread while lines wait.
+std::string longSession() {
+  std::string typed;
+  for (int pass = 0; pass < 1500; ++pass) {
+    typed += std::to_string(10 + pass % 40) + "," + std::to_string(pass % 12) + "\n";
+    typed += pass % 5 == 0 ? "8\n\n30\n\n\n" : std::to_string(12 + pass % 31) + "\n" + "9\n";
+    if (pass % 7 == 0) {
+      typed += "1\n1\n5\nq\n";  // no triangle, then a refused line
+    }
+  }
+  return typed;
+}
+
+// A stream that takes `limit` bytes and then fails, as a full disk does.
+class FillingBuffer final : public std::streambuf {
+ public:
+  explicit FillingBuffer(std::size_t limit) : room_(limit) {}
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    const auto taken = std::min(static_cast<std::size_t>(count), room_);
+    room_ -= taken;
+    return static_cast<std::streamsize>(taken);
+  }
+  int_type overflow(int_type character) override {
+    return room_ > 0 ? (--room_, character) : traits_type::eof();
+  }
+
+ private:
+  std::size_t room_;
+};
+
+TEST(JsonLinesWriter, WritesALongSessionInBlocksAsItWritesEachObjectAtOnce) {
+  const std::string typed = longSession();
+  std::istringstream in(typed);
+  std::ostringstream objectByObject;
+  QuietStreamWindow window(in);
+  JsonLinesWriter writer(objectByObject);
+  EXPECT_EQ(runSession(window, &writer), 0);
+  writer.finish();
+  const std::string inBlocks = jsonOfSession(typed);
+  ASSERT_GT(inBlocks.size(), 1000000u);
+  EXPECT_TRUE(inBlocks == objectByObject.str());
+}
+
+TEST(JsonLinesWriter, ReportsAFailedWriteOfABlockWrittenBesideThePasses) {
+  const std::string typed = longSession();
+  std::istringstream in(typed);
+  FillingBuffer full(300000);
+  std::ostream out(&full);
+  QuietStreamWindow window(in);
+  EXPECT_THROW(
+      {
+        JsonLinesWriter writer(out, &in);
+        runSession(window, &writer);
+        writer.finish();
+      },
+      std::system_error);
 }
 
 TEST(JsonLinesWriter, WritesEveryElementAsTheExactDouble) {

@@ -1,8 +1,6 @@
 #include "app/stream/json_lines_writer.h"
 
-#include <cerrno>
-#include <system_error>
-
+#include "app/stream/json_block_writer.h"
 #include "app/stream/json_text.h"
 #include "report/report_triangle.h"
 #include "report/triangle_details.h"
@@ -13,7 +11,7 @@ namespace {
 
 // Whole objects are handed on in blocks of about this size while more typed
 // lines wait, so that memory stays flat however long the session.
-constexpr std::size_t pendingLimit = 64 * 1024;
+constexpr std::size_t pendingLimit = 256 * 1024;
 
 // The dialogue has six prompts.
 constexpr std::size_t promptsKept = 8;
@@ -45,16 +43,16 @@ std::string_view verdictName(SolutionObserver::LineVerdict verdict) {
 
 void appendSide(std::string& out, double feet) {
   out += "{\"feet\":";
-  appendJsonNumber(out, feet);
+  appendNumberToWrite(out, feet);
   out += '}';
 }
 
 void appendAngle(std::string& out, double radians) {
   out += "{\"degrees\":";
   // The decimal degrees the report prints are this product.
-  appendJsonNumber(out, systemDegreesPerRadian * radians);
+  appendNumberToWrite(out, systemDegreesPerRadian * radians);
   out += ",\"radians\":";
-  appendJsonNumber(out, radians);
+  appendNumberToWrite(out, radians);
   out += '}';
 }
 
@@ -76,15 +74,20 @@ void appendThree(std::string& out, const std::array<std::string_view, 3>& keys,
       out += ',';
     }
     out += keys[k];
-    appendJsonNumber(out, values[k]);
+    appendNumberToWrite(out, values[k]);
   }
   out += '}';
 }
 
 }  // namespace
 
-JsonLinesWriter::JsonLinesWriter(std::ostream& out, std::istream* in) : out_(out), in_(in) {
+JsonLinesWriter::JsonLinesWriter(std::ostream& out, std::istream* in) : in_(in), blocks_(out) {
   pending_.reserve(pendingLimit + 4096);
+  // The writer flushes whenever no typed line waits; a read must not flush
+  // `out` as well while a block is being written on the writer's thread.
+  if (in_ != nullptr && in_->tie() == &out) {
+    untied_ = in_->tie(nullptr);
+  }
 }
 
 JsonLinesWriter::~JsonLinesWriter() {
@@ -92,6 +95,9 @@ JsonLinesWriter::~JsonLinesWriter() {
     hand(true);
   } catch (...) {
     // Nothing is left to receive the failure.
+  }
+  if (untied_ != nullptr) {
+    in_->tie(untied_);
   }
 }
 
@@ -194,7 +200,7 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
   }
   const TriangleDetails details = computeDetails(triangle, systemDegreesPerRadian);
   out += "},\"area\":{\"squareFeet\":";
-  appendJsonNumber(out, details.area);
+  appendNumberToWrite(out, details.area);
   out += "},\"details\":{\"found\":";
   appendJsonAscii(out, foundFromText(foundFrom(pass.given, static_cast<int>(index),
                                                static_cast<int>(pass.triangles.size()))));
@@ -203,7 +209,7 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
   out += ",\"sideKind\":";
   appendJsonAscii(out, sideKindName(details.sideKind));
   out += ",\"perimeter\":";
-  appendJsonNumber(out, details.perimeter);
+  appendNumberToWrite(out, details.perimeter);
   out += ",\"heights\":";
   appendThree(out, {elementKeys[0], elementKeys[1], elementKeys[2]}, details.heights);
   out += ",\"medians\":";
@@ -211,9 +217,9 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
   out += ",\"bisectors\":";
   appendThree(out, {elementKeys[3], elementKeys[4], elementKeys[5]}, details.bisectors);
   out += ",\"inradius\":";
-  appendJsonNumber(out, details.inradius);
+  appendNumberToWrite(out, details.inradius);
   out += ",\"circumradius\":";
-  appendJsonNumber(out, details.circumradius);
+  appendNumberToWrite(out, details.circumradius);
   out += "},\"report\":[";
   // The lines the dialogue wrote; composed again only for a record without them.
   std::array<std::string, reportLineCount> composed;
@@ -268,15 +274,10 @@ void JsonLinesWriter::finish() {
 }
 
 void JsonLinesWriter::hand(bool flush) {
-  errno = 0;
-  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  // A block handed on while typed lines wait is written beside the next passes.
+  blocks_.write(pending_, !flush);
   if (flush) {
-    out_.flush();
-  }
-  pending_.clear();
-  if (!out_) {
-    const int cause = errno != 0 ? errno : EIO;
-    throw std::system_error(cause, std::generic_category(), "cannot write the JSON lines");
+    blocks_.flush();
   }
 }
 

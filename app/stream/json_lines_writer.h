@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/dialogue/solution_observer.h"
+#include "app/stream/json_block_writer.h"
 
 namespace solvance {
 
@@ -23,8 +24,9 @@ namespace solvance {
 class JsonLinesWriter : public SolutionObserver {
  public:
   /// Writes on `out`. When `in` is given, output waits in a buffer while `in`
-  /// holds typed lines not yet read, as a transcript does; without it every
-  /// object is flushed at once. Both must outlive the writer.
+  /// holds typed lines not yet read, as a transcript does, and is written
+  /// beside the next passes; without it every object is flushed at once. Both
+  /// must outlive the writer; `in`, if tied to `out`, is untied until then.
   explicit JsonLinesWriter(std::ostream& out, std::istream* in = nullptr);
   /// Writes out what is left, without the end object: call finish() for it.
   ~JsonLinesWriter() override;
@@ -49,8 +51,10 @@ class JsonLinesWriter : public SolutionObserver {
   void endObject();
   void hand(bool flush);
 
-  std::ostream& out_;
   std::istream* in_;
+  /// The stream `in` was tied to until the writer took it over, if any.
+  std::ostream* untied_ = nullptr;
+  /// The objects not yet handed on, their numbers still in binary.
   std::string pending_;
   /// The typed lines of the pass under way, as JSON array items.
   std::string passLines_;
@@ -64,6 +68,7 @@ class JsonLinesWriter : public SolutionObserver {
   /// The dialogue's few prompts, escaped; a text beyond the first few is
   /// escaped every time.
   std::vector<EscapedPrompt> prompts_;
+  JsonBlockWriter blocks_;
 };
 
 }  // namespace solvance
