@@ -1,6 +1,7 @@
 // The page's timings in headless chromium, for scripts/bench-web:
 //
-//   first prompt   a fresh chromium (new profile, empty cache) per run; the
+//   first prompt   a fresh chromium (new profile, empty cache) per run, once
+//                  it has settled (see browserSettlingMs); the
 //                  time from the start of navigation to the moment the page
 //                  shows the first prompt (page.js's data-first-prompt-ms,
 //                  performance.now() when the program first waits for a key)
@@ -34,12 +35,19 @@ function percentile(values, fraction) {
   return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * fraction))];
 }
 
+// A fresh chromium goes on starting for a while after it answers: it loads
+// its own new-tab page in a renderer of its own, which on a small machine
+// takes the processor from whatever page loads beside it. The page is timed
+// in the browser's first tab once that is over, as a person's page would be.
+const browserSettlingMs = 500;
+
 /// Milliseconds from navigation in a fresh chromium until `ready` holds, as
 /// the page itself records it in body[data-<key>].
 async function freshLoad(url, ready, key) {
   const chromium = await launchChromium();
   try {
-    const page = await chromium.browser.newPage();
+    const [page = await chromium.browser.newPage()] = await chromium.browser.pages();
+    await new Promise((resolve) => { setTimeout(resolve, browserSettlingMs); });
     await page.goto(url);
     await page.waitForFunction(ready, { timeout: 30000 });
     return Number(await page.$eval('body', (body, name) => body.dataset[name], key));
