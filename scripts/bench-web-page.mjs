@@ -41,16 +41,19 @@ function percentile(values, fraction) {
 // in the browser's first tab once that is over, as a person's page would be.
 const browserSettlingMs = 500;
 
-/// Milliseconds from navigation in a fresh chromium until `ready` holds, as
-/// the page itself records it in body[data-<key>].
+/// Milliseconds from navigation in a fresh chromium until `ready` holds:
+/// `inPage` as the page itself records it in body[data-<key>], `driven` as
+/// this script sees it, from asking for the page until it finds `ready`.
 async function freshLoad(url, ready, key) {
   const chromium = await launchChromium();
   try {
     const [page = await chromium.browser.newPage()] = await chromium.browser.pages();
     await new Promise((resolve) => { setTimeout(resolve, browserSettlingMs); });
-    await page.goto(url);
-    await page.waitForFunction(ready, { timeout: 30000 });
-    return Number(await page.$eval('body', (body, name) => body.dataset[name], key));
+    const asked = performance.now();
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    await page.waitForFunction(ready, { timeout: 30000, polling: 'mutation' });
+    const driven = performance.now() - asked;
+    return { inPage: Number(await page.$eval('body', (body, name) => body.dataset[name], key)), driven };
   } finally {
     await chromium.close();
   }
@@ -65,11 +68,17 @@ const blankServer = await serveFolder(blankFolder);
 try {
   const firstPrompts = [];
   const blankPages = [];
+  const drivenPrompts = [];
+  const drivenBlanks = [];
   for (let run = 0; run < Number(runArgument); ++run) {
-    firstPrompts.push(await freshLoad(server.url,
-      () => document.body.dataset.state === 'waiting', 'firstPromptMs'));
-    blankPages.push(await freshLoad(blankServer.url,
-      () => document.body.dataset.loadedMs !== undefined, 'loadedMs'));
+    const prompt = await freshLoad(server.url,
+      () => document.body.dataset.state === 'waiting', 'firstPromptMs');
+    const blank = await freshLoad(blankServer.url,
+      () => document.body.dataset.loadedMs !== undefined, 'loadedMs');
+    firstPrompts.push(prompt.inPage);
+    blankPages.push(blank.inPage);
+    drivenPrompts.push(prompt.driven);
+    drivenBlanks.push(blank.driven);
   }
 
   const chromium = await launchChromium();
@@ -101,6 +110,11 @@ try {
   const ratios = firstPrompts.map((time, run) => time / blankPages[run]);
   console.log(`first prompt / blank page (median of ${ratios.length} runs)  ${median(ratios).toFixed(2)}` +
     '   (target 1.6 or less)');
+  // The same loads timed from this script, which drives the browser: what a
+  // script that opens the page and waits for its prompt sees, overheads included.
+  const drivenRatios = drivenPrompts.map((time, run) => time / drivenBlanks[run]);
+  console.log(`as the driving script sees them: first prompt ${ms(median(drivenPrompts))}, blank page ` +
+    `${ms(median(drivenBlanks))}, ratio ${median(drivenRatios).toFixed(2)} (median of ${drivenRatios.length} runs)`);
   console.log(`Enter to the next prompt (median of ${answers.length})         ${ms(median(answers))}` +
     `   (90th percentile ${ms(percentile(answers, 0.9))}, slowest ${ms(Math.max(...answers))})`);
   console.log(`JavaScript heap after ${passArgument} passes                    ${(memory / 1048576).toFixed(1)} MiB`);
