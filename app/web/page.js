@@ -522,9 +522,26 @@
     setText(afterCursor, '');
   }
 
+  // The page's head started compiling the WebAssembly while the page was
+  // read; the program takes that module rather than fetching it again. A
+  // server that does not send it as application/wasm costs the streaming only.
+  function instantiateEarlyModule(imports, receiveInstance) {
+    window.solvanceModule
+      .catch(() => fetch('solvance.wasm').then((response) => response.arrayBuffer())
+        .then((bytes) => WebAssembly.compile(bytes)))
+      .then((module) => WebAssembly.instantiate(module, imports)
+        .then((instance) => receiveInstance(instance, module)))
+      .catch(fail);
+    return {};
+  }
+
   if (typeof createSolvance !== 'function') {
     fail('solvance.js did not load');
   } else {
-    createSolvance({ page, onAbort: fail }).then(runSessions).catch(fail);
+    const options = { page, onAbort: fail };
+    if (window.solvanceModule) {
+      options.instantiateWasm = instantiateEarlyModule;
+    }
+    createSolvance(options).then(runSessions).catch(fail);
   }
 })();

@@ -562,10 +562,12 @@ test('the page\'s folder holds what the page loads, keeps offline and the licenc
   // that is not in the folder.
   const page = await chromium.browser.newPage();
   const requested = new Set();
+  let wasmRequests = 0;
   page.on('request', (request) => {
     const url = new URL(request.url());
     if (url.origin === new URL(server.url).origin) {
       requested.add(url.pathname === '/' ? 'index.html' : url.pathname.slice(1));
+      wasmRequests += url.pathname === '/solvance.wasm' ? 1 : 0;
     }
   });
   await page.goto(server.url);
@@ -574,9 +576,36 @@ test('the page\'s folder holds what the page loads, keeps offline and the licenc
   for (const file of loaded) {
     assert.ok(requested.has(file), `${file} loaded`);
   }
+  // Compiled from the page's head, and fetched once.
+  assert.equal(wasmRequests, 1);
   for (const file of requested) {
     assert.ok(loaded.includes(file) || offline.includes(file), `${file} is in the folder`);
   }
+});
+
+test('a server that sends the WebAssembly as any other file still gets a working page', async () => {
+  // A context of its own, so that no service worker of an earlier test answers.
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  let wasmRequests = 0;
+  await page.setRequestInterception(true);
+  page.on('request', async (request) => {
+    if (!request.url().endsWith('/solvance.wasm')) {
+      await request.continue();
+      return;
+    }
+    wasmRequests += 1;
+    const response = await fetch(request.url());
+    await request.respond({ status: 200, contentType: 'application/octet-stream',
+      body: Buffer.from(await response.arrayBuffer()) });
+  });
+  await page.goto(server.url);
+  await untilWaiting(page);
+  await typeLines(page, ['3', '4', '5']);
+  assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
+  // The streaming compile refused it; the bytes were fetched again and compiled.
+  assert.equal(wasmRequests, 2);
+  await context.close();
 });
 
 /// The files the service worker keeps and its cache's name, as the build wrote them.
