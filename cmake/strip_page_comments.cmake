@@ -1,17 +1,13 @@
-# Copies one of the page's files without its comments, which every visitor
-# would otherwise download: in a script, each line that is a // comment; in a
-# style sheet, each /* ... */. Nothing else changes.
+# Copies the page's style sheet without its /* ... */ comments, which every
+# visitor would otherwise download. Nothing else changes. (The page's script
+# is minified by terser instead.)
 #
-# cmake -DINPUT=app/web/page.js -DOUTPUT=build-web/page/page.js -P strip_page_comments.cmake
+# cmake -DINPUT=app/web/style.css -DOUTPUT=build-web/app/web/page_sources/style.css -P strip_page_comments.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${INPUT}" text)
-if(INPUT MATCHES "\\.js$")
-  # A line end before each line, so that the first line is found as the others.
-  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "\n${text}")
-  string(REGEX REPLACE "^\n" "" text "${text}")
-elseif(INPUT MATCHES "\\.css$")
+if(INPUT MATCHES "\\.css$")
   string(FIND "${text}" "/*" start)
   while(NOT start EQUAL -1)
     string(SUBSTRING "${text}" ${start} -1 rest)
@@ -29,6 +25,6 @@ elseif(INPUT MATCHES "\\.css$")
     string(FIND "${text}" "/*" start)
   endwhile()
 else()
-  message(FATAL_ERROR "${INPUT}: neither a script nor a style sheet")
+  message(FATAL_ERROR "${INPUT}: not a style sheet")
 endif()
 file(WRITE "${OUTPUT}" "${text}")
