@@ -46,3 +46,18 @@ double acos(double x) {
   }
   return __ieee754_acos(x);
 }
+
+#if defined(__x86_64__)
+/* mingw-w64's sqrt takes the x87's fsqrt, whose root is rounded to the x87's
+   precision before it is rounded to double: where that precision is 64 bits,
+   as under Wine, a root now and then comes out a last bit off the correctly
+   rounded one that every other build gets. SSE2's sqrtsd rounds once. */
+double sqrt(double x) {
+  double root;
+  __asm__("sqrtsd %1, %0" : "=x"(root) : "x"(x));
+  if (isless(x, 0.0)) {
+    errno = EDOM;
+  }
+  return root;
+}
+#endif
