@@ -587,6 +587,12 @@ test('a server that sends the WebAssembly as any other file still gets a working
   // A context of its own, so that no service worker of an earlier test answers.
   const context = await chromium.browser.createBrowserContext();
   const page = await context.newPage();
+  const errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      errors.push(message.text());
+    }
+  });
   let wasmRequests = 0;
   await page.setRequestInterception(true);
   page.on('request', async (request) => {
@@ -605,6 +611,7 @@ test('a server that sends the WebAssembly as any other file still gets a working
   assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
   // The streaming compile refused it; the bytes were fetched again and compiled.
   assert.equal(wasmRequests, 2);
+  assert.deepEqual(errors, []);
   await context.close();
 });
 
