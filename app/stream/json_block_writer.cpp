@@ -66,10 +66,7 @@ void JsonBlockWriter::flush() {
   }
   errno = 0;
   out_.flush();
-  if (!out_) {
-    const int cause = errno != 0 ? errno : EIO;
-    throw std::system_error(cause, std::generic_category(), "cannot write the JSON lines");
-  }
+  throwIfUnwritten();
 }
 
 void JsonBlockWriter::waitUntilIdle(std::unique_lock<std::mutex>& lock) {
@@ -96,6 +93,10 @@ void JsonBlockWriter::expandAndWrite(const std::string& block) {
   }
   errno = 0;
   out_.write(expanded_.data(), static_cast<std::streamsize>(expanded_.size()));
+  throwIfUnwritten();
+}
+
+void JsonBlockWriter::throwIfUnwritten() const {
   if (!out_) {
     const int cause = errno != 0 ? errno : EIO;
     throw std::system_error(cause, std::generic_category(), "cannot write the JSON lines");

@@ -43,6 +43,8 @@ class JsonBlockWriter {
   /// Waits until no block is being written, and throws that block's failure.
   void waitUntilIdle(std::unique_lock<std::mutex>& lock);
   void expandAndWrite(const std::string& block);
+  /// Throws std::system_error, with the cause errno gives, if the stream failed.
+  void throwIfUnwritten() const;
   void writeInBackground();
 
   std::ostream& out_;

@@ -1,5 +1,7 @@
 #include "app/stream/json_lines_writer.h"
 
+#include <array>
+
 #include "app/stream/json_block_writer.h"
 #include "app/stream/json_text.h"
 #include "report/report_triangle.h"
@@ -148,13 +150,10 @@ void JsonLinesWriter::passEnded(const PassRecord& pass) {
     }
     out += elementKeys[position - 1];
     const double value = pass.given[position];
-    std::string& text = givenText_[position - 1];
-    text.clear();
     if (value == 0.0) {
       out += "null";
     } else {
-      appendElement(text, position, value);
-      out += text;
+      appendElement(out, position, value);
     }
   }
   out += "},\"lines\":[";
@@ -188,7 +187,7 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
       out += ',';
     }
     out += elementKeys[position - 1];
-    appendTriangleElement(pass, triangle, position);
+    appendElement(out, position, triangle[position]);
   }
   out += "},\"angles\":{";
   for (int position = angleACB; position <= angleBAC; ++position) {
@@ -196,7 +195,7 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
       out += ',';
     }
     out += elementKeys[position - 1];
-    appendTriangleElement(pass, triangle, position);
+    appendElement(out, position, triangle[position]);
   }
   const TriangleDetails details = computeDetails(triangle, systemDegreesPerRadian);
   out += "},\"area\":{\"squareFeet\":";
@@ -239,17 +238,6 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
     appendJsonCells(out, shown.substr(0, shown.find_last_not_of(' ') + 1));  // npos + 1 is 0
   }
   out += "]}";
-}
-
-void JsonLinesWriter::appendTriangleElement(const PassRecord& pass, const ElementValues& triangle,
-                                            int position) {
-  const double value = triangle[position];
-  // A given value stays as given: most are written twice.
-  if (value == pass.given[position] && !givenText_[position - 1].empty()) {
-    pending_ += givenText_[position - 1];
-  } else {
-    appendElement(pending_, position, value);
-  }
 }
 
 void JsonLinesWriter::endObject() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -44,8 +43,6 @@ class JsonLinesWriter : public SolutionObserver {
 
  private:
   void appendTriangle(const PassRecord& pass, std::size_t index);
-  /// Appends the element at `position` of `triangle` as a side or angle object.
-  void appendTriangleElement(const PassRecord& pass, const ElementValues& triangle, int position);
   /// Appends `prompt` as a JSON string, escaped once per distinct prompt.
   void appendPrompt(std::string& out, std::string_view prompt);
   void endObject();
@@ -58,9 +55,6 @@ class JsonLinesWriter : public SolutionObserver {
   std::string pending_;
   /// The typed lines of the pass under way, as JSON array items.
   std::string passLines_;
-  /// The given values' objects as written in the pass under way: a
-  /// triangle's value equal to one of them is copied, not converted again.
-  std::array<std::string, 6> givenText_;
   struct EscapedPrompt {
     std::string prompt;
     std::string json;
