@@ -1,9 +1,10 @@
-# Writes a page with its style sheet and page.js written into index.html, so
-# that the browser fetches fewer files before the first prompt. With PROGRAM,
-# the single-file page: the program too (its WebAssembly inside), without the
-# manifest, so that it works opened straight from a file.
+# Writes a page with its style sheet, page.js and the opening screen written
+# into index.html, so that the browser fetches fewer files before the first
+# prompt. With PROGRAM, the single-file page: the program too (its WebAssembly
+# inside), without the manifest, so that it works opened straight from a file.
 #
-# cmake -DSOURCES=<folder of index.html, style.css, page.js> [-DPROGRAM=solvance-single.js]
+# cmake -DSOURCES=<folder of index.html, style.css, page.js, opening-screen.json>
+#       [-DPROGRAM=solvance-single.js]
 #       -DOUTPUT=index.html -P inline_page.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -11,7 +12,8 @@ cmake_minimum_required(VERSION 3.25)
 file(READ ${SOURCES}/index.html page)
 file(READ ${SOURCES}/style.css style)
 file(READ ${SOURCES}/page.js script)
-set(texts style script)
+file(READ ${SOURCES}/opening-screen.json opening)
+set(texts style script opening)
 if(PROGRAM)
   file(READ ${PROGRAM} program)
   list(APPEND texts program)
@@ -46,7 +48,10 @@ if(PROGRAM)
     message(FATAL_ERROR "index.html has no early-compile script")
   endif()
   set(page "${early}")
-  replace_once("<script src=\"solvance.js\"></script>" "<script>\n${program}\n</script>")
+  replace_once("<script src=\"solvance.js\" id=\"program\" defer></script>"
+    "<script id=\"program\">\n${program}\n</script>")
 endif()
+replace_once("<script id=\"opening-screen\" type=\"application/json\"></script>"
+  "<script id=\"opening-screen\" type=\"application/json\">${opening}</script>")
 replace_once("<script src=\"page.js\"></script>" "<script>\n${script}</script>")
 file(WRITE ${OUTPUT} "${page}")

@@ -1,14 +1,21 @@
 // The page's timings in headless chromium, for scripts/bench-web:
 //
 //   first prompt   a fresh chromium (new profile, empty cache) per run, once
-//                  it has settled (see browserSettlingMs); the
-//                  time from the start of navigation to the moment the page
-//                  shows the first prompt (page.js's data-first-prompt-ms,
-//                  performance.now() when the program first waits for a key)
-//   blank page     the same for a page of a few bytes, to the end of its
-//                  DOMContentLoaded, in fresh browsers taken turn about with
-//                  the others: what any page costs at that moment, since the
-//                  machine's speed drifts with its load
+//                  it has settled (see browserSettlingMs); the time from the
+//                  start of navigation to the moment the page shows the first
+//                  prompt and takes keys (page.js's data-first-prompt-ms: the
+//                  opening screen is in the DOM and the keyboard handled);
+//                  and to the first contentful paint, which shows it, since
+//                  page.js draws the opening screen before the first frame
+//                  (a run where it did not is counted apart)
+//   program        in the same runs, to the moment the program itself first
+//                  waits for a key (data-program-ms), having taken over the
+//                  opening screen
+//   blank page     the same for a page of one word, to the end of its
+//                  DOMContentLoaded and to the painting of its word, in fresh
+//                  browsers taken turn about with the others: what any page
+//                  costs at that moment, since the machine's speed drifts
+//                  with its load
 //   Enter          in one page, a line and Enter per prompt over many passes;
 //                  the time from the Enter keydown to the next prompt shown
 //                  (data-answer-ms: the program has solved, reported, and the
@@ -41,19 +48,28 @@ function percentile(values, fraction) {
 // in the browser's first tab once that is over, as a person's page would be.
 const browserSettlingMs = 500;
 
-/// Milliseconds from navigation in a fresh chromium until `ready` holds:
-/// `inPage` as the page itself records it in body[data-<key>], `driven` as
-/// this script sees it, from asking for the page until it finds `ready`.
-async function freshLoad(url, ready, key) {
+/// A page loaded in a fresh chromium, timed in milliseconds from navigation:
+/// `driven`, as this script sees it, from asking for the page until it finds
+/// `ready`; once `loaded` holds too, what the page recorded in body[data-*]
+/// (`recorded`), and `painted`, its first contentful paint.
+async function freshLoad(url, ready, loaded = ready) {
   const chromium = await launchChromium();
   try {
     const [page = await chromium.browser.newPage()] = await chromium.browser.pages();
     await new Promise((resolve) => { setTimeout(resolve, browserSettlingMs); });
+    // Not waiting for the navigation: the first prompt shows before the
+    // program's script has run, and so before DOMContentLoaded.
     const asked = performance.now();
-    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    const navigation = page.goto(url, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(ready, { timeout: 30000, polling: 'mutation' });
     const driven = performance.now() - asked;
-    return { inPage: Number(await page.$eval('body', (body, name) => body.dataset[name], key)), driven };
+    await navigation;
+    await page.waitForFunction(loaded, { timeout: 30000, polling: 'mutation' });
+    const recorded = await page.$eval('body', (body) => Object.fromEntries(
+      Object.entries(body.dataset).map(([name, value]) => [name, Number(value)])));
+    const painted = await page.evaluate(() => performance.getEntriesByType('paint')
+      .find((entry) => entry.name === 'first-contentful-paint').startTime);
+    return { driven, recorded, painted };
   } finally {
     await chromium.close();
   }
@@ -61,24 +77,18 @@ async function freshLoad(url, ready, key) {
 
 const blankFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'solvance-blank-page-'));
 fs.writeFileSync(path.join(blankFolder, 'index.html'), '<!doctype html><title>blank</title><body>' +
-  '<script>addEventListener("DOMContentLoaded", () => { document.body.dataset.loadedMs = ' +
-  'performance.now().toFixed(1); });</script>');
+  '<p>blank</p><script>addEventListener("DOMContentLoaded", () => { ' +
+  'document.body.dataset.loadedMs = performance.now().toFixed(1); });</script>');
 const server = await serveFolder(buildFolder);
 const blankServer = await serveFolder(blankFolder);
 try {
-  const firstPrompts = [];
-  const blankPages = [];
-  const drivenPrompts = [];
-  const drivenBlanks = [];
+  const pages = [];
+  const blanks = [];
   for (let run = 0; run < Number(runArgument); ++run) {
-    const prompt = await freshLoad(server.url,
-      () => document.body.dataset.state === 'waiting', 'firstPromptMs');
-    const blank = await freshLoad(blankServer.url,
-      () => document.body.dataset.loadedMs !== undefined, 'loadedMs');
-    firstPrompts.push(prompt.inPage);
-    blankPages.push(blank.inPage);
-    drivenPrompts.push(prompt.driven);
-    drivenBlanks.push(blank.driven);
+    pages.push(await freshLoad(server.url, () => document.body.dataset.firstPromptMs !== undefined,
+      () => document.body.dataset.state === 'waiting'));
+    blanks.push(await freshLoad(blankServer.url,
+      () => document.body.dataset.loadedMs !== undefined));
   }
 
   const chromium = await launchChromium();
@@ -101,20 +111,36 @@ try {
   await chromium.close();
 
   const ms = (value) => `${value.toFixed(value < 10 ? 2 : 0)} ms`;
-  console.log(`first prompt, fresh browser (median of ${firstPrompts.length})   ${ms(median(firstPrompts))}` +
-    `   (fastest ${ms(Math.min(...firstPrompts))}, slowest ${ms(Math.max(...firstPrompts))})`);
-  console.log(`blank page, fresh browser (median of ${blankPages.length})     ${ms(median(blankPages))}` +
-    `   (fastest ${ms(Math.min(...blankPages))}, slowest ${ms(Math.max(...blankPages))})`);
-  // Each run's first prompt against the blank page loaded just after it, so
-  // that the machine's drift between runs cancels out.
-  const ratios = firstPrompts.map((time, run) => time / blankPages[run]);
-  console.log(`first prompt / blank page (median of ${ratios.length} runs)  ${median(ratios).toFixed(2)}` +
-    '   (target 1.6 or less)');
-  // The same loads timed from this script, which drives the browser: what a
-  // script that opens the page and waits for its prompt sees, overheads included.
-  const drivenRatios = drivenPrompts.map((time, run) => time / drivenBlanks[run]);
-  console.log(`as the driving script sees them: first prompt ${ms(median(drivenPrompts))}, blank page ` +
-    `${ms(median(drivenBlanks))}, ratio ${median(drivenRatios).toFixed(2)} (median of ${drivenRatios.length} runs)`);
+  // Each run's page against the blank page loaded just after it, so that the
+  // machine's drift between runs cancels out.
+  const report = (name, time, blankTime, target = '') => {
+    const times = pages.map(time);
+    const ratios = times.map((value, run) => value / blankTime(blanks[run]));
+    console.log(`${name.padEnd(34)} ${ms(median(times)).padStart(7)}   fastest ` +
+      `${ms(Math.min(...times)).padStart(7)}, slowest ${ms(Math.max(...times)).padStart(7)};` +
+      `  / blank page ${median(ratios).toFixed(2)}${target}`);
+  };
+  const blankTimes = (time, name) => {
+    const times = blanks.map(time);
+    console.log(`${name.padEnd(34)} ${ms(median(times)).padStart(7)}   fastest ` +
+      `${ms(Math.min(...times)).padStart(7)}, slowest ${ms(Math.max(...times)).padStart(7)}`);
+  };
+  console.log(`fresh browsers, ${pages.length} runs, medians:`);
+  blankTimes((blank) => blank.recorded.loadedMs, 'blank page loaded');
+  report('first prompt shown, taking keys', (load) => load.recorded.firstPromptMs,
+    (blank) => blank.recorded.loadedMs, '   (target 1.6 or less)');
+  report('program waiting for a key', (load) => load.recorded.programMs,
+    (blank) => blank.recorded.loadedMs);
+  blankTimes((blank) => blank.painted, 'blank page\'s word painted');
+  report('first prompt painted', (load) => load.painted, (blank) => blank.painted);
+  const paintedBefore = pages.filter((load) => load.recorded.firstPromptMs > load.painted).length;
+  if (paintedBefore > 0) {
+    console.log(`  (in ${paintedBefore} runs the page was first painted before its prompt)`);
+  }
+  // What a script that opens the page and waits for its prompt sees,
+  // overheads of driving the browser included.
+  blankTimes((blank) => blank.driven, 'blank page, as the driver sees it');
+  report('first prompt, as the driver sees it', (load) => load.driven, (blank) => blank.driven);
   console.log(`Enter to the next prompt (median of ${answers.length})         ${ms(median(answers))}` +
     `   (90th percentile ${ms(percentile(answers, 0.9))}, slowest ${ms(Math.max(...answers))})`);
   console.log(`JavaScript heap after ${passArgument} passes                    ${(memory / 1048576).toFixed(1)} MiB`);

@@ -5,8 +5,8 @@
 
 #include <emscripten.h>
 
+#include "app/web/page_arguments.h"
 #include "app/web/web_drawing.h"
-#include "app/window/windows1252.h"
 
 // clang-format off
 EM_JS(void, pageConfigure, (const char* caption, const char* background, const char* text,
@@ -59,33 +59,18 @@ namespace {
 constexpr char32_t keyEvent = 1;
 constexpr char32_t closeEvent = 3;
 
-std::string cssColour(const Rgb& colour) {
-  return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
-         std::to_string(colour.blue) + ")";
-}
-
 }  // namespace
 
 void BrowserPage::configure(const WindowSettings& settings,
                             const std::vector<std::string>& keyHelp) {
-  std::string lines;
-  for (const std::string& line : keyHelp) {
-    lines += cellsToUtf8(line);
-    lines += '\n';
-  }
-  pageConfigure(cellsToUtf8(settings.caption).c_str(), cssColour(settings.background).c_str(),
-                cssColour(settings.text).c_str(), cellsToUtf8(settings.aboutText).c_str(),
-                lines.c_str());
+  const PageConfiguration configuration = pageConfiguration(settings, keyHelp);
+  pageConfigure(configuration.caption.c_str(), configuration.background.c_str(),
+                configuration.text.c_str(), configuration.about.c_str(),
+                configuration.keyHelp.c_str());
 }
 
 void BrowserPage::show(const PageScreen& screen) {
-  rows_.clear();
-  for (const std::string& row : screen.rows) {
-    if (!rows_.empty()) {
-      rows_.push_back('\n');
-    }
-    rows_.append(row);
-  }
+  joinRows(screen.rows, rows_);
   pageShow(rows_.c_str(), screen.cursorRow, screen.cursorColumn, screen.statusLineShown ? 1 : 0,
            screen.statusLine.c_str(), screen.aboutShown ? 1 : 0, screen.prompt.c_str(),
            screen.typed.c_str(), screen.typedCursor, screen.detailsShown ? 1 : 0,

@@ -6,10 +6,16 @@
 // (hardware keys, phone keyboards, input methods, pastes) into events for the
 // program, and runs a new session when the person asks.
 //
-// body[data-state] says where the program is: "loading", "working", "waiting"
-// (for a key, with nothing queued), "ended" or "failed". Tests and the
-// benchmark read it, and data-first-prompt-ms (from navigation to the first
-// prompt) and data-answer-ms (from the last Enter to the next prompt).
+// Until the program has loaded, the page shows the opening screen that the
+// build took from it (opening_screen.h): the first prompt, which queues what
+// is typed for the program, whose own first screen is the same.
+//
+// body[data-state] says where the program is: "loading", "starting" (the
+// opening screen shows while the program loads), "working", "waiting" (for a
+// key, with nothing queued), "ended" or "failed". Tests and the benchmark
+// read it, and data-first-prompt-ms (from navigation to the first prompt on
+// the page, taking keys), data-program-ms (to the program's first wait for a
+// key) and data-answer-ms (from the last Enter to the next prompt).
 'use strict';
 
 (() => {
@@ -93,13 +99,21 @@
   let record = [];
   let wakeProgram = null;
   let enterPressedAt = null;
+  // While the opening screen is drawn, before the page's first frame.
+  let openingScreenDrawn = false;
 
   function setState(state) {
     body.dataset.state = state;
   }
 
   function running() {
-    return body.dataset.state === 'working' || body.dataset.state === 'waiting';
+    return ['starting', 'working', 'waiting'].includes(body.dataset.state);
+  }
+
+  function notePromptShown() {
+    if (body.dataset.firstPromptMs === undefined) {
+      body.dataset.firstPromptMs = performance.now().toFixed(1);
+    }
   }
 
   function forward(kind, content) {
@@ -146,6 +160,13 @@
     setText(beforeCursor, rows.slice(0, at));
     cursor.textContent = rows[at];
     setText(afterCursor, rows.slice(at + 1));
+    if (!openingScreenDrawn) {
+      placeKeyboard();
+    }
+  }
+
+  // The input stands on the cursor, where a phone shows what is composed.
+  function placeKeyboard() {
     keyboard.style.left = `${cursor.offsetLeft}px`;
     keyboard.style.top = `${cursor.offsetTop}px`;
     keepCursorInView();
@@ -336,9 +357,10 @@
       if (events.length > 0) {
         return Promise.resolve();
       }
+      notePromptShown();
       const now = performance.now();
-      if (body.dataset.firstPromptMs === undefined) {
-        body.dataset.firstPromptMs = now.toFixed(1);
+      if (body.dataset.programMs === undefined) {
+        body.dataset.programMs = now.toFixed(1);
         keepForOffline();
       }
       if (enterPressedAt !== null) {
@@ -492,7 +514,6 @@
 
   async function runSessions(program) {
     for (;;) {
-      events.length = 0;
       record = [];
       typed = '';
       drawTriangles(new Float64Array(0), '');
@@ -508,6 +529,7 @@
       await new Promise((resolve) => {
         again.addEventListener('click', resolve, { once: true });
       });
+      events.length = 0;
     }
   }
 
@@ -535,13 +557,41 @@
     return {};
   }
 
-  if (typeof createSolvance !== 'function') {
-    fail('solvance.js did not load');
-  } else {
+  function startProgram() {
+    if (typeof createSolvance !== 'function') {
+      fail('solvance.js did not load');
+      return;
+    }
     const options = { page, onAbort: fail };
     if (window.solvanceModule) {
       options.instantiateWasm = instantiateEarlyModule;
     }
     createSolvance(options).then(runSessions).catch(fail);
+  }
+
+  const opening = document.getElementById('opening-screen')?.textContent;
+  if (opening) {
+    const { configure, show } = JSON.parse(opening);
+    openingScreenDrawn = true;
+    page.configure(...configure);
+    page.show(...show);
+    setState('starting');
+    notePromptShown();
+    // Placing and focusing the input lay the page out, which its first frame
+    // does anyway: they wait for it rather than lay it out twice.
+    requestAnimationFrame(() => {
+      openingScreenDrawn = false;
+      placeKeyboard();
+      focusKeyboard();
+    });
+  }
+  // solvance.js is deferred, so that the opening screen does not wait for it;
+  // the single file holds the program itself, run before this script.
+  const program = document.getElementById('program');
+  if (typeof createSolvance === 'function' || program === null) {
+    startProgram();
+  } else {
+    program.addEventListener('load', startProgram);
+    program.addEventListener('error', startProgram);
   }
 })();

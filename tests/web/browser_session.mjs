@@ -53,13 +53,16 @@ export async function screenText(page) {
   return text.split('\n').map((row) => `${row.trimEnd()}\n`).join('');
 }
 
-/// Types each line and Enter, waiting for the next prompt after each.
-export async function typeLines(page, lines) {
+/// Types each line and Enter, waiting for the next prompt after each unless
+/// `waiting` is false.
+export async function typeLines(page, lines, { waiting = true } = {}) {
   for (const line of lines) {
     if (line !== '') {
       await page.keyboard.type(line);
     }
     await page.keyboard.press('Enter');
-    await untilWaiting(page);
+    if (waiting) {
+      await untilWaiting(page);
+    }
   }
 }

@@ -583,6 +583,70 @@ test('the page\'s folder holds what the page loads, keeps offline and the licenc
   }
 });
 
+/// The page, its program's script held back until `release()`: resolves to
+/// { page, release, errors } at the opening screen. A context of its own
+/// keeps any service worker from answering.
+async function openWithProgramHeld() {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.setRequestInterception(true);
+  page.on('request', async (request) => {
+    if (request.url().endsWith('/solvance.js')) {
+      await held;
+    }
+    await request.continue();
+  });
+  await page.setViewport({ width: 1024, height: 768 });
+  // DOMContentLoaded waits for the held script: only the navigation is awaited.
+  page.goto(server.url).catch(() => {});
+  await page.waitForFunction(() => document.body.dataset.state === 'starting');
+  return { page, release, errors, close: () => context.close() };
+}
+
+/// What the page shows of the window, and what a screen reader hears of it.
+async function shownWindow(page) {
+  return {
+    screen: await screenText(page),
+    cursor: await page.$eval('#screen .cursor', (cursor) => [cursor.offsetLeft, cursor.offsetTop]),
+    keyboard: await page.$eval('#keyboard', (input) => [input.style.left, input.style.top,
+      input.getAttribute('aria-label'), input.value]),
+    caption: await page.title(),
+    about: await page.$eval('#about', (about) => about.textContent),
+    colours: await page.$eval('#grid', (grid) =>
+      [getComputedStyle(grid).backgroundColor, getComputedStyle(grid).color]),
+    focus: await page.evaluate(() => document.activeElement.id),
+  };
+}
+
+test('the first prompt shows and takes keys while the program loads; the program\'s screen is the same',
+  async () => {
+    const first = await openWithProgramHeld();
+    const opening = await shownWindow(first.page);
+    assert.equal(opening.screen, expectedScreen([]));
+    assert.equal(opening.keyboard[2], 'Side AB (feet, inches) =');
+    assert.equal(opening.focus, 'keyboard');
+    first.release();
+    await untilWaiting(first.page);
+    assert.deepEqual(await shownWindow(first.page), opening);
+    assert.deepEqual(first.errors, []);
+    await first.close();
+
+    // Lines typed before the program runs wait for it.
+    const second = await openWithProgramHeld();
+    await typeLines(second.page, ['3', '4', '5'], { waiting: false });
+    assert.equal(await second.page.$eval('body', (body) => body.dataset.state), 'starting');
+    assert.equal(await screenText(second.page), opening.screen, 'nothing is drawn until the program runs');
+    second.release();
+    await untilWaiting(second.page);
+    assert.equal(await screenText(second.page), expectedScreen(['3', '4', '5']));
+    assert.deepEqual(second.errors, []);
+    await second.close();
+  });
+
 test('a server that sends the WebAssembly as any other file still gets a working page', async () => {
   // A context of its own, so that no service worker of an earlier test answers.
   const context = await chromium.browser.createBrowserContext();
