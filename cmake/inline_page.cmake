@@ -42,12 +42,6 @@ replace_once("<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}</
 if(PROGRAM)
   # Opened from a file, the page cannot be installed or kept offline.
   replace_once("<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "")
-  # The WebAssembly is inside the program's script: nothing to compile early.
-  string(REGEX REPLACE "<script id=\"early-compile\">[^<]*</script>\n" "" early "${page}")
-  if(early STREQUAL page)
-    message(FATAL_ERROR "index.html has no early-compile script")
-  endif()
-  set(page "${early}")
   replace_once("<script src=\"solvance.js\" id=\"program\" defer></script>"
     "<script id=\"program\">\n${program}\n</script>")
 endif()

@@ -544,11 +544,13 @@
     setText(afterCursor, '');
   }
 
-  // The page's head started compiling the WebAssembly while the page was
-  // read; the program takes that module rather than fetching it again. A
-  // server that does not send it as application/wasm costs the streaming only.
+  // The WebAssembly compiles while it downloads, from as soon as the opening
+  // screen is drawn (see below); the program takes that module rather than
+  // fetching it again. A server that does not send it as application/wasm
+  // costs the streaming only.
+  let compiledModule = null;
   function instantiateEarlyModule(imports, receiveInstance) {
-    window.solvanceModule
+    compiledModule
       .catch(() => fetch('solvance.wasm').then((response) => response.arrayBuffer())
         .then((bytes) => WebAssembly.compile(bytes)))
       .then((module) => WebAssembly.instantiate(module, imports)
@@ -563,7 +565,7 @@
       return;
     }
     const options = { page, onAbort: fail };
-    if (window.solvanceModule) {
+    if (compiledModule !== null) {
       options.instantiateWasm = instantiateEarlyModule;
     }
     createSolvance(options).then(runSessions).catch(fail);
@@ -586,11 +588,15 @@
     });
   }
   // solvance.js is deferred, so that the opening screen does not wait for it;
-  // the single file holds the program itself, run before this script.
+  // the single file holds the program itself, its WebAssembly inside, run
+  // before this script.
   const program = document.getElementById('program');
   if (typeof createSolvance === 'function' || program === null) {
     startProgram();
   } else {
+    if (location.protocol.startsWith('http') && WebAssembly.compileStreaming) {
+      compiledModule = WebAssembly.compileStreaming(fetch('solvance.wasm'));
+    }
     program.addEventListener('load', startProgram);
     program.addEventListener('error', startProgram);
   }
