@@ -110,7 +110,7 @@ try {
   const memory = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? 0);
   await chromium.close();
 
-  const ms = (value) => `${value.toFixed(value < 10 ? 2 : 0)} ms`;
+  const ms = (value) => (Number.isFinite(value) ? `${value.toFixed(value < 10 ? 2 : 0)} ms` : '-');
   // Each run's page against the blank page loaded just after it, so that the
   // machine's drift between runs cancels out.
   const report = (name, time, blankTime, target = '') => {
