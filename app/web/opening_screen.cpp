@@ -12,6 +12,7 @@
 namespace solvance {
 namespace {
 
+/// Keeps the last screen shown before the first wait for a key; then ends the session.
 class OpeningPage final : public WebPage {
  public:
   void configure(const WindowSettings& settings, const std::vector<std::string>& keyHelp) override {
@@ -49,7 +50,7 @@ class JsonArray {
   ~JsonArray() { json_ += ']'; }
 
   /// Adds `text` (UTF-8) as a string, with '<' and the controls escaped.
-  void add(std::string_view text) {
+  void addText(std::string_view text) {
     separate();
     json_ += '"';
     for (const char character : text) {
@@ -69,11 +70,11 @@ class JsonArray {
     }
     json_ += '"';
   }
-  void add(int number) {
+  void addNumber(int number) {
     separate();
     json_ += std::to_string(number);
   }
-  void add(bool truth) {
+  void addTruth(bool truth) {
     separate();
     json_ += truth ? "true" : "false";
   }
@@ -101,28 +102,28 @@ std::string openingScreenJson() {
   std::string json = "{\"configure\":";
   {
     JsonArray arguments(json);
-    arguments.add(configuration.caption);
-    arguments.add(configuration.background);
-    arguments.add(configuration.text);
-    arguments.add(configuration.about);
-    arguments.add(configuration.keyHelp);
+    arguments.addText(configuration.caption);
+    arguments.addText(configuration.background);
+    arguments.addText(configuration.text);
+    arguments.addText(configuration.about);
+    arguments.addText(configuration.keyHelp);
   }
   json += ",\"show\":";
   {
     std::string rows;
     joinRows(screen.rows, rows);
     JsonArray arguments(json);
-    arguments.add(rows);
-    arguments.add(screen.cursorRow);
-    arguments.add(screen.cursorColumn);
-    arguments.add(screen.statusLineShown);
-    arguments.add(screen.statusLine);
-    arguments.add(screen.aboutShown);
-    arguments.add(screen.prompt);
-    arguments.add(screen.typed);
-    arguments.add(screen.typedCursor);
-    arguments.add(screen.detailsShown);
-    arguments.add(screen.details);
+    arguments.addText(rows);
+    arguments.addNumber(screen.cursorRow);
+    arguments.addNumber(screen.cursorColumn);
+    arguments.addTruth(screen.statusLineShown);
+    arguments.addText(screen.statusLine);
+    arguments.addTruth(screen.aboutShown);
+    arguments.addText(screen.prompt);
+    arguments.addText(screen.typed);
+    arguments.addNumber(screen.typedCursor);
+    arguments.addTruth(screen.detailsShown);
+    arguments.addText(screen.details);
   }
   json += "}\n";
   return json;

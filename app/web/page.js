@@ -99,8 +99,8 @@
   let record = [];
   let wakeProgram = null;
   let enterPressedAt = null;
-  // While the opening screen is drawn, before the page's first frame.
-  let openingScreenDrawn = false;
+  // From the opening screen to the page's first frame, which places the input.
+  let beforeFirstFrame = false;
 
   function setState(state) {
     body.dataset.state = state;
@@ -160,7 +160,7 @@
     setText(beforeCursor, rows.slice(0, at));
     cursor.textContent = rows[at];
     setText(afterCursor, rows.slice(at + 1));
-    if (!openingScreenDrawn) {
+    if (!beforeFirstFrame) {
       placeKeyboard();
     }
   }
@@ -574,7 +574,7 @@
   const opening = document.getElementById('opening-screen')?.textContent;
   if (opening) {
     const { configure, show } = JSON.parse(opening);
-    openingScreenDrawn = true;
+    beforeFirstFrame = true;
     page.configure(...configure);
     page.show(...show);
     setState('starting');
@@ -582,7 +582,7 @@
     // Placing and focusing the input lay the page out, which its first frame
     // does anyway: they wait for it rather than lay it out twice.
     requestAnimationFrame(() => {
-      openingScreenDrawn = false;
+      beforeFirstFrame = false;
       placeKeyboard();
       focusKeyboard();
     });
