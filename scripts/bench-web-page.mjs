@@ -111,19 +111,17 @@ try {
   await chromium.close();
 
   const ms = (value) => (Number.isFinite(value) ? `${value.toFixed(value < 10 ? 2 : 0)} ms` : '-');
+  const spread = (times) => `${ms(median(times)).padStart(7)}   fastest ` +
+    `${ms(Math.min(...times)).padStart(7)}, slowest ${ms(Math.max(...times)).padStart(7)}`;
+  const blankTimes = (time, name) => {
+    console.log(`${name.padEnd(34)} ${spread(blanks.map(time))}`);
+  };
   // Each run's page against the blank page loaded just after it, so that the
   // machine's drift between runs cancels out.
   const report = (name, time, blankTime, target = '') => {
     const times = pages.map(time);
     const ratios = times.map((value, run) => value / blankTime(blanks[run]));
-    console.log(`${name.padEnd(34)} ${ms(median(times)).padStart(7)}   fastest ` +
-      `${ms(Math.min(...times)).padStart(7)}, slowest ${ms(Math.max(...times)).padStart(7)};` +
-      `  / blank page ${median(ratios).toFixed(2)}${target}`);
-  };
-  const blankTimes = (time, name) => {
-    const times = blanks.map(time);
-    console.log(`${name.padEnd(34)} ${ms(median(times)).padStart(7)}   fastest ` +
-      `${ms(Math.min(...times)).padStart(7)}, slowest ${ms(Math.max(...times)).padStart(7)}`);
+    console.log(`${name.padEnd(34)} ${spread(times)};  / blank page ${median(ratios).toFixed(2)}${target}`);
   };
   console.log(`fresh browsers, ${pages.length} runs, medians:`);
   blankTimes((blank) => blank.recorded.loadedMs, 'blank page loaded');

@@ -576,7 +576,7 @@ test('the page\'s folder holds what the page loads, keeps offline and the licenc
   for (const file of loaded) {
     assert.ok(requested.has(file), `${file} loaded`);
   }
-  // Compiled from the page's head, and fetched once.
+  // Compiled while it downloads, and fetched once.
   assert.equal(wasmRequests, 1);
   for (const file of requested) {
     assert.ok(loaded.includes(file) || offline.includes(file), `${file} is in the folder`);
