@@ -10,8 +10,8 @@
 #if SOLVANCE_WITH_TERMINAL
 #include "app/terminal/terminal_window.h"
 #endif
-#if SOLVANCE_WITH_WINDOWS
-#include "app/windows/console_window.h"
+#if SOLVANCE_WITH_WIN32
+#include "app/win32/console_window.h"
 #endif
 
 namespace solvance {
@@ -95,7 +95,7 @@ ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* tra
       takeFullScreen(program, std::move(window), place, request, transcriptOut);
     }
   }
-#elif SOLVANCE_WITH_WINDOWS
+#elif SOLVANCE_WITH_WIN32
   // A Windows console has no TERM to ask: whenever the keyboard is a console,
   // the window runs full screen on it, on the console's own screen when
   // standard output is a pipe or a file.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/terminal/key_decoder.h"
-#include "app/window/line_editor.h"
+#include "app/core/line_editor.h"
 #include "app/window/windows1252.h"
 #include "fuzz/fuzz_check.h"
 

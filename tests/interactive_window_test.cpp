@@ -1,4 +1,4 @@
-#include "app/window/interactive_window.h"
+#include "app/core/interactive_window.h"
 
 #include <gtest/gtest.h>
 

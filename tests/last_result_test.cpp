@@ -1,4 +1,4 @@
-#include "app/window/last_result.h"
+#include "app/core/last_result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/drawing/terminal_screen.h"
+#include "app/core/terminal_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "app/dialogue/dialogue.h"
 #include "app/dialogue/solution_observer.h"
 #include "app/drawing/triangle_drawing.h"
-#include "app/window/user_texts.h"
+#include "app/core/user_texts.h"
 #include "app/window/windows1252.h"
 #include "solver/three_sides.h"
 
@@ -65,7 +65,7 @@ struct ScreenState {
   bool statusLineShown = false;
   bool aboutShown = false;
   int viewOffset = 0;
-  TerminalPicture picture;
+  TerminalDrawing picture;
   std::vector<std::string> keyHelp = aboutKeyHelp(FrontEnd::terminal);
 };
 

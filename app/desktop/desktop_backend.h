@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/window/window_backend.h"
+#include "app/core/window_backend.h"
 
 class QEventLoop;
 

@@ -5,9 +5,9 @@
 #include "app/desktop/desktop_backend.h"
 #include "app/desktop/desktop_main_window.h"
 #include "app/desktop/toolkit.h"
-#include "app/dialogue/pass_details.h"
-#include "app/stream/transcript_window.h"
-#include "app/window/user_texts.h"
+#include "app/core/pass_details.h"
+#include "app/window/transcript_window.h"
+#include "app/core/user_texts.h"
 
 namespace solvance {
 std::unique_ptr<DesktopWindow> DesktopWindow::open() {

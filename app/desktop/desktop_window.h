@@ -4,7 +4,7 @@
 #include <span>
 
 #include "app/dialogue/solution_observer.h"
-#include "app/window/interactive_window.h"
+#include "app/core/interactive_window.h"
 
 namespace solvance {
 

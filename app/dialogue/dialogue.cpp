@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/dialogue/pass_record.h"
+#include "app/window/pass_record.h"
 #include "app/dialogue/value_entry.h"
 #include "report/report_triangle.h"
 #include "solver/case_selection.h"

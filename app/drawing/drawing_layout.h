@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/drawing/font_measures.h"
-#include "app/drawing/triangle_picture.h"
+#include "app/drawing/triangle_layout.h"
 #include "solver/solver_state.h"
 
 namespace solvance {
@@ -59,10 +59,10 @@ struct PanelLabel {
 struct PanelDrawing {
   /// Each triangle's vertices A, B and C.
   std::vector<std::array<DotPoint, 3>> vertices;
-  /// The sides in drawing order, as triangle_picture.h describes them: the
+  /// The sides in drawing order, as triangle_layout.h describes them: the
   /// first triangle solid and on top, the second's own sides dotted, but for
   /// one that lies along a solid side (the base the two share in part).
-  std::vector<PictureLine> lines;
+  std::vector<TriangleLine> lines;
   /// The vertex labels, then the sides' lengths.
   std::vector<PanelLabel> labels;
   /// How thick a line is drawn.
@@ -82,7 +82,7 @@ struct PanelSpace {
 
 /// Lays out the solved triangles (one, or the two of an ambiguous case in the
 /// order printed) in `space`, writing labels in a monospace font that
-/// measures `font`. The triangles stand as layoutTrianglePicture stands them,
+/// measures `font`. The triangles stand as layoutTriangles stands them,
 /// as large as the room below the space's top allows once one cell's advance
 /// is kept free at each edge and every label fits; the whole is centred
 /// across the panel, its top edge at the space's top (at the panel's top

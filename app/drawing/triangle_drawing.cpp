@@ -1,24 +1,24 @@
 #include "app/drawing/triangle_drawing.h"
 
-#include "app/drawing/triangle_picture.h"
+#include "app/drawing/triangle_layout.h"
 
 namespace solvance {
 
 std::optional<std::vector<std::string>> drawTriangles(std::span<const ElementValues> triangles,
                                                       int columns, int rows, DotForm form) {
   DotCanvas canvas(columns, rows, form);
-  const PictureFrame frame{
+  const DotSpace frame{
       .width = canvas.dotWidth(),
       .height = canvas.dotHeight(),
       .dotAspect = canvas.dotAspect(),
       .marginX = longestVertexLabel(triangles.size()) * canvas.dotsAcrossCell(),
       .marginY = canvas.dotsDownCell(),
   };
-  const std::optional<TrianglePicture> picture = layoutTrianglePicture(triangles, frame);
+  const std::optional<TriangleLayout> picture = layoutTriangles(triangles, frame);
   if (!picture) {
     return std::nullopt;
   }
-  for (const PictureLine& line : picture->lines) {
+  for (const TriangleLine& line : picture->lines) {
     canvas.drawLine(line.from, line.to, line.style);
   }
   for (const VertexLabel& label : picture->labels) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/stream/transcript_text.h"
+#include "app/window/transcript_text.h"
 #include "app/window/text_window.h"
 
 namespace solvance {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/drawing/terminal_picture.h"
-#include "app/drawing/terminal_screen.h"
+#include "app/drawing/terminal_drawing.h"
+#include "app/core/terminal_screen.h"
 
 namespace solvance {
 
@@ -11,7 +11,7 @@ TerminalBackend::TerminalBackend(std::unique_ptr<TerminalTakeover> takeover)
     : takeover_(std::move(takeover)),
       painter_(takeover_->utf8()),
       input_(takeover_->pasteKeys(), takeover_->inputDescriptor()),
-      form_(pictureDotFormOfEnvironment(takeover_->utf8())) {}
+      form_(drawingDotFormOfEnvironment(takeover_->utf8())) {}
 
 void TerminalBackend::configure(const WindowSettings& settings) {
   painter_.useColours(settings.text, settings.background);

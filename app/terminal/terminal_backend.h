@@ -6,7 +6,7 @@
 #include "app/terminal/terminal_input.h"
 #include "app/terminal/terminal_painter.h"
 #include "app/terminal/terminal_takeover.h"
-#include "app/window/window_backend.h"
+#include "app/core/window_backend.h"
 
 namespace solvance {
 

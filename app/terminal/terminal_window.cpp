@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/dialogue/pass_details.h"
+#include "app/core/pass_details.h"
 #include "app/terminal/terminal_backend.h"
-#include "app/window/user_texts.h"
+#include "app/core/user_texts.h"
 
 namespace solvance {
 

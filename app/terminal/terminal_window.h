@@ -5,8 +5,8 @@
 
 #include "app/dialogue/solution_observer.h"
 #include "app/terminal/terminal_takeover.h"
-#include "app/window/interactive_window.h"
-#include "app/window/last_result.h"
+#include "app/core/interactive_window.h"
+#include "app/core/last_result.h"
 
 namespace solvance {
 

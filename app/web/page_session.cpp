@@ -8,7 +8,7 @@
 
 #include "app/dialogue/observer_pair.h"
 #include "app/dialogue/session.h"
-#include "app/stream/transcript_window.h"
+#include "app/window/transcript_window.h"
 #include "app/web/web_announcer.h"
 #include "app/web/web_drawing.h"
 #include "app/web/web_window.h"

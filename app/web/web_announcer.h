@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/dialogue/solution_observer.h"
-#include "app/stream/transcript_text.h"
+#include "app/window/transcript_text.h"
 #include "app/web/web_page.h"
 #include "app/window/text_grid.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/web/web_page.h"
-#include "app/window/window_backend.h"
+#include "app/core/window_backend.h"
 
 namespace solvance {
 

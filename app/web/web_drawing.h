@@ -8,7 +8,7 @@
 #include "app/dialogue/solution_observer.h"
 #include "app/drawing/drawing_layout.h"
 #include "app/web/web_page.h"
-#include "app/window/interactive_window.h"
+#include "app/core/interactive_window.h"
 
 namespace solvance {
 
@@ -16,7 +16,7 @@ namespace solvance {
 /// unit a CSS pixel of a 16-pixel screen font, so that the picture, scaled
 /// to the screen's height, writes its labels as large as the screen's text.
 /// It is as tall as the rows the page shows and as wide as 40 of its cells.
-struct WebPicture {
+struct WebDrawingUnits {
   static constexpr double fontSize = 16.0;
   static constexpr double rowHeight = 1.25 * fontSize;  ///< as the page's style sheet sets it
   /// The screen font's measures at fontSize: DejaVu Sans Mono's proportions.

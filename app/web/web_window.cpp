@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/window/user_texts.h"
+#include "app/core/user_texts.h"
 
 namespace solvance {
 

@@ -2,7 +2,7 @@
 
 #include "app/web/web_backend.h"
 #include "app/web/web_page.h"
-#include "app/window/interactive_window.h"
+#include "app/core/interactive_window.h"
 
 namespace solvance {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogue/pass_details.h"
+#include "app/core/pass_details.h"
 #include "app/dialogue/session.h"
 #include "app/dialogue/solution_observer.h"
 #include "app/window/text_grid.h"

@@ -13,7 +13,7 @@
 
 #include "app/dialogue/session.h"
 #include "app/stream/stream_window.h"
-#include "app/stream/transcript_window.h"
+#include "app/window/transcript_window.h"
 #include "app/web/web_announcer.h"
 #include "app/web/web_drawing.h"
 #include "app/window/program_end.h"
@@ -377,9 +377,9 @@ TEST(WebDrawing, LaysTheDrawingOutLevelWithTheReportInsideThePicture) {
   const PanelSpace& space = page.spaces[0];
   // 40 cells of the screen font across, the 26 rows shown down; the report's
   // first row is row 4.
-  EXPECT_DOUBLE_EQ(space.width, 40 * WebPicture::font.advance);
-  EXPECT_DOUBLE_EQ(space.height, 26 * WebPicture::rowHeight);
-  EXPECT_DOUBLE_EQ(space.top, 3 * WebPicture::rowHeight);
+  EXPECT_DOUBLE_EQ(space.width, 40 * WebDrawingUnits::font.advance);
+  EXPECT_DOUBLE_EQ(space.height, 26 * WebDrawingUnits::rowHeight);
+  EXPECT_DOUBLE_EQ(space.top, 3 * WebDrawingUnits::rowHeight);
   const PanelBox box = page.drawings[0]->bounds();
   EXPECT_GE(box.top, space.top);
   EXPECT_GE(box.left, 0.0);
