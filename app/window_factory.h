@@ -12,8 +12,8 @@
 #include "app/dialogue/solution_observer.h"
 #include "app/standard_streams.h"
 #include "app/stream/json_lines_writer.h"
-#include "app/window/transcript_window.h"
 #include "app/window/text_window.h"
+#include "app/window/transcript_window.h"
 
 namespace solvance {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/user_texts.h"
 #include "app/dialogue/dialogue.h"
 #include "app/dialogue/solution_observer.h"
 #include "app/drawing/triangle_drawing.h"
-#include "app/core/user_texts.h"
 #include "app/window/windows1252.h"
 #include "solver/three_sides.h"
 

@@ -9,10 +9,10 @@
 
 #include "app/core/keys.h"
 #include "app/core/line_editor.h"
-#include "app/window/text_grid.h"
-#include "app/window/text_window.h"
 #include "app/core/window_backend.h"
 #include "app/core/window_picture.h"
+#include "app/window/text_grid.h"
+#include "app/window/text_window.h"
 
 namespace solvance {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/window_picture.h"
 #include "app/drawing/terminal_drawing.h"
 #include "app/window/text_grid.h"
 #include "app/window/view_layout.h"
-#include "app/core/window_picture.h"
 
 namespace solvance {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/core/keys.h"
-#include "app/window/text_window.h"
 #include "app/core/window_picture.h"
+#include "app/window/text_window.h"
 
 namespace solvance {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/core/cell_metrics.h"
-#include "app/window/transcript_text.h"
-#include "app/window/text_window.h"
 #include "app/core/window_picture.h"
+#include "app/window/text_window.h"
+#include "app/window/transcript_text.h"
 
 class QAction;
 class QDockWidget;

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "app/core/pass_details.h"
+#include "app/core/user_texts.h"
 #include "app/desktop/desktop_backend.h"
 #include "app/desktop/desktop_main_window.h"
 #include "app/desktop/toolkit.h"
-#include "app/core/pass_details.h"
 #include "app/window/transcript_window.h"
-#include "app/core/user_texts.h"
 
 namespace solvance {
 std::unique_ptr<DesktopWindow> DesktopWindow::open() {

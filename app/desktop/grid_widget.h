@@ -15,9 +15,9 @@
 #include "app/core/cell_metrics.h"
 #include "app/core/cell_selection.h"
 #include "app/core/keys.h"
+#include "app/core/window_picture.h"
 #include "app/window/text_grid.h"
 #include "app/window/view_layout.h"
-#include "app/core/window_picture.h"
 
 namespace solvance {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/window/pass_record.h"
 #include "app/dialogue/value_entry.h"
+#include "app/window/pass_record.h"
 #include "report/report_triangle.h"
 #include "solver/case_selection.h"
 #include "solver/solver_state.h"

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/window_picture.h"
 #include "app/window/pass_record.h"
 #include "app/window/text_window.h"
-#include "app/core/window_picture.h"
 #include "solver/solver_state.h"
 
 namespace solvance {

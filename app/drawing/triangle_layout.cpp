@@ -217,7 +217,7 @@ TriangleLayout fitToFrame(const Sketch& sketch, const DotSpace& frame) {
 int longestVertexLabel(std::size_t triangleCount) { return triangleCount == 2 ? 2 : 1; }
 
 std::optional<TriangleLayout> layoutTriangles(std::span<const ElementValues> triangles,
-                                                     const DotSpace& frame) {
+                                              const DotSpace& frame) {
   if (triangles.empty() || triangles.size() > 2 ||
       !std::all_of(triangles.begin(), triangles.end(), holdsSides)) {
     return std::nullopt;

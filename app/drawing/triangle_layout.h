@@ -86,6 +86,6 @@ int longestVertexLabel(std::size_t triangleCount);
 /// smallestDrawingHeight dots inside its margins, or when the values hold no
 /// triangle with finite positive sides.
 std::optional<TriangleLayout> layoutTriangles(std::span<const ElementValues> triangles,
-                                                     const DotSpace& frame);
+                                              const DotSpace& frame);
 
 }  // namespace solvance

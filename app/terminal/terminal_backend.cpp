@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/drawing/terminal_drawing.h"
 #include "app/core/terminal_screen.h"
+#include "app/drawing/terminal_drawing.h"
 
 namespace solvance {
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "app/core/window_backend.h"
 #include "app/drawing/dot_canvas.h"
 #include "app/terminal/terminal_input.h"
 #include "app/terminal/terminal_painter.h"
 #include "app/terminal/terminal_takeover.h"
-#include "app/core/window_backend.h"
 
 namespace solvance {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/core/pass_details.h"
-#include "app/terminal/terminal_backend.h"
 #include "app/core/user_texts.h"
+#include "app/terminal/terminal_backend.h"
 
 namespace solvance {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <span>
 
-#include "app/dialogue/solution_observer.h"
-#include "app/terminal/terminal_takeover.h"
 #include "app/core/interactive_window.h"
 #include "app/core/last_result.h"
+#include "app/dialogue/solution_observer.h"
+#include "app/terminal/terminal_takeover.h"
 
 namespace solvance {
 

@@ -8,10 +8,10 @@
 
 #include "app/dialogue/observer_pair.h"
 #include "app/dialogue/session.h"
-#include "app/window/transcript_window.h"
 #include "app/web/web_announcer.h"
 #include "app/web/web_drawing.h"
 #include "app/web/web_window.h"
+#include "app/window/transcript_window.h"
 #include "app/window_factory.h"
 
 namespace solvance {

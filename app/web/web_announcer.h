@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/dialogue/solution_observer.h"
-#include "app/window/transcript_text.h"
 #include "app/web/web_page.h"
 #include "app/window/text_grid.h"
+#include "app/window/transcript_text.h"
 
 namespace solvance {
 

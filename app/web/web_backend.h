@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/web/web_page.h"
 #include "app/core/window_backend.h"
+#include "app/web/web_page.h"
 
 namespace solvance {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/core/interactive_window.h"
 #include "app/dialogue/solution_observer.h"
 #include "app/drawing/drawing_layout.h"
 #include "app/web/web_page.h"
-#include "app/core/interactive_window.h"
 
 namespace solvance {
 

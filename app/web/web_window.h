@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/core/interactive_window.h"
 #include "app/web/web_backend.h"
 #include "app/web/web_page.h"
-#include "app/core/interactive_window.h"
 
 namespace solvance {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/terminal_screen.h"
 #include "app/core/keys.h"
-#include "app/window/program_end.h"
+#include "app/core/terminal_screen.h"
 #include "app/win32/utf16.h"
 #include "app/win32/virtual_keys.h"
+#include "app/window/program_end.h"
 
 namespace solvance {
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <span>
 
-#include "app/dialogue/solution_observer.h"
 #include "app/core/interactive_window.h"
 #include "app/core/last_result.h"
+#include "app/dialogue/solution_observer.h"
 
 namespace solvance {
 

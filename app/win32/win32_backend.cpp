@@ -8,11 +8,11 @@
 #include <string_view>
 #include <utility>
 
-#include "app/drawing/drawing_layout.h"
 #include "app/core/keys.h"
-#include "app/window/windows1252.h"
+#include "app/drawing/drawing_layout.h"
 #include "app/win32/utf16.h"
 #include "app/win32/virtual_keys.h"
+#include "app/window/windows1252.h"
 
 namespace solvance {
 namespace {

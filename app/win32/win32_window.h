@@ -3,8 +3,8 @@
 #include <memory>
 #include <span>
 
-#include "app/dialogue/solution_observer.h"
 #include "app/core/interactive_window.h"
+#include "app/dialogue/solution_observer.h"
 
 namespace solvance {
 

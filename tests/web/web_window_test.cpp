@@ -13,11 +13,11 @@
 
 #include "app/dialogue/session.h"
 #include "app/stream/stream_window.h"
-#include "app/window/transcript_window.h"
 #include "app/web/web_announcer.h"
 #include "app/web/web_drawing.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
+#include "app/window/transcript_window.h"
 #include "app/window/windows1252.h"
 
 namespace solvance {
