@@ -118,7 +118,6 @@ class FuzzBackend final : public WindowBackend {
     }
     return input;
   }
-  void ringBell() override {}
   void end(const WindowPicture& last, bool) override { checkPicture(last, surface_); }
 
   InteractiveWindow* window = nullptr;

@@ -31,10 +31,11 @@ foreach(front_end stream terminal desktop web win32)
   set(${front_end}_folder app/${front_end}/)
   set(${front_end}_allowed app/${front_end}/ ${core_folders})
 endforeach()
-# The program's own files that need a platform's headers stand in that
-# platform's folder: its entry points (*_main.cpp) and the Windows standard
-# streams. They belong to the program, above every front end.
-set(program_file_pattern "(_main|_standard_streams)\\.cpp$")
+# The program's own files that need a platform's headers, or run only on one
+# platform, stand in that platform's folder: its entry points (*_main.cpp),
+# the page's program and the Windows standard streams. They belong to the
+# program, above every front end.
+set(program_file_pattern "(_main|_program|_standard_streams)\\.cpp$")
 set(program_headers app/program.h app/window_factory.h app/standard_streams.h)
 
 set(climbing 0)

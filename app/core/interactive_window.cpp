@@ -9,7 +9,9 @@ namespace solvance {
 
 InteractiveWindow::InteractiveWindow(std::unique_ptr<WindowBackend> backend,
                                      std::vector<std::string> keyHelp)
-    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)) {}
+    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)) {
+  backend_->handInputTo(*this);
+}
 
 InteractiveWindow::~InteractiveWindow() = default;
 
@@ -59,6 +61,8 @@ std::string InteractiveWindow::readLine() {
   backend_->show(picture());
   return line;
 }
+
+TranscriptOutput* InteractiveWindow::sessionRecord() { return backend_->sessionRecord(); }
 
 void InteractiveWindow::takeInput(const WindowInput& input) {
   take(input);
@@ -115,17 +119,17 @@ void InteractiveWindow::endByUser() {
   throw ProgramEnd{0};
 }
 
-void InteractiveWindow::showTriangles(std::vector<TriangleValues> triangles, TextRegion report) {
-  triangles_ = std::move(triangles);
-  report_ = report;
-  details_.clear();
+void InteractiveWindow::lineRead(std::string_view, std::string_view, LineVerdict verdict) {
+  if (verdict == LineVerdict::refused) {
+    bellPending_ = true;
+    announcementPending_ = {std::string(grid_.row(1)), std::string(grid_.row(2))};
+  }
 }
 
-void InteractiveWindow::showDetails(std::vector<std::string> details) {
-  details_ = std::move(details);
+void InteractiveWindow::passEnded(const PassRecord& pass) {
+  shownOutcome_ = shownOutcome(pass, shownOutcome_.number + 1, grid_);
+  announcementPending_ = shownOutcome_.rows;
 }
-
-void InteractiveWindow::callAttention() { bellPending_ = true; }
 
 WindowPicture InteractiveWindow::picture() const {
   std::optional<TypingField> field;
@@ -138,21 +142,20 @@ WindowPicture InteractiveWindow::picture() const {
   picture.aboutText = grid_.settings().aboutText;
   picture.keyHelp = keyHelp_;
   picture.viewOffset = viewOffset_;
-  picture.triangles = triangles_;
-  picture.report = report_;
+  picture.outcome = shownOutcome_;
   picture.detailsShown = detailsShown_;
   picture.detailsInBox = detailsInBox_;
   picture.detailsBoxTop = detailsBoxTop_;
-  picture.details = details_;
   return picture;
 }
 
+// The picture with what goes along with it once: the bell, and what a screen
+// reader hears.
 void InteractiveWindow::showPicture() {
-  backend_->show(picture());
-  if (bellPending_) {
-    bellPending_ = false;
-    backend_->ringBell();
-  }
+  WindowPicture shown = picture();
+  shown.bell = std::exchange(bellPending_, false);
+  shown.announcement = std::exchange(announcementPending_, {});
+  backend_->show(std::move(shown));
 }
 
 // Carries out what concerns the window rather than the line. Any key brings
@@ -201,16 +204,17 @@ bool InteractiveWindow::detailsGoInBox() const {
     return true;
   }
   return surface.detailsColumnsBeside > 0 &&
-         static_cast<int>(
-             wrappedLines(details_, static_cast<std::size_t>(surface.detailsColumnsBeside))
-                 .size()) > surface.rows;
+         static_cast<int>(wrappedLines(shownOutcome_.detailsLines,
+                                       static_cast<std::size_t>(surface.detailsColumnsBeside))
+                              .size()) > surface.rows;
 }
 
 // Moves the details' box by a line (Up, Down), a boxful (PgUp, PgDn) or to
 // either end (Home, End), if `input` asks for that; other input closes it.
 bool InteractiveWindow::scrollDetailsBox(const WindowInput& input) {
   const int boxful = detailsBoxLinesShown(backend_->surface().rows);
-  const auto lines = static_cast<int>(wrappedLines(details_, detailsBoxTextColumns).size());
+  const auto lines =
+      static_cast<int>(wrappedLines(shownOutcome_.detailsLines, detailsBoxTextColumns).size());
   const int lastTop = std::max(lines - boxful, 0);
   int top = detailsBoxTop_;
   if (input.action == WindowAction::pageUp) {

@@ -3,12 +3,14 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/core/keys.h"
 #include "app/core/line_editor.h"
+#include "app/core/shown_outcome.h"
 #include "app/core/window_backend.h"
 #include "app/core/window_picture.h"
 #include "app/window/text_grid.h"
@@ -22,10 +24,11 @@ namespace solvance {
 /// It keeps the TextGrid, the one truth of what the window shows, and runs
 /// the wait for a line: the line being typed in its field, the lines typed
 /// before, the keys typed or pasted ahead of the prompts (kept, in order, for
-/// the lines to come), the About box, the status line, the view moved up a
-/// page, the end of input and the triangles the report shows. What it shows
-/// goes to its backend as a WindowPicture; the backend draws it, waits for
-/// input, rings the bell and closes, in its platform's way.
+/// the lines to come), the About box, the status line, the details, the view
+/// moved up a page, the end of input, and what the dialogue tells it of each
+/// pass's outcome and each refused line. What it shows goes to its backend as
+/// a WindowPicture; the backend draws it, waits for input, rings the bell and
+/// closes, in its platform's way.
 class InteractiveWindow : public TextWindow {
  public:
   /// A window on `backend`; `keyHelp` is the About box's lines below the
@@ -48,6 +51,13 @@ class InteractiveWindow : public TextWindow {
   /// program with status 0.
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
+  /// A refused line calls attention, and a screen reader hears the reminder
+  /// now in rows 1 and 2, along with the next picture.
+  void lineRead(std::string_view prompt, std::string_view line, LineVerdict verdict) override;
+  /// The window shows this outcome from now on: its triangles, their details,
+  /// and what the grid shows of it, kept for after the end; a screen reader
+  /// hears the report or the message along with the next picture.
+  void passEnded(const PassRecord& pass) override;
 
   /// Takes input that a platform hands over as it arrives (a toolkit's
   /// events) rather than from waitForInput: its keys go into the line being
@@ -56,13 +66,9 @@ class InteractiveWindow : public TextWindow {
   /// the end of input ends the program once the backend's wait has returned.
   void takeInput(const WindowInput& input);
 
-  /// The report in `report` now shows these triangles (none after a message);
-  /// their details are none until showDetails gives them.
-  void showTriangles(std::vector<TriangleValues> triangles, TextRegion report = {});
-  /// The details of the triangles shown (lines of cells, see WindowPicture).
-  void showDetails(std::vector<std::string> details);
-  /// Calls attention along with the next picture drawn (a refused line).
-  void callAttention();
+  /// Where the window keeps the session's record, which it saves on request,
+  /// or nullptr (see WindowBackend::sessionRecord).
+  TranscriptOutput* sessionRecord();
 
   /// What the window shows now.
   WindowPicture picture() const;
@@ -70,10 +76,6 @@ class InteractiveWindow : public TextWindow {
   const TextGrid& grid() const { return grid_; }
   /// How many key presses wait for the lines to come.
   std::size_t keysTypedAhead() const { return typeAhead_.size(); }
-
- protected:
-  /// The backend, for a platform window built on this one.
-  WindowBackend& backend() { return *backend_; }
 
  private:
   void showPicture();
@@ -85,6 +87,7 @@ class InteractiveWindow : public TextWindow {
   bool detailsGoInBox() const;
   bool scrollDetailsBox(const WindowInput& input);
   bool tooNarrow() const;
+
   [[noreturn]] void endByUser();
 
   std::unique_ptr<WindowBackend> backend_;
@@ -102,12 +105,11 @@ class InteractiveWindow : public TextWindow {
   bool aboutShown_ = false;
   int viewOffset_ = 0;
   bool bellPending_ = false;
-  std::vector<TriangleValues> triangles_;
-  TextRegion report_;
+  std::vector<std::string> announcementPending_;
+  ShownOutcome shownOutcome_;
   bool detailsShown_ = false;
   bool detailsInBox_ = false;
   int detailsBoxTop_ = 0;  ///< the first line of the details that their box shows
-  std::vector<std::string> details_;
 };
 
 }  // namespace solvance

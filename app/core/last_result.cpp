@@ -24,25 +24,19 @@ std::string asciiOf(std::string_view cells) {
 
 }  // namespace
 
-void LastResult::keep(const TextGrid& grid) {
-  rows_.clear();
-  int first = 1;
-  int last = TextGrid::rowCount;
-  while (first <= last && withoutTrailingBlanks(grid.row(first)).empty()) {
+std::string lastResultText(std::span<const std::string> rows, bool utf8) {
+  std::size_t first = 0;
+  std::size_t end = rows.size();
+  while (first < end && withoutTrailingBlanks(rows[first]).empty()) {
     ++first;
   }
-  while (last >= first && withoutTrailingBlanks(grid.row(last)).empty()) {
-    --last;
+  while (end > first && withoutTrailingBlanks(rows[end - 1]).empty()) {
+    --end;
   }
-  for (int row = first; row <= last; ++row) {
-    rows_.emplace_back(withoutTrailingBlanks(grid.row(row)));
-  }
-}
-
-std::string LastResult::text(bool utf8) const {
   std::string text;
-  for (const std::string& row : rows_) {
-    text += utf8 ? cellsToUtf8(row) : asciiOf(row);
+  for (std::size_t row = first; row < end; ++row) {
+    const std::string_view shown = withoutTrailingBlanks(rows[row]);
+    text += utf8 ? cellsToUtf8(shown) : asciiOf(shown);
     text += '\n';
   }
   return text;

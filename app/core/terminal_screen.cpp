@@ -202,14 +202,12 @@ TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal
     return screen;
   }
   showGrid(screen, picture, view);
-  TerminalDrawing triangles{{}, form, picture.report};
-  for (const TriangleValues& values : picture.triangles) {
-    triangles.triangles.push_back(ElementValues{values});
-  }
+  const std::span<const ElementValues> shown = picture.triangles();
+  const TerminalDrawing triangles{{shown.begin(), shown.end()}, form, picture.report()};
   const bool detailsBeside = picture.detailsShown && !picture.detailsInBox &&
                              terminal.columns >= narrowestTerminalWithDetails;
   if (detailsBeside) {
-    showDetailsBeside(screen, picture.details);
+    showDetailsBeside(screen, picture.details());
   } else {
     showPicture(screen, placeDrawing(triangles, terminal.columns, view));
   }
@@ -223,7 +221,7 @@ TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal
     lines.insert(lines.end(), picture.keyHelp.begin(), picture.keyHelp.end());
     showAboutBox(screen, lines);
   } else if (picture.detailsShown && !detailsBeside) {
-    showDetailsBox(screen, picture.details, picture.detailsBoxTop);
+    showDetailsBox(screen, picture.details(), picture.detailsBoxTop);
   }
   return screen;
 }

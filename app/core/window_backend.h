@@ -5,8 +5,11 @@
 #include "app/core/keys.h"
 #include "app/core/window_picture.h"
 #include "app/window/text_window.h"
+#include "app/window/transcript_text.h"
 
 namespace solvance {
+
+class InteractiveWindow;
 
 /// What a platform's window asks of the interactive window besides keys.
 enum class WindowAction {
@@ -50,9 +53,9 @@ struct SurfaceSize {
 };
 
 /// One platform under the interactive window: it shows pictures, waits for
-/// input, rings the bell and closes. Each waits its own way (a terminal
-/// blocks, a toolkit runs a nested event loop, a browser page suspends); all
-/// of them hold no state of the dialogue's.
+/// input and closes. Each waits its own way (a terminal blocks, a toolkit
+/// runs a nested event loop, a browser page suspends); all of them hold no
+/// state of the dialogue's.
 class WindowBackend {
  public:
   virtual ~WindowBackend() = default;
@@ -62,20 +65,31 @@ class WindowBackend {
   /// The surface's size now.
   virtual SurfaceSize surface() const = 0;
   /// `picture` is what the window shows from now on; it reaches the screen
-  /// at the latest when the backend next waits for input.
+  /// at the latest when the backend next waits for input. Its bell rings and
+  /// its announcement is told once, when it first reaches the screen; a
+  /// backend whose screen needs no bell (its rows 1 and 2 always in view) or
+  /// that has no screen reader to tell may leave them.
   virtual void show(WindowPicture picture) = 0;
   /// Takes the next input: input already waiting at once, without drawing;
   /// otherwise draws the latest picture and waits. May return with nothing
   /// arrived (a pause), and throws ProgramEnd when the platform must end now
   /// (a signal, a hung-up terminal).
   virtual WindowInput waitForInput() = 0;
-  /// Calls attention, along with the next picture drawn; a backend whose
-  /// screen needs none may do nothing.
-  virtual void ringBell() = 0;
   /// The program ends now at the person's wish (End of input, X, close):
-  /// `last` is what the window holds at the end. A window asked to close at
+  /// `last` is what the window holds at the end, its outcome's result the
+  /// rows to leave on a terminal's own screen. A window asked to close at
   /// once goes from the screen now rather than when it is destroyed.
   virtual void end(const WindowPicture& last, bool closeAtOnce) = 0;
+
+  /// Where a platform that delivers input in callbacks (a toolkit's events)
+  /// hands it as it arrives (InteractiveWindow::takeInput): the interactive
+  /// window made on this backend calls this once. A backend whose input comes
+  /// only from waitForInput has no use for it.
+  virtual void handInputTo(InteractiveWindow& /*window*/) {}
+  /// Where the window keeps the session's record (the transcript), which it
+  /// saves on request (File > Save Session), or nullptr for a window that
+  /// saves none. It lives as long as the backend.
+  virtual TranscriptOutput* sessionRecord() { return nullptr; }
 };
 
 }  // namespace solvance

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -8,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/shown_outcome.h"
 #include "app/window/text_grid.h"
 #include "app/window/text_window.h"
 #include "app/window/view_layout.h"
@@ -25,11 +25,6 @@ struct TypingField {
   TextPosition cursorCell() const;
   bool operator==(const TypingField&) const = default;
 };
-
-/// The six values of a solved triangle in the solver's order (sides AB, AC,
-/// BC in feet, then the angles ACB, ABC, BAC in radians), carried here without
-/// the solver's own types so that the window model stays below the solver.
-using TriangleValues = std::array<double, 6>;
 
 /// What an interactive window shows at one moment, the same for every
 /// platform: each backend lays it out on its own surface.
@@ -54,11 +49,10 @@ struct WindowPicture {
   /// How many rows the view stands above the rows it usually shows, on a
   /// surface too short for the grid (PgUp); 0 follows the cursor.
   int viewOffset = 0;
-  /// The solved triangles the report shows: one, the two of an ambiguous
-  /// case, or none after a message and before the first report.
-  std::vector<TriangleValues> triangles;
-  /// Where the triangles' report stands in the grid, as the dialogue tells it.
-  TextRegion report;
+  /// What the last finished pass showed: its triangles (one, the two of an
+  /// ambiguous case, or none after a message), their details and where their
+  /// report stands; number 0 before the first pass ends.
+  ShownOutcome outcome;
   /// Whether the details are asked for: beside the grid, in a panel, or as a
   /// box over the window that the next key closes.
   bool detailsShown = false;
@@ -66,12 +60,22 @@ struct WindowPicture {
   /// on, as far as there is room (see detailsBoxLinesShown).
   bool detailsInBox = false;
   int detailsBoxTop = 0;
-  /// The details of the triangles shown (Windows-1252 cells): each
-  /// triangle's lines, an empty line between two; none with no triangle.
-  std::vector<std::string> details;
+  /// Ring the bell along with this picture: a line was refused since the
+  /// last picture shown.
+  bool bell = false;
+  /// What a screen reader is to hear along with this picture, as lines of
+  /// cells: the outcome of the pass that ended, or a refused line's
+  /// reminder, since the last picture shown; else none.
+  std::vector<std::string> announcement;
 
   /// The grid row the view follows: the field's, else the grid cursor's.
   int followedRow() const { return field ? field->at.row : gridCursor.row; }
+  /// The solved triangles shown: none before the first report and after a message.
+  const std::vector<ElementValues>& triangles() const { return outcome.triangles; }
+  /// Where the triangles' report stands in the grid.
+  TextRegion report() const { return outcome.report; }
+  /// The details of the triangles shown, as lines of cells.
+  const std::vector<std::string>& details() const { return outcome.detailsLines; }
 };
 
 /// `lines` broken at blanks so that none is wider than `width`; a line that
@@ -90,7 +94,7 @@ int detailsBoxLinesShown(int rows);
 /// The picture of `grid` with `field` being typed, or none: its rows with the
 /// field drawn over its row, the cursors and the status text the window's
 /// settings give for what it is doing. Nothing else is shown: no status line,
-/// no About box, no view offset, no triangles.
+/// no About box, no view offset, no outcome.
 WindowPicture pictureOfGrid(const TextGrid& grid, std::optional<TypingField> field);
 
 /// Which grid rows a surface of `rows` by `columns` shows of `picture`, with

@@ -1,30 +1,12 @@
 #include "app/web/web_drawing.h"
 
-#include "app/core/pass_details.h"
-#include "app/web/web_window.h"
+#include "app/web/web_backend.h"
 
 namespace solvance {
 
-WebDrawing::WebDrawing(WebPage& page) : page_(page) {}
-
-PanelSpace WebDrawing::spaceFor(int reportTop) {
+PanelSpace webDrawingSpace(int reportTop) {
   return {WebDrawingUnits::columns * WebDrawingUnits::font.advance,
-          WebWindow::shownRowCount * WebDrawingUnits::rowHeight,
-          (reportTop - 1) * WebDrawingUnits::rowHeight};
-}
-
-void WebDrawing::trianglesShown(std::span<const ElementValues> triangles, TextRegion report) {
-  const PanelSpace space = spaceFor(report.top);
-  page_.showDrawing(layoutPanelDrawing(triangles, space, WebDrawingUnits::font), space);
-}
-
-void WebDrawing::trianglesCleared() { page_.showDrawing(std::nullopt, spaceFor(1)); }
-
-// After a message too: it has no triangles, so no details.
-void WebDrawing::passEnded(const PassRecord& pass) {
-  if (window_ != nullptr) {
-    window_->showDetails(passDetailsLines(pass));
-  }
+          pageRowCount * WebDrawingUnits::rowHeight, (reportTop - 1) * WebDrawingUnits::rowHeight};
 }
 
 FlatDrawing flattenDrawing(const PanelDrawing& drawing, const PanelSpace& space) {

@@ -3,10 +3,14 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/core/interactive_window.h"
 #include "app/core/keys.h"
+#include "app/core/last_result.h"
 #include "app/core/terminal_screen.h"
+#include "app/core/user_texts.h"
 #include "app/win32/utf16.h"
 #include "app/win32/virtual_keys.h"
 #include "app/window/program_end.h"
@@ -96,7 +100,12 @@ ConsoleBackend::ConsoleBackend(HANDLE input, HANDLE output) : input_(input), out
   reversedColours_ = static_cast<WORD>(((windowColours_ & 0x0F) << 4) | (windowColours_ >> 4));
 }
 
-ConsoleBackend::~ConsoleBackend() { restore(); }
+ConsoleBackend::~ConsoleBackend() {
+  restore();
+  if (endedByUser_) {
+    writeOnConsole(lastResultText(picture_.outcome.rows, true));
+  }
+}
 
 void ConsoleBackend::restore() {
   if (restored_) {
@@ -169,8 +178,7 @@ void ConsoleBackend::paint() {
   SetConsoleCursorInfo(screen_, &cursorInfo);
   SetConsoleCursorPosition(screen_, {static_cast<SHORT>(window.Left + cursor.column),
                                      static_cast<SHORT>(window.Top + cursor.row)});
-  if (bellPending_) {
-    bellPending_ = false;
+  if (std::exchange(picture_.bell, false)) {
     MessageBeep(MB_OK);
   }
 }
@@ -242,8 +250,26 @@ WindowInput ConsoleBackend::waitForInput() {
   return input;
 }
 
-void ConsoleBackend::ringBell() { bellPending_ = true; }
+void ConsoleBackend::end(const WindowPicture& last, bool) {
+  picture_ = last;
+  endedByUser_ = true;
+}
 
-void ConsoleBackend::end(const WindowPicture&, bool) { endedByUser_ = true; }
+std::unique_ptr<TextWindow> openConsoleWindow(bool onStandardOutput) {
+  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (GetConsoleMode(input, &mode) == 0) {
+    return nullptr;
+  }
+  HANDLE screen = onStandardOutput ? GetStdHandle(STD_OUTPUT_HANDLE)
+                                   : CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                 OPEN_EXISTING, 0, nullptr);
+  if (screen == INVALID_HANDLE_VALUE || screen == nullptr) {
+    return nullptr;
+  }
+  return std::make_unique<InteractiveWindow>(std::make_unique<ConsoleBackend>(input, screen),
+                                             aboutKeyHelp(FrontEnd::terminal));
+}
 
 }  // namespace solvance

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <string>
+
 #include "app/core/window_backend.h"
 
 namespace solvance {
@@ -13,7 +16,9 @@ namespace solvance {
 /// a screen buffer of its own, and reads key events. PgUp, PgDn, Ctrl-L and
 /// resizes are the window's own actions; Ctrl-C ends the program, as an
 /// interrupt ends it on Linux. The console's screen, modes, colours and code
-/// pages are given back as they were found when the backend goes.
+/// pages are given back as they were found when the backend goes; when the
+/// person ended the program (X, Ctrl-D, Ctrl-C), what they worked out last
+/// then stays on the console's own screen.
 class ConsoleBackend final : public WindowBackend {
  public:
   /// A backend on the console of `input` and `output`. Throws
@@ -28,17 +33,13 @@ class ConsoleBackend final : public WindowBackend {
   void show(WindowPicture picture) override;
   /// Paints the latest picture, then waits for a key, a paste or a resize.
   WindowInput waitForInput() override;
-  void ringBell() override;
   void end(const WindowPicture& last, bool closeAtOnce) override;
 
-  /// True once the person ended the program (X, Ctrl-D, Ctrl-C).
-  bool endedByUser() const { return endedByUser_; }
+ private:
+  /// Gives the console back as it was found.
+  void restore();
   /// Writes `text` (UTF-8) on the console's own screen, after it was given back.
   void writeOnConsole(const std::string& text);
-  /// Gives the console back as it was found; the destructor does it too.
-  void restore();
-
- private:
   void paint();
   WORD attributeFor(int style) const;
 
@@ -53,8 +54,13 @@ class ConsoleBackend final : public WindowBackend {
   WORD windowColours_ = 0;
   WORD reversedColours_ = 0;
   WindowPicture picture_;
-  bool bellPending_ = false;
   bool endedByUser_ = false;
 };
+
+/// The interactive window on the console that standard input reads: drawn
+/// on standard output when `onStandardOutput`, else on the console's own
+/// screen (CONOUT$), standard output being a pipe or a file. nullptr when
+/// standard input is no console, or its screen cannot be opened.
+std::unique_ptr<TextWindow> openConsoleWindow(bool onStandardOutput);
 
 }  // namespace solvance

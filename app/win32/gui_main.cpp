@@ -12,7 +12,7 @@
 
 #include "app/program.h"
 #include "app/win32/utf16.h"
-#include "app/win32/win32_window.h"
+#include "app/win32/win32_backend.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   int argc = 0;
@@ -28,10 +28,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   }
   pointers.push_back(nullptr);
   solvance::FrontEnds frontEnds;
-  frontEnds.desktop = [] {
-    auto window = std::make_unique<solvance::Win32Window>();
-    solvance::SolutionObserver* observer = window.get();
-    return solvance::OpenedWindow{std::move(window), observer};
-  };
+  frontEnds.desktop = solvance::openWin32Window;
   return solvance::runProgram(solvance::Program::desktopWindow, argc, pointers.data(), frontEnds);
 }

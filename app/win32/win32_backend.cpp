@@ -4,11 +4,14 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "app/core/interactive_window.h"
 #include "app/core/keys.h"
+#include "app/core/user_texts.h"
 #include "app/drawing/drawing_layout.h"
 #include "app/win32/utf16.h"
 #include "app/win32/virtual_keys.h"
@@ -54,7 +57,7 @@ std::wstring wideCells(std::string_view cells) {
 }
 
 // The lines of cells as one text for a text control, CR LF between them.
-std::wstring wideLines(const std::vector<std::string>& lines) {
+std::wstring wideLines(std::span<const std::string> lines) {
   std::wstring text;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) {
@@ -309,7 +312,7 @@ void Win32Backend::show(WindowPicture picture) {
   picture_ = std::move(picture);
   CheckMenuItem(menu_, statusBarCommand, picture_.statusLineShown ? MF_CHECKED : MF_UNCHECKED);
   CheckMenuItem(menu_, detailsCommand, picture_.detailsShown ? MF_CHECKED : MF_UNCHECKED);
-  std::wstring details = wideLines(picture_.details);
+  std::wstring details = wideLines(picture_.details());
   if (details != detailsText_) {
     detailsText_ = std::move(details);
     SetWindowTextW(details_, detailsText_.c_str());
@@ -318,6 +321,9 @@ void Win32Backend::show(WindowPicture picture) {
     showDetailsPanel(picture_.detailsShown);
   } else if (statusChanged) {
     chooseFont();
+  }
+  if (std::exchange(picture_.bell, false)) {
+    MessageBeep(MB_OK);
   }
   InvalidateRect(window_, nullptr, FALSE);
 }
@@ -394,8 +400,6 @@ WindowInput Win32Backend::waitForInput() {
   arrived_.pop_front();
   return input;
 }
-
-void Win32Backend::ringBell() { MessageBeep(MB_OK); }
 
 void Win32Backend::end(const WindowPicture& last, bool closeAtOnce) {
   picture_ = last;
@@ -778,14 +782,9 @@ void Win32Backend::paintAbout(HDC dc) {
 
 // The solved triangles to scale in the panel right of the grid, antialiased.
 void Win32Backend::paintDrawing(HDC dc) {
-  if (picture_.triangles.empty()) {
+  const std::span<const ElementValues> triangles = picture_.triangles();
+  if (triangles.empty()) {
     return;
-  }
-  std::vector<ElementValues> triangles;
-  for (const TriangleValues& values : picture_.triangles) {
-    ElementValues triangle;
-    triangle.values = values;
-    triangles.push_back(triangle);
   }
   const RECT area = gridArea();
   const int panelLeft = area.right;
@@ -820,6 +819,11 @@ void Win32Backend::paintDrawing(HDC dc) {
              text.c_str(), static_cast<int>(text.size()));
   }
   SetTextAlign(dc, TA_TOP | TA_LEFT);
+}
+
+std::unique_ptr<InteractiveWindow> openWin32Window() {
+  return std::make_unique<InteractiveWindow>(std::make_unique<Win32Backend>(),
+                                             aboutKeyHelp(FrontEnd::desktop));
 }
 
 }  // namespace solvance

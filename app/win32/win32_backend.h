@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "app/core/cell_metrics.h"
 #include "app/core/cell_selection.h"
+#include "app/core/interactive_window.h"
 #include "app/core/window_backend.h"
 
 namespace solvance {
@@ -34,7 +36,6 @@ class Win32Backend final : public WindowBackend {
   /// Shows the window with the first wait, then runs the thread's messages
   /// until input arrives.
   WindowInput waitForInput() override;
-  void ringBell() override;
   void end(const WindowPicture& last, bool closeAtOnce) override;
 
   /// The window procedure's work, for the window this backend made.
@@ -93,5 +94,11 @@ class Win32Backend final : public WindowBackend {
   TextPosition selectionAnchor_;
   wchar_t highSurrogate_ = 0;
 };
+
+/// The interactive window in a window of its own on Windows, shown when the
+/// first line is awaited. Closing it, or File > Exit, ends the program with
+/// status 0. Throws std::runtime_error with a one-line reason when Windows
+/// cannot make it.
+std::unique_ptr<InteractiveWindow> openWin32Window();
 
 }  // namespace solvance

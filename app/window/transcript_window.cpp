@@ -9,14 +9,14 @@ namespace solvance {
 
 TranscriptWindow::TranscriptWindow(std::unique_ptr<TextWindow> inner, std::ostream& out,
                                    std::string name)
-    : inner_(std::move(inner)),
+    : WindowWrapper(std::move(inner)),
       streamOutput_(std::make_unique<StreamOutput>(out)),
       guard_(*streamOutput_, std::move(name)),
       transcript_(guard_) {}
 
 TranscriptWindow::TranscriptWindow(std::unique_ptr<TextWindow> inner, TranscriptOutput& output,
                                    std::string name)
-    : inner_(std::move(inner)), guard_(output, std::move(name)), transcript_(guard_) {}
+    : WindowWrapper(std::move(inner)), guard_(output, std::move(name)), transcript_(guard_) {}
 
 TranscriptWindow::GuardedOutput::GuardedOutput(TranscriptOutput& output, std::string name)
     : output_(output), name_(std::move(name)) {}
@@ -39,34 +39,32 @@ void TranscriptWindow::GuardedOutput::write(std::string_view text, bool flush) {
 void TranscriptWindow::finishRecord() { transcript_.finish(); }
 
 void TranscriptWindow::configure(const WindowSettings& settings) {
-  inner_->configure(settings);
+  inner().configure(settings);
   transcript_.configure(settings);
 }
 
 void TranscriptWindow::clearScreen() {
-  inner_->clearScreen();
+  inner().clearScreen();
   transcript_.clearScreen();
 }
 
 void TranscriptWindow::setTextRegion(TextRegion region) {
-  inner_->setTextRegion(region);
+  inner().setTextRegion(region);
   transcript_.setTextRegion(region);
 }
 
 void TranscriptWindow::setTextPosition(TextPosition position) {
-  inner_->setTextPosition(position);
+  inner().setTextPosition(position);
   transcript_.setTextPosition(position);
 }
 
-TextPosition TranscriptWindow::getTextPosition() const { return inner_->getTextPosition(); }
-
 void TranscriptWindow::writeText(std::string_view text) {
-  inner_->writeText(text);
+  inner().writeText(text);
   transcript_.writeText(text);
 }
 
 void TranscriptWindow::writeLine(std::string_view text) {
-  inner_->writeLine(text);
+  inner().writeLine(text);
   transcript_.writeLine(text);
 }
 
@@ -76,7 +74,7 @@ std::string TranscriptWindow::readLine() {
   transcript_.flushBeforeRead();
   std::string line;
   try {
-    line = inner_->readLine();
+    line = inner().readLine();
   } catch (const ProgramEnd& end) {
     if (end.status == 0) {
       finishRecord();
@@ -89,8 +87,7 @@ std::string TranscriptWindow::readLine() {
 
 void TranscriptWindow::endProgram() {
   finishRecord();
-  inner_->endProgram();
-  throw ProgramEnd{0};  // not reached: the inner window has ended the program
+  WindowWrapper::endProgram();
 }
 
 }  // namespace solvance

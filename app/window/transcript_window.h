@@ -5,18 +5,19 @@
 #include <string>
 #include <string_view>
 
-#include "app/window/text_window.h"
 #include "app/window/transcript_text.h"
+#include "app/window/window_wrapper.h"
 
 namespace solvance {
 
 /// A window that keeps a record of the session beside another: every
 /// operation goes to the inner window, which the user sees, and to the
 /// TranscriptText that the stream window writes too, so that the record is
-/// byte for byte the transcript stream mode writes for the same typed lines. The lines come
-/// from the inner window's readLine. A record that cannot be written is given
-/// up, and failure() says why, while the session goes on in the inner window.
-class TranscriptWindow final : public TextWindow {
+/// byte for byte the transcript stream mode writes for the same typed lines.
+/// The lines come from the inner window's readLine. A record that cannot be
+/// written is given up, and failure() says why, while the session goes on in
+/// the inner window.
+class TranscriptWindow final : public WindowWrapper {
  public:
   /// Keeps the record of `inner` on `out`, which must outlive the window.
   /// `name` names the record in failure(): a file's name, or "" for
@@ -29,7 +30,6 @@ class TranscriptWindow final : public TextWindow {
   void clearScreen() override;
   void setTextRegion(TextRegion region) override;
   void setTextPosition(TextPosition position) override;
-  TextPosition getTextPosition() const override;
   void writeText(std::string_view text) override;
   void writeLine(std::string_view text) override;
   /// The inner window's line, taken into the record, which holds everything
@@ -61,7 +61,6 @@ class TranscriptWindow final : public TextWindow {
 
   void finishRecord();
 
-  std::unique_ptr<TextWindow> inner_;
   std::unique_ptr<StreamOutput> streamOutput_;  ///< the output on a stream, when given one
   GuardedOutput guard_;
   TranscriptText transcript_;

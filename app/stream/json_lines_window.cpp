@@ -1,9 +1,12 @@
-#include "app/stream/json_lines_writer.h"
+#include "app/stream/json_lines_window.h"
 
 #include <array>
+#include <cerrno>
+#include <system_error>
 
-#include "app/stream/json_block_writer.h"
-#include "app/stream/json_text.h"
+#include "app/window/json_text.h"
+#include "app/window/pass_record.h"
+#include "app/window/program_end.h"
 #include "report/report_triangle.h"
 #include "report/triangle_details.h"
 #include "solver/units.h"
@@ -11,12 +14,9 @@
 namespace solvance {
 namespace {
 
-// Whole objects are handed on in blocks of about this size while more typed
+// Whole objects are written in blocks of about this size while more typed
 // lines wait, so that memory stays flat however long the session.
 constexpr std::size_t pendingLimit = 256 * 1024;
-
-// The dialogue has six prompts.
-constexpr std::size_t promptsKept = 8;
 
 constexpr std::array<std::string_view, 6> elementKeys = {
     "\"AB\":", "\"AC\":", "\"BC\":", "\"ACB\":", "\"ABC\":", "\"BAC\":"};
@@ -34,27 +34,27 @@ std::string_view outcomeName(PassOutcome outcome) {
   return "";
 }
 
-std::string_view verdictName(SolutionObserver::LineVerdict verdict) {
+std::string_view verdictName(LineVerdict verdict) {
   switch (verdict) {
-    case SolutionObserver::LineVerdict::accepted: return "accepted";
-    case SolutionObserver::LineVerdict::refused: return "refused";
-    case SolutionObserver::LineVerdict::endsProgram: return "endsProgram";
+    case LineVerdict::accepted: return "accepted";
+    case LineVerdict::refused: return "refused";
+    case LineVerdict::endsProgram: return "endsProgram";
   }
   return "";
 }
 
 void appendSide(std::string& out, double feet) {
   out += "{\"feet\":";
-  appendNumberToWrite(out, feet);
+  appendJsonNumber(out, feet);
   out += '}';
 }
 
 void appendAngle(std::string& out, double radians) {
   out += "{\"degrees\":";
   // The decimal degrees the report prints are this product.
-  appendNumberToWrite(out, systemDegreesPerRadian * radians);
+  appendJsonNumber(out, systemDegreesPerRadian * radians);
   out += ",\"radians\":";
-  appendNumberToWrite(out, radians);
+  appendJsonNumber(out, radians);
   out += '}';
 }
 
@@ -76,25 +76,26 @@ void appendThree(std::string& out, const std::array<std::string_view, 3>& keys,
       out += ',';
     }
     out += keys[k];
-    appendNumberToWrite(out, values[k]);
+    appendJsonNumber(out, values[k]);
   }
   out += '}';
 }
 
 }  // namespace
 
-JsonLinesWriter::JsonLinesWriter(std::ostream& out, std::istream* in) : in_(in), blocks_(out) {
-  pending_.reserve(pendingLimit + 4096);
-  // The writer flushes whenever no typed line waits; a read must not flush
-  // `out` as well while a block is being written on the writer's thread.
+JsonLinesWindow::JsonLinesWindow(std::unique_ptr<TextWindow> inner, std::ostream& out,
+                                 std::istream* in)
+    : WindowWrapper(std::move(inner)), out_(out), in_(in) {
+  // The window writes whenever no typed line waits; reading must not flush
+  // `out` beside it.
   if (in_ != nullptr && in_->tie() == &out) {
     untied_ = in_->tie(nullptr);
   }
 }
 
-JsonLinesWriter::~JsonLinesWriter() {
+JsonLinesWindow::~JsonLinesWindow() {
   try {
-    hand(true);
+    writePending(true);
   } catch (...) {
     // Nothing is left to receive the failure.
   }
@@ -103,45 +104,45 @@ JsonLinesWriter::~JsonLinesWriter() {
   }
 }
 
-void JsonLinesWriter::lineRead(std::string_view prompt, std::string_view line,
+std::string JsonLinesWindow::readLine() {
+  try {
+    return WindowWrapper::readLine();
+  } catch (const ProgramEnd&) {
+    finish();
+    throw;
+  }
+}
+
+void JsonLinesWindow::endProgram() {
+  finish();
+  WindowWrapper::endProgram();
+}
+
+void JsonLinesWindow::lineRead(std::string_view prompt, std::string_view line,
                                LineVerdict verdict) {
   if (verdict == LineVerdict::refused) {
     pending_ += "{\"type\":\"refused\",\"prompt\":";
-    appendPrompt(pending_, prompt);
+    appendJsonCells(pending_, prompt);
     pending_ += ",\"line\":";
     appendJsonCells(pending_, line);
     pending_ += '}';
     endObject();
-    return;
-  }
-  if (!passLines_.empty()) {
-    passLines_ += ',';
-  }
-  passLines_ += "{\"prompt\":";
-  appendPrompt(passLines_, prompt);
-  passLines_ += ",\"line\":";
-  appendJsonCells(passLines_, line);
-  passLines_ += ",\"verdict\":";
-  appendJsonAscii(passLines_, verdictName(verdict));
-  passLines_ += '}';
-}
-
-void JsonLinesWriter::appendPrompt(std::string& out, std::string_view prompt) {
-  for (const EscapedPrompt& known : prompts_) {
-    if (known.prompt == prompt) {
-      out += known.json;
-      return;
+  } else {
+    if (!passLines_.empty()) {
+      passLines_ += ',';
     }
+    passLines_ += "{\"prompt\":";
+    appendJsonCells(passLines_, prompt);
+    passLines_ += ",\"line\":";
+    appendJsonCells(passLines_, line);
+    passLines_ += ",\"verdict\":";
+    appendJsonAscii(passLines_, verdictName(verdict));
+    passLines_ += '}';
   }
-  std::string json;
-  appendJsonCells(json, prompt);
-  out += json;
-  if (prompts_.size() < promptsKept) {
-    prompts_.push_back({std::string(prompt), std::move(json)});
-  }
+  WindowWrapper::lineRead(prompt, line, verdict);
 }
 
-void JsonLinesWriter::passEnded(const PassRecord& pass) {
+void JsonLinesWindow::passEnded(const PassRecord& pass) {
   std::string& out = pending_;
   out += "{\"type\":\"pass\",\"given\":{";
   for (int position = sideAB; position <= angleBAC; ++position) {
@@ -176,9 +177,10 @@ void JsonLinesWriter::passEnded(const PassRecord& pass) {
   }
   out += "]}";
   endObject();
+  WindowWrapper::passEnded(pass);
 }
 
-void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) {
+void JsonLinesWindow::appendTriangle(const PassRecord& pass, std::size_t index) {
   std::string& out = pending_;
   const ElementValues& triangle = pass.triangles[index];
   out += "{\"sides\":{";
@@ -199,7 +201,7 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
   }
   const TriangleDetails details = computeDetails(triangle, systemDegreesPerRadian);
   out += "},\"area\":{\"squareFeet\":";
-  appendNumberToWrite(out, details.area);
+  appendJsonNumber(out, details.area);
   out += "},\"details\":{\"found\":";
   appendJsonAscii(out, foundFromText(foundFrom(pass.given, static_cast<int>(index),
                                                static_cast<int>(pass.triangles.size()))));
@@ -208,7 +210,7 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
   out += ",\"sideKind\":";
   appendJsonAscii(out, sideKindName(details.sideKind));
   out += ",\"perimeter\":";
-  appendNumberToWrite(out, details.perimeter);
+  appendJsonNumber(out, details.perimeter);
   out += ",\"heights\":";
   appendThree(out, {elementKeys[0], elementKeys[1], elementKeys[2]}, details.heights);
   out += ",\"medians\":";
@@ -216,9 +218,9 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
   out += ",\"bisectors\":";
   appendThree(out, {elementKeys[3], elementKeys[4], elementKeys[5]}, details.bisectors);
   out += ",\"inradius\":";
-  appendNumberToWrite(out, details.inradius);
+  appendJsonNumber(out, details.inradius);
   out += ",\"circumradius\":";
-  appendNumberToWrite(out, details.circumradius);
+  appendJsonNumber(out, details.circumradius);
   out += "},\"report\":[";
   // The lines the dialogue wrote; composed again only for a record without them.
   std::array<std::string, reportLineCount> composed;
@@ -240,32 +242,37 @@ void JsonLinesWriter::appendTriangle(const PassRecord& pass, std::size_t index) 
   out += "]}";
 }
 
-void JsonLinesWriter::endObject() {
+void JsonLinesWindow::endObject() {
   pending_ += '\n';
   // Typed lines already waiting cannot be answered sooner by a flush.
   const bool inputWaits = in_ != nullptr && in_->rdbuf()->in_avail() > 0;
   if (!inputWaits) {
-    hand(true);
+    writePending(true);
   } else if (pending_.size() >= pendingLimit) {
-    hand(false);
+    writePending(false);
   }
 }
 
-void JsonLinesWriter::finish() {
+void JsonLinesWindow::finish() {
   if (!passLines_.empty()) {
     pending_ += "{\"type\":\"end\",\"lines\":[";
     pending_ += passLines_;
     passLines_.clear();
     pending_ += "]}\n";
   }
-  hand(true);
+  writePending(true);
 }
 
-void JsonLinesWriter::hand(bool flush) {
-  // A block handed on while typed lines wait is written beside the next passes.
-  blocks_.write(pending_, !flush);
+void JsonLinesWindow::writePending(bool flush) {
+  errno = 0;
+  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  pending_.clear();
   if (flush) {
-    blocks_.flush();
+    out_.flush();
+  }
+  if (!out_) {
+    const int cause = errno != 0 ? errno : EIO;
+    throw std::system_error(cause, std::generic_category(), "cannot write the JSON lines");
   }
 }
 

@@ -1,15 +1,19 @@
-#include "app/dialogue/solution_observer.h"
+// What the dialogue tells its window beside what it writes: each pass's
+// outcome and each line it reads.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/dialogue/dialogue.h"
 #include "app/dialogue/session.h"
+#include "app/window/pass_record.h"
 #include "app/window/text_grid.h"
+#include "app/window/window_wrapper.h"
 #include "solver/case_selection.h"
 #include "solver/three_sides.h"
 #include "tests/support/solver_values.h"
@@ -17,7 +21,7 @@
 namespace solvance {
 namespace {
 
-// One thing the observer heard: the triangles shown, or that none is.
+// How one pass ended, as the window heard it: the triangles shown, or that none is.
 struct Heard {
   bool cleared = false;
   std::vector<std::array<double, 6>> triangles;
@@ -35,23 +39,42 @@ std::ostream& operator<<(std::ostream& out, const Heard& heard) {
   return out;
 }
 
-class RecordingObserver final : public SolutionObserver {
+// The in-memory window on `script`, hearing what the dialogue tells it.
+class ListeningWindow final : public WindowWrapper {
  public:
-  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override {
-    // The report always stands in rows 4 to 20, the second of two below the first.
-    EXPECT_EQ(report, reportRegion) << "where the report stands";
-    Heard heard;
-    for (const ElementValues& triangle : triangles) {
+  explicit ListeningWindow(std::vector<std::string> script)
+      : ListeningWindow(std::make_unique<TextGrid>(std::move(script))) {}
+
+  void passEnded(const PassRecord& pass) override {
+    Heard heard{pass.triangles.empty(), {}};
+    if (!heard.cleared) {
+      // The report always stands in rows 4 to 20, the second of two below the first.
+      EXPECT_EQ(pass.report, reportRegion) << "where the report stands";
+    }
+    for (const ElementValues& triangle : pass.triangles) {
       heard.triangles.push_back(triangle.values);
     }
     heard_.push_back(heard);
+    WindowWrapper::passEnded(pass);
   }
-  void trianglesCleared() override { heard_.push_back({true, {}}); }
+  void lineRead(std::string_view prompt, std::string_view line, LineVerdict verdict) override {
+    if (verdict == LineVerdict::refused) {
+      topRowsWhenRefused_.push_back(grid_.screen(1, 2));
+    }
+    WindowWrapper::lineRead(prompt, line, verdict);
+  }
 
+  const TextGrid& grid() const { return grid_; }
   const std::vector<Heard>& heard() const { return heard_; }
+  const std::vector<std::string>& topRowsWhenRefused() const { return topRowsWhenRefused_; }
 
  private:
+  explicit ListeningWindow(std::unique_ptr<TextGrid> grid)
+      : WindowWrapper(std::move(grid)), grid_(static_cast<TextGrid&>(inner())) {}
+
+  const TextGrid& grid_;
   std::vector<Heard> heard_;
+  std::vector<std::string> topRowsWhenRefused_;
 };
 
 const Heard cleared{true, {}};
@@ -84,13 +107,13 @@ Heard shownFromAmbiguous(double ab, double ac, double acbDegrees) {
   return heard;
 }
 
-struct ObserverCase {
+struct OutcomeCase {
   const char* name;
   std::vector<std::string> script;  // the session ends when it runs out
   std::vector<Heard> heard;
 };
 
-std::vector<ObserverCase> observerCases() {
+std::vector<OutcomeCase> outcomeCases() {
   return {
       {"three sides", {"3", "4", "5"}, {shownFromSides(3, 4, 5)}},
       {"two triangles", {"5", "8", "", "30"}, {shownFromAmbiguous(5, 8, 30)}},
@@ -119,57 +142,26 @@ std::vector<ObserverCase> observerCases() {
   };
 }
 
-TEST(RunSession, TellsTheObserverWhatEachPassLeavesOnTheScreen) {
-  for (const ObserverCase& c : observerCases()) {
+TEST(RunSession, TellsTheWindowWhatEachPassLeavesOnTheScreen) {
+  for (const OutcomeCase& c : outcomeCases()) {
     SCOPED_TRACE(c.name);
-    TextGrid grid(c.script);
-    RecordingObserver observer;
-    EXPECT_EQ(runSession(grid, &observer), 0);
-    EXPECT_EQ(grid.linesLeft(), 0U);
-    EXPECT_EQ(observer.heard(), c.heard);
+    ListeningWindow window(c.script);
+    EXPECT_EQ(runSession(window), 0);
+    EXPECT_EQ(window.grid().linesLeft(), 0U);
+    EXPECT_EQ(window.heard(), c.heard);
   }
 }
 
-TEST(RunSession, ShowsTheSameScreensWithAnObserverAsWithout) {
-  for (const ObserverCase& c : observerCases()) {
-    SCOPED_TRACE(c.name);
-    TextGrid alone(c.script);
-    runSession(alone);
-    TextGrid observed(c.script);
-    RecordingObserver observer;
-    runSession(observed, &observer);
-    EXPECT_EQ(observed.screen(1, TextGrid::rowCount), alone.screen(1, TextGrid::rowCount));
-    EXPECT_EQ(observed.cursor(), alone.cursor());
-    EXPECT_EQ(observed.region(), alone.region());
-  }
-}
-
-// Hears refused lines only, and what the window's top rows show each time.
-class RefusalObserver final : public SolutionObserver {
- public:
-  explicit RefusalObserver(const TextGrid& grid) : grid_(grid) {}
-  void trianglesShown(std::span<const ElementValues>, TextRegion) override {}
-  void trianglesCleared() override {}
-  void lineRefused() override { topRowsWhenRefused_.push_back(grid_.screen(1, 2)); }
-
-  const std::vector<std::string>& topRowsWhenRefused() const { return topRowsWhenRefused_; }
-
- private:
-  const TextGrid& grid_;
-  std::vector<std::string> topRowsWhenRefused_;
-};
-
-TEST(RunSession, TellsTheObserverOfEachRefusedLineOnceItsNoticeIsShown) {
+TEST(RunSession, TellsTheWindowOfEachRefusedLineOnceItsNoticeIsShown) {
   // Refused at a side, refused twice at an angle, and a line that ends the
   // program, which is no refusal.
-  TextGrid grid({"abc", "3", "", "", "-30", "1,2,3", "30", "", "4", "x9"});
-  RefusalObserver observer(grid);
-  EXPECT_EQ(runSession(grid, &observer), 0);
+  ListeningWindow window({"abc", "3", "", "", "-30", "1,2,3", "30", "", "4", "x9"});
+  EXPECT_EQ(runSession(window), 0);
   const std::string notice =
       " Format = NNN[.][NN][[,nn][.][nn]] - [..] terms and decimal point(s) optional.\n"
       " Re-enter or enter X to exit.\n";
-  EXPECT_EQ(observer.topRowsWhenRefused(), std::vector<std::string>(3, notice));
-  EXPECT_EQ(grid.linesLeft(), 0U);
+  EXPECT_EQ(window.topRowsWhenRefused(), std::vector<std::string>(3, notice));
+  EXPECT_EQ(window.grid().linesLeft(), 0U);
 }
 
 }  // namespace

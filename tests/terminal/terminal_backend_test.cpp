@@ -1,4 +1,4 @@
-#include "app/terminal/terminal_window.h"
+#include "app/terminal/terminal_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,11 @@ class TermVariable {
   std::optional<std::string> old_;
 };
 
-TEST(TerminalWindowOpen, GivesNoWindowWithoutATerminalDescription) {
+TEST(OpenTerminalWindow, GivesNoWindowWithoutATerminalDescription) {
   for (const char* term : {static_cast<const char*>(nullptr), "no-such-terminal-xyz"}) {
     SCOPED_TRACE(term != nullptr ? term : "TERM unset");
     const TermVariable variable(term);
-    EXPECT_EQ(TerminalWindow::open(TerminalPlace::standardStreams), nullptr);
+    EXPECT_EQ(openTerminalWindow(TerminalPlace::standardStreams), nullptr);
   }
 }
 

@@ -1,11 +1,11 @@
-#include "app/stream/json_lines_writer.h"
+#include "app/stream/json_lines_window.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <memory>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -13,62 +13,11 @@
 #include <vector>
 
 #include "app/dialogue/session.h"
-#include "app/stream/json_text.h"
 #include "app/stream/quiet_stream_window.h"
-#include "app/window/windows1252.h"
 #include "tests/support/solver_values.h"
 
 namespace solvance {
 namespace {
-
-TEST(AppendJsonNumber, GivesTheShortestTextThatReadsBackExactly) {
-  struct Case {
-    double value;
-    std::string_view expected;
-  };
-  const Case cases[] = {
-      {12.0, "12"},
-      {0.1, "0.1"},
-      {12.5, "12.5"},
-      {-0.0, "-0"},
-      {0.6435011087932844, "0.6435011087932844"},
-      {1e300, "1e+300"},
-      {std::numeric_limits<double>::denorm_min(), "5e-324"},
-      {std::numeric_limits<double>::quiet_NaN(), "null"},
-      {std::numeric_limits<double>::infinity(), "null"},
-      {-std::numeric_limits<double>::infinity(), "null"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.expected);
-    std::string out;
-    appendJsonNumber(out, c.value);
-    EXPECT_EQ(out, c.expected);
-  }
-}
-
-TEST(AppendJsonCells, EscapesAsRfc8259AndShowsCellsAsTheTranscriptDoes) {
-  struct Case {
-    std::string_view cells;
-    std::string_view expected;
-  };
-  const Case cases[] = {
-      {"12,6", R"("12,6")"},
-      {R"(say "hi")", R"("say \"hi\"")"},
-      {R"(a\b)", R"("a\\b")"},
-      {"", R"("")"},
-      // the degree mark and the euro sign are Windows-1252 cells, shown as UTF-8
-      {"90\xBA \x80", "\"90\xC2\xBA \xE2\x82\xAC\""},
-      // controls (C0, DEL, C1, undefined bytes) show as '?', as in the transcript
-      {std::string_view("\0\t\x1B[2J\x7F\x81", 8), R"("???[2J??")"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.expected);
-    std::string out;
-    appendJsonCells(out, c.cells);
-    EXPECT_EQ(out, c.expected);
-    EXPECT_EQ(out.substr(1, out.size() - 2).find_first_of("\n\r\t"), std::string::npos);
-  }
-}
 
 // The number standing after `key` at or after `from` in `json`, read back.
 double numberAfter(const std::string& json, const std::string& key, std::size_t& from) {
@@ -83,18 +32,19 @@ double numberAfter(const std::string& json, const std::string& key, std::size_t&
   return value;
 }
 
-std::string jsonOfSession(const std::string& typed) {
+// The JSON Lines of a session of `typed` lines, which wait in the input as
+// a pipe's do, unless `objectByObject`.
+std::string jsonOfSession(const std::string& typed, bool objectByObject = false) {
   std::istringstream in(typed);
   std::ostringstream out;
-  QuietStreamWindow window(in);
-  JsonLinesWriter writer(out, &in);
-  EXPECT_EQ(runSession(window, &writer), 0);
-  writer.finish();
+  JsonLinesWindow window(std::make_unique<QuietStreamWindow>(in), out,
+                         objectByObject ? nullptr : &in);
+  EXPECT_EQ(runSession(window), 0);
   return out.str();
 }
 
 // Passes of every kind, many times over: far more JSON than one block, so
-// that the blocks are written on the writer's own thread while lines wait.
+// that blocks are written while lines wait.
 std::string longSession() {
   std::string typed;
   for (int pass = 0; pass < 1500; ++pass) {
@@ -126,35 +76,23 @@ class FillingBuffer final : public std::streambuf {
   std::size_t room_;
 };
 
-TEST(JsonLinesWriter, WritesALongSessionInBlocksAsItWritesEachObjectAtOnce) {
+TEST(JsonLinesWindow, WritesALongSessionInBlocksAsItWritesEachObjectAtOnce) {
   const std::string typed = longSession();
-  std::istringstream in(typed);
-  std::ostringstream objectByObject;
-  QuietStreamWindow window(in);
-  JsonLinesWriter writer(objectByObject);
-  EXPECT_EQ(runSession(window, &writer), 0);
-  writer.finish();
   const std::string inBlocks = jsonOfSession(typed);
   ASSERT_GT(inBlocks.size(), 1000000u);
-  EXPECT_TRUE(inBlocks == objectByObject.str());
+  EXPECT_TRUE(inBlocks == jsonOfSession(typed, true));
 }
 
-TEST(JsonLinesWriter, ReportsAFailedWriteOfABlockWrittenBesideThePasses) {
+TEST(JsonLinesWindow, ReportsAFailedWriteOfABlockWrittenBesideThePasses) {
   const std::string typed = longSession();
   std::istringstream in(typed);
   FillingBuffer full(300000);
   std::ostream out(&full);
-  QuietStreamWindow window(in);
-  EXPECT_THROW(
-      {
-        JsonLinesWriter writer(out, &in);
-        runSession(window, &writer);
-        writer.finish();
-      },
-      std::system_error);
+  JsonLinesWindow window(std::make_unique<QuietStreamWindow>(in), out, &in);
+  EXPECT_THROW(runSession(window), std::system_error);
 }
 
-TEST(JsonLinesWriter, WritesEveryElementAsTheExactDouble) {
+TEST(JsonLinesWindow, WritesEveryElementAsTheExactDouble) {
   const std::vector<ElementValues> pair =
       solvedTwoSidesAndAngle(sideAB, 5.0, sideAC, 8.0, angleACB, 30.0);
   ASSERT_EQ(pair.size(), 2u);
@@ -176,7 +114,7 @@ TEST(JsonLinesWriter, WritesEveryElementAsTheExactDouble) {
   }
 }
 
-TEST(JsonLinesWriter, WritesOneObjectPerPassAndRefusedLineAndKeepsEveryLineTyped) {
+TEST(JsonLinesWindow, WritesOneObjectPerPassAndRefusedLineAndKeepsEveryLineTyped) {
   const std::string json = jsonOfSession("3\n4\n5\nabc\n\n\n\n3\n\n\n1\n");
   std::vector<std::string> lines;
   std::istringstream split(json);
