@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "app/core/line_wrap.h"
 #include "app/core/user_texts.h"
 #include "app/window/windows1252.h"
 
