@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "app/window/message_text.h"
 
 namespace solvance {
 namespace {
@@ -15,6 +18,23 @@ CommandLineRequest refused(Program program, const std::string& what) {
   request.action = CommandLineRequest::Action::refuse;
   request.error = name + ": " + what + " (see '" + name + " --help')\n";
   return request;
+}
+
+bool isHelpOrVersion(std::string_view argument) {
+  return argument == "--help" || argument == "-h" || argument == "--version";
+}
+
+// Why `option` (--help, -h or --version) is refused among other `arguments`:
+// given twice, in either spelling, or with anything else.
+std::string optionAlone(const std::vector<std::string>& arguments, std::string_view option) {
+  const auto spelling = [](std::string_view argument) {
+    return argument == "-h" ? std::string_view("--help") : argument;
+  };
+  const std::size_t given = static_cast<std::size_t>(std::count_if(
+      arguments.begin(), arguments.end(),
+      [&](const std::string& argument) { return spelling(argument) == spelling(option); }));
+  const std::string named = "option '" + std::string(spelling(option)) + "'";
+  return given > 1 ? named + " is repeated" : named + " takes no other arguments";
 }
 
 // An argument that gives a value for one pass: NAME=VALUE, never an option.
@@ -130,17 +150,16 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Pr
   std::vector<std::string> values;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    const bool alone = arguments.size() == 1;
-    if (argument == "--help" || argument == "-h" || argument == "--version") {
-      if (!alone) {
-        return refused(program, "too many arguments");
+    if (isHelpOrVersion(argument)) {
+      if (arguments.size() > 1) {
+        return refused(program, optionAlone(arguments, argument));
       }
       request.action = argument == "--version" ? Action::showVersion : Action::showHelp;
     } else if (program == Program::terminal &&
                (argument == transcriptOption ||
                 argument.starts_with(std::string(transcriptOption) + "="))) {
       if (request.transcriptPath) {
-        return refused(program, "too many arguments");
+        return refused(program, "option '--transcript' is repeated");
       }
       const bool joined = argument.size() > transcriptOption.size();
       if (!joined && i + 1 == arguments.size()) {
@@ -153,13 +172,13 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Pr
       request.transcriptPath = std::move(path);
     } else if (program == Program::terminal && argument == jsonOption) {
       if (request.json) {
-        return refused(program, "too many arguments");
+        return refused(program, "option '--json' is repeated");
       }
       request.json = true;
     } else if (program == Program::terminal && isValueArgument(argument)) {
       values.push_back(argument);
     } else {
-      return refused(program, "unknown argument '" + argument + "'");
+      return refused(program, "unknown argument " + quotedForMessage(argument));
     }
   }
   if (!values.empty()) {

@@ -38,7 +38,7 @@ TEST(ReadOneShotValues, TakesNamesInAnyCaseAndOrderAndRefusesTheRestNamingThem) 
       {{"AB=1,2,3"}, "'AB=1,2,3' is no value"},
       {{"AB=123456"}, "'AB=123456' is no value"},
       {{"AB=X"}, "'AB=X' is no value"},
-      {{"AB=3\t"}, "'AB=3\t' is no value"},
+      {{"AB=3\t"}, "'AB=3\\x09' is no value"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -92,11 +92,30 @@ TEST(SolveOnce, ShowsBothTrianglesWithTheOrLine) {
   EXPECT_EQ(output.substr(output.size() - 10), "   7.8564\n");
 }
 
-TEST(SolveOnce, RefusesAValueTheDialogueWouldNeverAskFor) {
-  const Solved solved = solve({"AB=3", "AC=4", "BC=5", "BAC=90"});
-  EXPECT_EQ(solved.result.status, 2);
-  EXPECT_EQ(solved.result.output, "");
-  EXPECT_EQ(solved.result.error.rfind("'BAC=90' is not needed", 0), 0u) << solved.result.error;
+// A value the dialogue would never ask for, three being known before it, is
+// refused and named as the fourth; where the dialogue stops for want of a
+// side, what it prints then is printed.
+TEST(SolveOnce, RefusesAFourthValueAndSaysWhatTheDialogueSaysWithoutASide) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string output;
+    std::string error;
+  };
+  const std::string fourth = " is a fourth value: the dialogue stops asking once three are known";
+  const Case cases[] = {
+      {{"AB=3", "AC=4", "BC=5", "BAC=90"}, 2, "", "'BAC=90'" + fourth},
+      {{"AB=3", "ACB=30", "ABC=40", "BAC=50"}, 2, "", "'BAC=50'" + fourth},
+      {{"ACB=90", "ABC=45"}, 1, "  Specify at least one side!\n", ""},
+      {{"ACB=60", "ABC=60", "BAC=60"}, 1, "  Specify at least one side!\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const Solved solved = solve(c.arguments);
+    EXPECT_EQ(solved.result.status, c.status);
+    EXPECT_EQ(solved.result.output, c.output);
+    EXPECT_EQ(solved.result.error, c.error);
+  }
 }
 
 TEST(SolveOnce, WritesOneJsonObjectForThePass) {

@@ -9,6 +9,7 @@
 #include "app/dialogue/value_entry.h"
 #include "app/stream/json_lines_window.h"
 #include "app/stream/stream_window.h"
+#include "app/window/message_text.h"
 #include "app/window/pass_record.h"
 #include "app/window/program_end.h"
 #include "app/window/windows1252.h"
@@ -65,9 +66,13 @@ class OneShotWindow final : public TextWindow {
   }
   [[noreturn]] void endProgram() override { throw ProgramEnd{0}; }
 
-  void passEnded(const PassRecord& pass) override { end(pass.triangles.empty() ? 1 : 0); }
+  void passEnded(const PassRecord& pass) override {
+    outcome_ = pass.outcome;
+    end(pass.triangles.empty() ? 1 : 0);
+  }
 
   std::size_t linesRead() const { return read_; }
+  PassOutcome outcome() const { return outcome_; }
   int status() const { return status_; }
 
  private:
@@ -89,6 +94,7 @@ class OneShotWindow final : public TextWindow {
   bool showing_ = false;
   bool passEnded_ = false;
   int status_ = 1;
+  PassOutcome outcome_ = PassOutcome::noSide;
 };
 
 }  // namespace
@@ -104,16 +110,18 @@ std::string readOneShotValues(const std::vector<std::string>& arguments, OneShot
       ++index;
     }
     if (equals == std::string::npos || index == elementNames.size()) {
-      return "unknown element in '" + argument + "': the elements are AB, AC, BC, ACB, ABC and BAC";
+      return "unknown element in " + quotedForMessage(argument) +
+             ": the elements are AB, AC, BC, ACB, ABC and BAC";
     }
     if (seen[index]) {
-      return "'" + argument + "' gives " + name + " a second time";
+      return quotedForMessage(argument) + " gives " + name + " a second time";
     }
     seen[index] = true;
     const std::string line = argument.substr(equals + 1);
     const bool endsProgram = !line.empty() && (line.front() == 'X' || line.front() == 'x');
     if (endsProgram || !decodeEntryLine(utf8ToCells(line))) {
-      return "'" + argument + "' is no value: write feet,inches or degrees,minutes, such as 12,6";
+      return quotedForMessage(argument) +
+             " is no value: write feet,inches or degrees,minutes, such as 12,6";
     }
     values.lines[index] = line;
     values.arguments[index] = argument;
@@ -137,12 +145,15 @@ OneShotResult solveOnce(const OneShotValues& values, bool json) {
   }
   runSession(*session);
   transcript.reset();  // ends the open area line
-  // A value the dialogue never asked for would be silently dropped.
-  for (std::size_t i = window.linesRead(); i < values.lines.size(); ++i) {
+  // A value the dialogue never asked for, because three were known before it,
+  // would be silently dropped. Without a side the dialogue asks for no angle
+  // and says so, as it does here.
+  for (std::size_t i = window.linesRead();
+       i < values.lines.size() && window.outcome() != PassOutcome::noSide; ++i) {
     if (!values.lines[i].empty()) {
       result.status = 2;
-      result.error = "'" + values.arguments[i] +
-                     "' is not needed: the dialogue stops asking once three values are known";
+      result.error = quotedForMessage(values.arguments[i]) +
+                     " is a fourth value: the dialogue stops asking once three are known";
       return result;
     }
   }
