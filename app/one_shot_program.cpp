@@ -1,8 +1,11 @@
 #include "app/one_shot_program.h"
 
+#include <cerrno>
 #include <string>
 
 #include "app/stream/one_shot.h"
+#include "app/window/message_text.h"
+#include "app/window/stream_buffers.h"
 
 namespace solvance {
 
@@ -15,7 +18,8 @@ int printOneShot(const CommandLineRequest& request, std::ostream& out, std::ostr
   }
   out << result.output << std::flush;
   if (!out) {
-    err << name << ": cannot write the output\n";
+    err << name << ": cannot write the result to standard output: "
+        << reasonText(writeFailureCause(out, EIO)) << '\n';
     return 1;
   }
   return result.status;

@@ -1,11 +1,19 @@
 #include "app/standard_streams.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstring>
+#include <climits>
+#include <csignal>
 #include <vector>
+
+#include "app/window/message_text.h"
+#include "app/window/program_end.h"
 
 namespace solvance {
 namespace {
@@ -37,25 +45,275 @@ class ClosedStandardDescriptorsHeld {
   std::vector<int> held_;
 };
 
+// What the handlers of the signals that end the program know. They only
+// record, or end the program at once; they call nothing that is not
+// async-signal-safe.
+volatile std::sig_atomic_t pendingEndSignal = 0;
+volatile std::sig_atomic_t writingOutput = 0;
+
+// Ends the program of `signalNumber` as it would have ended without a handler.
+void endNowOf(int signalNumber) {
+  std::signal(signalNumber, SIG_DFL);
+  std::raise(signalNumber);
+}
+
+#if !defined(__EMSCRIPTEN__)
+constexpr std::array endSignals = {SIGINT, SIGTERM, SIGHUP};
+constexpr int signalStatusBase = 128;
+volatile std::sig_atomic_t waitingForInput = 0;
+
+// While the program waits for input, the signal ends the session there, with
+// everything finished written out; while it works, at its next wait, a block
+// of lines later at most; while it writes (to a reader that may take nothing),
+// at once, for nothing more might ever be written.
+extern "C" void recordStreamEndSignal(int signalNumber) {
+  if (waitingForInput == 0 && writingOutput != 0) {
+    endNowOf(signalNumber);
+    return;
+  }
+  pendingEndSignal = signalNumber;
+}
+
+// The end signals' handlers while stream mode reads standard input, with the
+// ones found put back at the end. A signal ignored from the start (nohup)
+// stays ignored.
+class EndSignalHandlers {
+ public:
+  EndSignalHandlers() = default;
+  ~EndSignalHandlers() {
+    if (installed_) {
+      for (std::size_t i = 0; i < endSignals.size(); ++i) {
+        sigaction(endSignals[i], &before_[i], nullptr);
+      }
+    }
+  }
+  EndSignalHandlers(const EndSignalHandlers&) = delete;
+  EndSignalHandlers& operator=(const EndSignalHandlers&) = delete;
+
+  void install() {
+    if (installed_) {
+      return;
+    }
+    installed_ = true;
+    for (std::size_t i = 0; i < endSignals.size(); ++i) {
+      sigaction(endSignals[i], nullptr, &before_[i]);
+      if (before_[i].sa_handler != SIG_IGN) {
+        struct sigaction action {};
+        action.sa_handler = recordStreamEndSignal;
+        sigemptyset(&action.sa_mask);
+        // No SA_RESTART: a signal cuts a blocked write short.
+        action.sa_flags = 0;
+        sigaction(endSignals[i], &action, nullptr);
+      }
+    }
+  }
+
+ private:
+  bool installed_ = false;
+  std::array<struct sigaction, endSignals.size()> before_{};
+};
+
+// Waits until `descriptor` has input, or ends the session with ProgramEnd
+// when an end signal came meanwhile or comes during the wait. The signals are
+// blocked but inside ppoll, so that none can slip in between the look at the
+// flag and the wait.
+void waitForInputOn(int descriptor) {
+  sigset_t ends;
+  sigset_t before;
+  sigemptyset(&ends);
+  for (const int signalNumber : endSignals) {
+    sigaddset(&ends, signalNumber);
+  }
+  sigprocmask(SIG_BLOCK, &ends, &before);
+  waitingForInput = 1;
+  pollfd ready{descriptor, POLLIN, 0};
+  while (pendingEndSignal == 0 && ppoll(&ready, 1, nullptr, &before) < 0 && errno == EINTR) {
+  }
+  const int signalNumber = pendingEndSignal;
+  pendingEndSignal = 0;
+  waitingForInput = 0;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (signalNumber != 0) {
+    throw ProgramEnd{signalStatusBase + signalNumber};
+  }
+}
+#endif
+
+class DescriptorInput final : public InputBuffer {
+ public:
+  explicit DescriptorInput(int descriptor) : descriptor_(descriptor) {}
+
+ protected:
+  std::size_t readSome(char* bytes, std::size_t size) override {
+#if !defined(__EMSCRIPTEN__)
+    handlers_.install();
+    waitForInputOn(descriptor_);
+#endif
+    for (;;) {
+      const ssize_t got = ::read(descriptor_, bytes, size);
+      if (got >= 0) {
+        return static_cast<std::size_t>(got);
+      }
+      if (errno != EINTR && errno != EAGAIN) {
+        throw InputFailure(errno);
+      }
+#if !defined(__EMSCRIPTEN__)
+      // A descriptor left non-blocking by whoever started the program, or a
+      // signal between the wait and the read.
+      waitForInputOn(descriptor_);
+#endif
+    }
+  }
+
+ private:
+  int descriptor_;
+#if !defined(__EMSCRIPTEN__)
+  EndSignalHandlers handlers_;
+#endif
+};
+
+class DescriptorOutput final : public OutputBuffer {
+ public:
+  explicit DescriptorOutput(int descriptor, bool owned = false)
+      : descriptor_(descriptor), owned_(owned) {}
+  ~DescriptorOutput() override {
+    pubsync();
+    if (owned_) {
+      close(descriptor_);
+    }
+  }
+  DescriptorOutput(const DescriptorOutput&) = delete;
+  DescriptorOutput& operator=(const DescriptorOutput&) = delete;
+
+ protected:
+  int writeAll(const char* bytes, std::size_t size) override {
+    struct Writing {
+      Writing() { writingOutput = 1; }
+      ~Writing() { writingOutput = 0; }
+    } writing;
+    while (size > 0) {
+      std::size_t piece = size;
+      if (pendingEndSignal != 0) {
+        // An end signal came while the program worked: a reader that takes
+        // nothing now would keep it from ever ending.
+        pollfd room{descriptor_, POLLOUT, 0};
+        if (poll(&room, 1, 0) != 1) {
+          endNowOf(pendingEndSignal);
+        }
+        piece = std::min<std::size_t>(size, PIPE_BUF);
+      }
+      const ssize_t put = ::write(descriptor_, bytes, piece);
+      if (put < 0) {
+        if (errno == EAGAIN) {
+          // A descriptor left non-blocking by whoever started the program.
+          pollfd room{descriptor_, POLLOUT, 0};
+          poll(&room, 1, -1);
+        } else if (errno != EINTR) {
+          return errno;
+        }
+        continue;
+      }
+      bytes += put;
+      size -= static_cast<std::size_t>(put);
+    }
+    return 0;
+  }
+
+ private:
+  int descriptor_;
+  bool owned_;
+};
+
+bool sameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Whether writing the file `file` would change what descriptor `standard`
+// reads or writes: the same file, unless a terminal or another character
+// device, whose reading and writing go separate ways (and /dev/null).
+bool writingChanges(const struct stat& file, int standard) {
+  struct stat opened {};
+  return fstat(standard, &opened) == 0 && sameFile(file, opened) && !S_ISCHR(file.st_mode) &&
+         !S_ISSOCK(file.st_mode);
+}
+
 }  // namespace
 
 StandardStreams inspectStandardStreams() {
   return {isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1};
 }
 
-std::string openTranscriptFile(std::ofstream& file, const std::string& path) {
+std::string standardInputProblem() {
+#if defined(__EMSCRIPTEN__)
+  // Under node the standard streams are emulated devices that fstat knows
+  // nothing of; node itself refuses a directory or a closed stream.
+  return "";
+#else
+  struct stat input {};
+  if (fstat(STDIN_FILENO, &input) != 0) {
+    return errno == EBADF ? "standard input is closed"
+                          : "cannot read standard input: " + reasonText(errno);
+  }
+  if (S_ISDIR(input.st_mode)) {
+    return "standard input is a directory";
+  }
+  struct stat output {};
+  if (fstat(STDOUT_FILENO, &output) == 0 && sameFile(input, output) &&
+      (S_ISREG(input.st_mode) || S_ISFIFO(input.st_mode))) {
+    // The program would read its own transcript back, for ever.
+    return "standard input and standard output are the same file";
+  }
+  return "";
+#endif
+}
+
+std::unique_ptr<InputBuffer> openStandardInput() {
+  return std::make_unique<DescriptorInput>(STDIN_FILENO);
+}
+
+std::unique_ptr<OutputBuffer> openStandardOutput() {
+  return std::make_unique<DescriptorOutput>(STDOUT_FILENO);
+}
+
+TranscriptFile openTranscriptFile(const std::string& path) {
+  const std::string named = "the transcript " + quotedForMessage(path);
+  TranscriptFile opened;
+  struct stat file {};
+  if (stat(path.c_str(), &file) == 0) {
+    if (writingChanges(file, STDIN_FILENO)) {
+      opened.problem =
+          named + " is the file standard input reads, and writing it would destroy that input";
+      return opened;
+    }
+    if (writingChanges(file, STDOUT_FILENO)) {
+      opened.problem =
+          named + " is the file standard output writes, and the two would overwrite each other";
+      return opened;
+    }
+  }
+  int descriptor = -1;
   int cause = 0;
   {
     const ClosedStandardDescriptorsHeld held;
-    errno = 0;
-    file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    // Without waiting: a FIFO that no process reads fails at once (ENXIO)
+    // instead of blocking the program before anything shows.
+    descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
     cause = errno;
   }
-  if (file.is_open()) {
-    return "";
+  if (descriptor < 0) {
+    opened.problem = cause == ENXIO && stat(path.c_str(), &file) == 0 && S_ISFIFO(file.st_mode)
+                         ? "cannot open " + named + ": no process reads the FIFO"
+                         : "cannot open " + named + ": " + reasonText(cause);
+    return opened;
   }
-  return "cannot open the transcript '" + path +
-         "': " + (cause != 0 ? std::strerror(cause) : "cannot be opened");
+  // Written as any file is from here on: a full pipe makes the program wait.
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  opened.buffer = std::make_unique<DescriptorOutput>(descriptor, true);
+  return opened;
 }
+
+BrokenPipesAsFailures::BrokenPipesAsFailures() : before_(std::signal(SIGPIPE, SIG_IGN)) {}
+
+BrokenPipesAsFailures::~BrokenPipesAsFailures() { std::signal(SIGPIPE, before_); }
 
 }  // namespace solvance

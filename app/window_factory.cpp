@@ -8,6 +8,8 @@
 #include "app/stream/json_lines_window.h"
 #include "app/stream/quiet_stream_window.h"
 #include "app/stream/stream_window.h"
+#include "app/window/message_text.h"
+#include "app/window/transcript_window.h"
 #if SOLVANCE_WITH_TERMINAL
 #include "app/terminal/terminal_backend.h"
 #endif
@@ -18,21 +20,42 @@
 namespace solvance {
 namespace {
 
-void keepTranscript(ProgramWindow& program, TranscriptOutput& out) {
-  auto recorded = std::make_unique<TranscriptWindow>(std::move(program.window), out, "");
-  program.transcripts.push_back(recorded.get());
-  program.window = std::move(recorded);
+constexpr std::string_view transcriptOnOutput = "the transcript to standard output";
+constexpr std::string_view jsonLinesOnOutput = "the JSON lines to standard output";
+
+// The record of the session on `output`, which cannot fail: a window's own.
+void keepTranscript(ProgramWindow& program, TranscriptOutput& output) {
+  program.window = std::make_unique<TranscriptWindow>(std::move(program.window), output);
 }
 
-void keepTranscript(ProgramWindow& program, std::ostream& out, const std::string& name) {
-  auto recorded = std::make_unique<TranscriptWindow>(std::move(program.window), out, name);
-  program.transcripts.push_back(recorded.get());
-  program.window = std::move(recorded);
+// A record on `out` that may fail while the session goes on, said to hold `record`.
+GuardedOutput& guardedRecord(ProgramWindow& program, std::ostream& out, std::string record) {
+  program.records.push_back(std::make_unique<GuardedOutput>(out, std::move(record)));
+  return *program.records.back();
 }
 
-// JSON Lines on `out` in place of the transcript.
-void writeJsonLines(ProgramWindow& program, std::ostream& out, std::istream* in) {
-  program.window = std::make_unique<JsonLinesWindow>(std::move(program.window), out, in);
+void keepTranscript(ProgramWindow& program, std::ostream& out, std::string record) {
+  keepTranscript(program, guardedRecord(program, out, std::move(record)));
+}
+
+// JSON Lines on `out` in place of the transcript, beside a window that goes on
+// when they cannot be written.
+void writeJsonLinesBeside(ProgramWindow& program, std::ostream& out) {
+  program.window = std::make_unique<JsonLinesWindow>(
+      std::move(program.window), guardedRecord(program, out, std::string(jsonLinesOnOutput)));
+}
+
+// What the transcript file that `request` names holds, as its failure says it.
+std::string transcriptFileRecord(const WindowRequest& request) {
+  return "the transcript " + quotedForMessage(request.transcriptPath);
+}
+
+// Every record given up tells the whole window, which passes the notice on
+// to the one the person sees.
+void tellRecordsTo(ProgramWindow& program) {
+  for (const std::unique_ptr<GuardedOutput>& record : program.records) {
+    record->tellTo(program.window.get());
+  }
 }
 
 // The window of a front end that the program hands the factory, keeping the
@@ -60,9 +83,9 @@ void takeFullScreen(ProgramWindow& program, std::unique_ptr<TextWindow> window, 
   program.window = std::move(window);
   if (place == WindowPlace::controllingTerminal && transcriptOut != nullptr) {
     if (request.json) {
-      writeJsonLines(program, *transcriptOut, nullptr);
+      writeJsonLinesBeside(program, *transcriptOut);
     } else {
-      keepTranscript(program, *transcriptOut, "");
+      keepTranscript(program, *transcriptOut, std::string(transcriptOnOutput));
     }
   }
 }
@@ -116,6 +139,7 @@ ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* tra
 #else
   static_cast<void>(transcriptOut);
 #endif
+  tellRecordsTo(program);
   return program;
 }
 
@@ -129,8 +153,16 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowReques
     // itself; into a file or pipe, the transcript must carry the answers.
     const bool terminalEchoes = request.streams.inputIsTerminal && request.streams.outputIsTerminal;
     if (request.json) {
-      program.window = std::make_unique<QuietStreamWindow>(in);
-      writeJsonLines(program, out, &in);
+      program.window =
+          std::make_unique<JsonLinesWindow>(std::make_unique<QuietStreamWindow>(in), out);
+    } else if (request.transcript != nullptr && !terminalEchoes) {
+      // The transcript file holds what standard output gets, byte for byte:
+      // written once, it costs no second transcript.
+      program.window = std::make_unique<StreamWindow>(
+          in, out, StreamWindow::InputEcho::byWindow,
+          &guardedRecord(program, *request.transcript, transcriptFileRecord(request)));
+      tellRecordsTo(program);
+      return program;
     } else {
       program.window = std::make_unique<StreamWindow>(
           in, out,
@@ -138,9 +170,17 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowReques
     }
   }
   if (request.transcript != nullptr) {
-    keepTranscript(program, *request.transcript, request.transcriptName);
+    keepTranscript(program, *request.transcript, transcriptFileRecord(request));
   }
+  tellRecordsTo(program);
   return program;
+}
+
+void ProgramWindow::closeWindow() {
+  for (const std::unique_ptr<GuardedOutput>& record : records) {
+    record->tellTo(nullptr);
+  }
+  window.reset();
 }
 
 }  // namespace solvance

@@ -10,8 +10,9 @@
 #include "app/command_line.h"
 #include "app/core/interactive_window.h"
 #include "app/standard_streams.h"
+#include "app/window/guarded_output.h"
 #include "app/window/text_window.h"
-#include "app/window/transcript_window.h"
+#include "app/window/transcript_text.h"
 
 namespace solvance {
 
@@ -34,10 +35,21 @@ WindowPlace chooseWindowPlace(bool inputIsTerminal, bool outputIsTerminal, const
 
 /// The window a run talks through, with the records kept beside it.
 struct ProgramWindow {
+  ProgramWindow() = default;
+  ProgramWindow(ProgramWindow&&) = default;
+  ProgramWindow& operator=(ProgramWindow&&) = delete;
+  ~ProgramWindow() { closeWindow(); }
+
+  /// Closes the window, which writes out its records and gives a terminal
+  /// back; `records` still say what their writes met.
+  void closeWindow();
+
+  /// The outputs of the records kept beside the window that may fail while
+  /// the session goes on (a transcript, JSON Lines beside a window), each
+  /// telling the window when it is given up. They outlive `window`, to be
+  /// asked at the end whether everything could be written.
+  std::vector<std::unique_ptr<GuardedOutput>> records;
   std::unique_ptr<TextWindow> window;
-  /// Every record kept beside the window, to ask at the end whether it could
-  /// be written; they live as long as `window`.
-  std::vector<const TranscriptWindow*> transcripts;
 };
 
 /// The front ends a program links beyond the core and the terminal, each as
@@ -52,9 +64,10 @@ struct FrontEnds {
 /// What the program asks of its window.
 struct WindowRequest {
   Program program = Program::terminal;
-  /// When given, gets the transcript as well, named `transcriptName` in its failure.
+  /// When given, gets the transcript as well: the file at `transcriptPath`,
+  /// as its failure names it.
   std::ostream* transcript = nullptr;
-  std::string transcriptName;
+  std::string transcriptPath;
   /// Whether `in` and `out` are terminals (see inspectStandardStreams).
   StandardStreams streams;
   /// The environment's TERM, or nullptr when it is unset.
@@ -68,7 +81,8 @@ struct WindowRequest {
 
 /// The window for this run. For solvance: the full-screen terminal window
 /// (on Windows, the console window) where it is wanted and can be driven,
-/// otherwise plain lines on `in` and `out`. For solvance-window: the desktop
+/// otherwise plain lines on `in` and `out`, whose failure to be written ends
+/// the session (OutputFailure); every record beside it is guarded. For solvance-window: the desktop
 /// window, or std::runtime_error saying why there can be none (also when the
 /// program does not link it); a window that saves the session keeps its
 /// record. The streams must outlive the window.

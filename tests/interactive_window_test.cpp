@@ -309,5 +309,37 @@ TEST(InteractiveWindow, ShowsTheStatusTextOfWhatItDoes) {
   EXPECT_EQ(w.backend->shown.statusText, "working") << "shown again once the line is taken";
 }
 
+// A record given up beside the window is told at once: the status line comes
+// on with the notice in place of what the window does, for the rest of the
+// session (F2 hides it as ever), and the bell and a screen reader along with
+// the next picture.
+TEST(InteractiveWindow, ShowsANoticeInTheStatusLineAtOnceWithTheBellAndAnAnnouncement) {
+  Window w({keys("\n"), keys("\n"), named(NamedKey::f2), keys("\n")});
+  WindowSettings settings;
+  settings.statusWhileAwaitingInput = "typing";
+  w.window.configure(settings);
+  w.window.readLine();
+  const std::string notice = "Stopped writing the transcript 'log': No space left on device.";
+  w.window.notify(notice);
+  w.window.readLine();
+  w.window.readLine();
+  ASSERT_EQ(w.backend->pictures.size(), 4u);
+  const WindowPicture& before = w.backend->pictures[0];
+  EXPECT_FALSE(before.statusLineShown);
+  EXPECT_EQ(before.statusText, "typing");
+  EXPECT_EQ(before.notice, "");
+  const WindowPicture& told = w.backend->pictures[1];
+  EXPECT_TRUE(told.statusLineShown);
+  EXPECT_EQ(told.statusText, notice);
+  EXPECT_EQ(told.notice, notice);
+  EXPECT_TRUE(told.bell);
+  EXPECT_EQ(told.announcement, std::vector<std::string>{notice});
+  const WindowPicture& after = w.backend->pictures[2];
+  EXPECT_EQ(after.statusText, notice) << "it stays";
+  EXPECT_FALSE(after.bell) << "once";
+  EXPECT_TRUE(after.announcement.empty()) << "once";
+  EXPECT_FALSE(w.backend->pictures[3].statusLineShown) << "F2 hides it";
+}
+
 }  // namespace
 }  // namespace solvance

@@ -14,6 +14,8 @@
 
 #include "app/dialogue/session.h"
 #include "app/stream/quiet_stream_window.h"
+#include "app/window/window_wrapper.h"
+#include "tests/support/scripted_input.h"
 #include "tests/support/solver_values.h"
 
 namespace solvance {
@@ -32,13 +34,23 @@ double numberAfter(const std::string& json, const std::string& key, std::size_t&
   return value;
 }
 
+// A window whose person is waited for at every line, as at a keyboard.
+class WaitingForEveryLine final : public WindowWrapper {
+ public:
+  using WindowWrapper::WindowWrapper;
+  bool lineWaiting() const override { return false; }
+};
+
 // The JSON Lines of a session of `typed` lines, which wait in the input as
 // a pipe's do, unless `objectByObject`.
 std::string jsonOfSession(const std::string& typed, bool objectByObject = false) {
   std::istringstream in(typed);
   std::ostringstream out;
-  JsonLinesWindow window(std::make_unique<QuietStreamWindow>(in), out,
-                         objectByObject ? nullptr : &in);
+  std::unique_ptr<TextWindow> inner = std::make_unique<QuietStreamWindow>(in);
+  if (objectByObject) {
+    inner = std::make_unique<WaitingForEveryLine>(std::move(inner));
+  }
+  JsonLinesWindow window(std::move(inner), out);
   EXPECT_EQ(runSession(window), 0);
   return out.str();
 }
@@ -88,8 +100,36 @@ TEST(JsonLinesWindow, ReportsAFailedWriteOfABlockWrittenBesideThePasses) {
   std::istringstream in(typed);
   FillingBuffer full(300000);
   std::ostream out(&full);
-  JsonLinesWindow window(std::make_unique<QuietStreamWindow>(in), out, &in);
-  EXPECT_THROW(runSession(window), std::system_error);
+  JsonLinesWindow window(std::make_unique<QuietStreamWindow>(in), out);
+  EXPECT_THROW(runSession(window), OutputFailure);
+}
+
+// The pass finished is written before the window waits for input, though
+// the first line of the next one is already in.
+TEST(JsonLinesWindow, WritesEveryFinishedPassBeforeWaitingForInput) {
+  ScriptedInput input({{"3\n4\n5\n6\n"}, {"8\n10\n"}, {"x\n"}});
+  std::istream in(&input);
+  std::ostringstream out;
+  std::vector<std::string> shownAtWaits;
+  input.onWait = [&] { shownAtWaits.push_back(out.str()); };
+  {
+    JsonLinesWindow window(std::make_unique<QuietStreamWindow>(in), out);
+    EXPECT_EQ(runSession(window), 0);
+  }
+  ASSERT_EQ(shownAtWaits.size(), 3U);
+  EXPECT_EQ(shownAtWaits[0], "");
+  const auto passes = [](const std::string& json) {
+    std::size_t count = 0;
+    for (std::size_t at = json.find("{\"type\":\"pass\""); at != std::string::npos;
+         at = json.find("{\"type\":\"pass\"", at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(passes(shownAtWaits[1]), 1U);
+  EXPECT_TRUE(shownAtWaits[1].ends_with("}\n"));
+  EXPECT_EQ(passes(shownAtWaits[2]), 2U);
+  EXPECT_EQ(passes(out.str()), 2U);
 }
 
 TEST(JsonLinesWindow, WritesEveryElementAsTheExactDouble) {

@@ -375,7 +375,9 @@ TEST(StreamProgram, SaysSoWhenTheTranscriptCannotBeWritten) {
   const ProgramRun run = runProgram(
       {.arguments = {SOLVANCE_EXECUTABLE}, .input = {{"3\n4\n5\nx\n"}}, .outputFile = "/dev/full"});
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.errors, "solvance: cannot write the transcript: No space left on device\n");
+  EXPECT_EQ(run.errors,
+            "solvance: cannot write the transcript to standard output: No space left on device; "
+            "the session ends\n");
 }
 
 }  // namespace

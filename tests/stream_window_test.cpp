@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogue/session.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
 #include "tests/support/printers.h"
+#include "tests/support/scripted_input.h"
 
 namespace solvance {
 namespace {
@@ -199,6 +201,35 @@ TEST(StreamWindow, ShowsThePromptBeforeWaitingForInput) {
       "\n  Side AB (feet, inches) = 3\n  Side AC (feet, inches) =\n  Side BC (feet, inches) =\n");
 }
 
+// Part of the next line in is no line to read: the report and the next
+// prompt are out before the window waits for the rest of it.
+TEST(StreamWindow, WritesEverythingUpToThePromptBeforeWaitingForTheRestOfALine) {
+  ScriptedInput input({{"3\n4\n5\n6"}, {"\n"}, {"x\n"}});
+  std::istream in(&input);
+  std::ostringstream out;
+  std::vector<std::string> shownAtWaits;
+  input.onWait = [&] { shownAtWaits.push_back(out.str()); };
+  {
+    StreamWindow window(in, out);
+    EXPECT_EQ(runSession(window), 0);
+  }
+  // What stream mode writes for the pass, up to the next prompt, whose
+  // trailing blank waits for what follows it.
+  std::string firstPass;
+  {
+    std::istringstream typed("3\n4\n5\n");
+    std::ostringstream written;
+    StreamWindow window(typed, written);
+    runSession(window);
+    firstPass = written.str();
+  }
+  firstPass.pop_back();
+  ASSERT_EQ(shownAtWaits.size(), 3U);
+  EXPECT_EQ(shownAtWaits[1], firstPass);
+  EXPECT_TRUE(
+      shownAtWaits[2].ends_with("  Side AB (feet, inches) = 6\n  Side AC (feet, inches) ="));
+}
+
 // On a terminal that cannot be driven (TERM dumb), the terminal echoes what
 // is typed: the window shows the prompt with its blank and no second echo.
 TEST(StreamWindow, LeavesTheEchoToATerminalThatEchoesItself) {
@@ -244,7 +275,8 @@ TEST(StreamWindow, ReportsATranscriptThatCannotBeWritten) {
     FAIL() << "the end of a lost transcript must not pass for a success";
   } catch (const std::system_error& error) {
     EXPECT_EQ(error.code(), std::errc::no_space_on_device);
-    EXPECT_STREQ(error.what(), "cannot write the transcript: No space left on device");
+    EXPECT_STREQ(error.what(),
+                 "cannot write the transcript to standard output: No space left on device");
   }
 }
 

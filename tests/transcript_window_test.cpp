@@ -11,7 +11,9 @@
 
 #include "app/dialogue/session.h"
 #include "app/stream/stream_window.h"
+#include "app/window/guarded_output.h"
 #include "app/window/text_grid.h"
+#include "app/window/window_wrapper.h"
 #include "app/window/windows1252.h"
 #include "tests/support/golden_files.h"
 
@@ -57,10 +59,11 @@ RecordedRun recordedRun(const std::vector<std::string>& lines, std::ostream& out
   auto inner = std::make_unique<TextGrid>(lines);
   const TextGrid& grid = *inner;
   RecordedRun run;
+  GuardedOutput record(out, "the transcript 'log'");
   {
-    TranscriptWindow window(std::move(inner), out, "log");
+    TranscriptWindow window(std::move(inner), record);
     run.status = runSession(window);
-    run.failure = window.failure();
+    run.failure = record.failure() != 0 ? record.failureMessage() : "";
     run.innerScreen = grid.screen(1, TextGrid::rowCount);
     run.linesLeft = grid.linesLeft();
   }
@@ -131,7 +134,9 @@ TEST(TranscriptWindow, GivesUpARecordThatCannotBeWrittenAndGoesOn) {
     std::ostream out(&buffer);
     const RecordedRun run = recordedRun(lines, out);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.failure.rfind("log: cannot write the transcript: ", 0), 0U) << run.failure;
+    EXPECT_EQ(run.failure,
+              "cannot write the transcript 'log': Input/output error; nothing more was written "
+              "there, and the session went on");
     // Every line was still typed into the window, which shows it all.
     EXPECT_EQ(run.linesLeft, 0U);
     EXPECT_EQ(run.innerScreen, screenOfPlainGrid(lines));
@@ -141,6 +146,57 @@ TEST(TranscriptWindow, GivesUpARecordThatCannotBeWrittenAndGoesOn) {
       input += line + "\n";
     }
     EXPECT_EQ(streamTranscript(input).rfind(buffer.taken(), 0), 0U);
+  }
+}
+
+// Counts the writes that reach it, and keeps what they wrote.
+class CountingOutput final : public TranscriptOutput {
+ public:
+  void write(std::string_view text, bool /*flush*/) override {
+    ++writes;
+    text_.append(text);
+  }
+  const std::string& text() const { return text_; }
+  int writes = 0;
+
+ private:
+  std::string text_;
+};
+
+// A window whose person is waited for at every line, as at a keyboard.
+class WaitingForEveryLine final : public WindowWrapper {
+ public:
+  using WindowWrapper::WindowWrapper;
+  bool lineWaiting() const override { return false; }
+};
+
+// While typed lines wait in the input, the record goes out in blocks; before
+// each wait for the person, it is out up to the prompt. The bytes are the same.
+TEST(TranscriptWindow, WritesInBlocksWhileLinesWaitAndUpToThePromptBeforeEachWait) {
+  std::string input;
+  for (int pass = 0; pass < 2000; ++pass) {
+    input += "3\n4\n5\n";
+  }
+  input += "x\n";
+  for (const bool waiting : {false, true}) {
+    SCOPED_TRACE(waiting ? "a person waited for at each line" : "lines waiting in the input");
+    std::istringstream in(input);
+    std::ostringstream shown;
+    std::unique_ptr<TextWindow> inner = std::make_unique<StreamWindow>(in, shown);
+    if (waiting) {
+      inner = std::make_unique<WaitingForEveryLine>(std::move(inner));
+    }
+    CountingOutput record;
+    {
+      TranscriptWindow window(std::move(inner), record);
+      EXPECT_EQ(runSession(window), 0);
+    }
+    EXPECT_EQ(record.text(), streamTranscript(input));
+    if (waiting) {
+      EXPECT_GE(record.writes, 6001) << "one before each of the 6001 waits";
+    } else {
+      EXPECT_LE(record.writes, static_cast<int>(record.text().size() / (64 * 1024)) + 2);
+    }
   }
 }
 

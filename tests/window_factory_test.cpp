@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogue/session.h"
 #include "app/stream/stream_window.h"
 #include "app/window/program_end.h"
+#include "app/window/transcript_window.h"
 
 namespace solvance {
 namespace {
@@ -46,19 +48,37 @@ TEST(MakeWindow, GivesThePlainStreamOffATerminal) {
   std::ostringstream out;
   const ProgramWindow program = makeWindow(in, out);
   EXPECT_NE(dynamic_cast<StreamWindow*>(program.window.get()), nullptr);
-  EXPECT_TRUE(program.transcripts.empty());
+  EXPECT_TRUE(program.records.empty());
 }
 
-TEST(MakeWindow, KeepsATranscriptBesideThePlainStream) {
-  std::istringstream in("3\n4\n5\nx\n");
-  std::ostringstream out;
-  std::ostringstream transcript;
-  WindowRequest request;
-  request.transcript = &transcript;
-  request.transcriptName = "log";
-  const ProgramWindow program = makeWindow(in, out, request);
-  ASSERT_EQ(program.transcripts.size(), 1U);
-  EXPECT_EQ(program.transcripts.front(), program.window.get());
+// The file gets what standard output gets, byte for byte, whatever else is
+// asked; its failure is kept apart from the session's.
+TEST(MakeWindow, KeepsATranscriptFileBesideThePlainStreamAndTheJsonLines) {
+  for (const bool json : {false, true}) {
+    SCOPED_TRACE(json);
+    std::istringstream in("3\n4\n5\n\n\n\nx\n");
+    std::ostringstream out;
+    std::ostringstream transcript;
+    WindowRequest request;
+    request.transcript = &transcript;
+    request.transcriptPath = "log";
+    request.json = json;
+    {
+      ProgramWindow program = makeWindow(in, out, request);
+      ASSERT_EQ(program.records.size(), 1U);
+      EXPECT_EQ(runSession(*program.window), 0);
+      program.closeWindow();
+      EXPECT_EQ(program.records.front()->failure(), 0);
+    }
+    std::istringstream again("3\n4\n5\n\n\n\nx\n");
+    std::ostringstream plain;
+    {
+      StreamWindow window(again, plain);
+      runSession(window);
+    }
+    EXPECT_EQ(transcript.str(), plain.str());
+    EXPECT_EQ(out.str().starts_with("{"), json);
+  }
 }
 
 }  // namespace
@@ -107,13 +127,13 @@ TEST(MakeWindow, OpensTheDesktopWindowOnlyThroughTheFrontEndTheProgramLinks) {
       return window;
     };
     const ProgramWindow program = makeWindow(in, out, request);
+    // A record in memory cannot fail: none is guarded.
+    EXPECT_TRUE(program.records.empty());
     if (!saves) {
       EXPECT_EQ(program.window.get(), opened);
-      EXPECT_TRUE(program.transcripts.empty());
       continue;
     }
-    ASSERT_EQ(program.transcripts.size(), 1U);
-    EXPECT_EQ(program.transcripts.front(), program.window.get());
+    EXPECT_NE(dynamic_cast<TranscriptWindow*>(program.window.get()), nullptr);
     program.window->configure(WindowSettings{});
     program.window->writeLine(" Triangle ABC");
     EXPECT_THROW(program.window->readLine(), ProgramEnd) << "the window is closed";

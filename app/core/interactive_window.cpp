@@ -132,6 +132,13 @@ void InteractiveWindow::passEnded(const PassRecord& pass) {
   announcementPending_ = shownOutcome_.rows;
 }
 
+void InteractiveWindow::notify(std::string_view notice) {
+  notice_ = notice;
+  statusLineShown_ = true;
+  bellPending_ = true;
+  announcementPending_.push_back(notice_);
+}
+
 WindowPicture InteractiveWindow::picture() const {
   std::optional<TypingField> field;
   if (editor_.has_value()) {
@@ -139,6 +146,10 @@ WindowPicture InteractiveWindow::picture() const {
   }
   WindowPicture picture = pictureOfGrid(grid_, std::move(field));
   picture.statusLineShown = statusLineShown_;
+  if (!notice_.empty()) {
+    picture.statusText = notice_;
+    picture.notice = notice_;
+  }
   picture.aboutShown = aboutShown_;
   picture.aboutText = grid_.settings().aboutText;
   picture.keyHelp = keyHelp_;

@@ -58,6 +58,10 @@ class InteractiveWindow : public TextWindow {
   /// and what the grid shows of it, kept for after the end; a screen reader
   /// hears the report or the message along with the next picture.
   void passEnded(const PassRecord& pass) override;
+  /// The status line comes on and shows `notice` from now on in place of what
+  /// the window is doing; the bell rings and a screen reader hears it, along
+  /// with the next picture.
+  void notify(std::string_view notice) override;
 
   /// Takes input that a platform hands over as it arrives (a toolkit's
   /// events) rather than from waitForInput: its keys go into the line being
@@ -106,6 +110,7 @@ class InteractiveWindow : public TextWindow {
   int viewOffset_ = 0;
   bool bellPending_ = false;
   std::vector<std::string> announcementPending_;
+  std::string notice_;
   ShownOutcome shownOutcome_;
   bool detailsShown_ = false;
   bool detailsInBox_ = false;

@@ -39,8 +39,13 @@ struct WindowPicture {
   /// Whether the settings ask for a text cursor in the field.
   bool cursorVisible = true;
   bool statusLineShown = false;
-  /// The status line's text (cells): what the window is doing now.
+  /// The status line's text (cells): what the window is doing now, or the
+  /// notice once there is one.
   std::string statusText;
+  /// What went wrong beside the window that the person must learn of (a
+  /// record given up), as a line of cells, or "": the status line shows it
+  /// from the moment it came, along with the bell and the announcement.
+  std::string notice;
   bool aboutShown = false;
   /// The About box's text (cells) and the lines below it that name the keys;
   /// they belong to the window that made the picture and live as long as it.

@@ -1,8 +1,8 @@
 #include "app/stream/json_lines_window.h"
 
 #include <array>
-#include <cerrno>
-#include <system_error>
+#include <string>
+#include <utility>
 
 #include "app/window/json_text.h"
 #include "app/window/pass_record.h"
@@ -83,15 +83,13 @@ void appendThree(std::string& out, const std::array<std::string_view, 3>& keys,
 
 }  // namespace
 
-JsonLinesWindow::JsonLinesWindow(std::unique_ptr<TextWindow> inner, std::ostream& out,
-                                 std::istream* in)
-    : WindowWrapper(std::move(inner)), out_(out), in_(in) {
-  // The window writes whenever no typed line waits; reading must not flush
-  // `out` beside it.
-  if (in_ != nullptr && in_->tie() == &out) {
-    untied_ = in_->tie(nullptr);
-  }
-}
+JsonLinesWindow::JsonLinesWindow(std::unique_ptr<TextWindow> inner, TranscriptOutput& output)
+    : WindowWrapper(std::move(inner)), output_(output) {}
+
+JsonLinesWindow::JsonLinesWindow(std::unique_ptr<TextWindow> inner, std::ostream& out)
+    : WindowWrapper(std::move(inner)),
+      streamOutput_(std::make_unique<StreamOutput>(out, "the JSON lines to standard output")),
+      output_(*streamOutput_) {}
 
 JsonLinesWindow::~JsonLinesWindow() {
   try {
@@ -99,12 +97,13 @@ JsonLinesWindow::~JsonLinesWindow() {
   } catch (...) {
     // Nothing is left to receive the failure.
   }
-  if (untied_ != nullptr) {
-    in_->tie(untied_);
-  }
 }
 
 std::string JsonLinesWindow::readLine() {
+  // Every object of a finished pass is out before the person is waited for.
+  if (!inner().lineWaiting()) {
+    writePending(true);
+  }
   try {
     return WindowWrapper::readLine();
   } catch (const ProgramEnd&) {
@@ -244,11 +243,7 @@ void JsonLinesWindow::appendTriangle(const PassRecord& pass, std::size_t index) 
 
 void JsonLinesWindow::endObject() {
   pending_ += '\n';
-  // Typed lines already waiting cannot be answered sooner by a flush.
-  const bool inputWaits = in_ != nullptr && in_->rdbuf()->in_avail() > 0;
-  if (!inputWaits) {
-    writePending(true);
-  } else if (pending_.size() >= pendingLimit) {
+  if (pending_.size() >= pendingLimit) {
     writePending(false);
   }
 }
@@ -264,16 +259,12 @@ void JsonLinesWindow::finish() {
 }
 
 void JsonLinesWindow::writePending(bool flush) {
-  errno = 0;
-  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-  pending_.clear();
-  if (flush) {
-    out_.flush();
-  }
-  if (!out_) {
-    const int cause = errno != 0 ? errno : EIO;
-    throw std::system_error(cause, std::generic_category(), "cannot write the JSON lines");
-  }
+  // Cleared however the write ends: what failed is not written again.
+  struct ClearedAfter {
+    std::string& text;
+    ~ClearedAfter() { text.clear(); }
+  } cleared{pending_};
+  output_.write(pending_, flush);
 }
 
 }  // namespace solvance

@@ -1,29 +1,32 @@
 #pragma once
 
-#include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "app/window/transcript_text.h"
 #include "app/window/window_wrapper.h"
 
 namespace solvance {
 
-/// A window that writes the session as JSON Lines on `out` beside the window
-/// it wraps, in place of a transcript: one object per finished pass (the
+/// A window that writes the session as JSON Lines on its output beside the
+/// window it wraps, in place of a transcript: one object per finished pass (the
 /// values given, the lines typed for them, the outcome, the message, and
 /// each triangle with its elements, area, details and report lines), one per
 /// refused line, and one at the end for the lines typed after the last
 /// finished pass, if any. The objects' shape is docs/solvance-json.schema.json.
 class JsonLinesWindow final : public WindowWrapper {
  public:
-  /// Writes beside `inner` on `out`. When `in` is given, output waits in a
-  /// buffer while `in` holds typed lines not yet read, as a transcript does;
-  /// without it every object is written at once. Both must outlive the
-  /// window; `in`, if tied to `out`, is untied until then. A failed write
-  /// throws std::system_error.
-  JsonLinesWindow(std::unique_ptr<TextWindow> inner, std::ostream& out, std::istream* in = nullptr);
+  /// Writes beside `inner` on `output`, which must outlive the window: in
+  /// blocks while a whole line waits in the inner window's input, and
+  /// everything before it waits for the person. A failed write throws
+  /// OutputFailure, unless `output` keeps the failure to itself (a
+  /// GuardedOutput).
+  JsonLinesWindow(std::unique_ptr<TextWindow> inner, TranscriptOutput& output);
+  /// Writes beside `inner` on `out`, which must outlive the window; a failed
+  /// write throws OutputFailure.
+  JsonLinesWindow(std::unique_ptr<TextWindow> inner, std::ostream& out);
   /// Writes out what is still buffered, without the end object.
   ~JsonLinesWindow() override;
   JsonLinesWindow(const JsonLinesWindow&) = delete;
@@ -44,14 +47,12 @@ class JsonLinesWindow final : public WindowWrapper {
   /// Writes the end object for the lines of an unfinished pass, if any, and
   /// everything still buffered.
   void finish();
-  /// Writes the objects buffered, and flushes `out` when `flush`; throws
-  /// std::system_error, with the cause errno gives, when that fails.
+  /// Writes the objects buffered, flushed when `flush`.
   void writePending(bool flush);
 
-  std::ostream& out_;
-  std::istream* in_;
-  /// The stream `in` was tied to until the window took it over, if any.
-  std::ostream* untied_ = nullptr;
+  /// The output on a stream, when given one.
+  std::unique_ptr<StreamOutput> streamOutput_;
+  TranscriptOutput& output_;
   /// The objects not yet written.
   std::string pending_;
   /// The typed lines of the pass under way, as JSON array items.

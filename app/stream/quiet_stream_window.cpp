@@ -6,11 +6,8 @@
 namespace solvance {
 
 std::string QuietStreamWindow::readLine() {
-  if (!std::getline(in_, rawLine_)) {
+  if (!readInputLine(in_, rawLine_)) {
     throw ProgramEnd{0};
-  }
-  if (!rawLine_.empty() && rawLine_.back() == '\r') {
-    rawLine_.pop_back();
   }
   return utf8ToCells(rawLine_);
 }

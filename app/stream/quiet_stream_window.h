@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/window/stream_buffers.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
@@ -24,9 +25,12 @@ class QuietStreamWindow final : public TextWindow {
   TextPosition getTextPosition() const override { return {1, 1}; }
   void writeText(std::string_view) override {}
   void writeLine(std::string_view) override {}
-  /// The next line as cells; ends the program with status 0 at the end of input.
+  /// The next line as cells; ends the program with status 0 at the end of
+  /// input; a failure of the input is thrown (see readInputLine).
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
+  /// A whole line is already in the input.
+  bool lineWaiting() const override { return holdsWholeLine(in_); }
 
  private:
   std::istream& in_;

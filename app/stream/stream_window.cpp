@@ -5,8 +5,18 @@
 
 namespace solvance {
 
-StreamWindow::StreamWindow(std::istream& in, std::ostream& out, InputEcho echo)
-    : in_(in), echo_(echo), output_(out), text_(output_, echo) {}
+StreamWindow::StreamWindow(std::istream& in, std::ostream& out, InputEcho echo,
+                           TranscriptOutput* copy)
+    : in_(in), echo_(echo), output_(out, copy), text_(output_, echo) {}
+
+// The copy first: standard output failing ends the session, and the record
+// beside it then holds all that standard output was given.
+void StreamWindow::CopiedOutput::write(std::string_view text, bool flush) {
+  if (copy_ != nullptr) {
+    copy_->write(text, flush);
+  }
+  out_.write(text, flush);
+}
 
 void StreamWindow::configure(const WindowSettings& settings) { text_.configure(settings); }
 
@@ -23,16 +33,14 @@ void StreamWindow::writeText(std::string_view text) { text_.writeText(text); }
 void StreamWindow::writeLine(std::string_view text) { text_.writeLine(text); }
 
 std::string StreamWindow::readLine() {
-  // Input already buffered cannot block: the prompt can wait for a full block.
-  if (echo_ == InputEcho::byTerminal || in_.rdbuf()->in_avail() <= 0) {
+  // A whole line already in cannot keep the person waiting: the prompt can
+  // wait for a full block.
+  if (echo_ == InputEcho::byTerminal || !lineWaiting()) {
     text_.flushBeforeRead();
   }
-  if (!std::getline(in_, rawLine_)) {
+  if (!readInputLine(in_, rawLine_)) {
     text_.finish();
     throw ProgramEnd{0};
-  }
-  if (!rawLine_.empty() && rawLine_.back() == '\r') {
-    rawLine_.pop_back();
   }
   std::string cells = utf8ToCells(rawLine_);
   text_.echoLine(cells);

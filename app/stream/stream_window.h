@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/window/stream_buffers.h"
 #include "app/window/text_window.h"
 #include "app/window/transcript_text.h"
 
@@ -21,7 +22,11 @@ class StreamWindow final : public TextWindow {
   /// Who shows the lines read (see TranscriptText).
   using InputEcho = TranscriptText::InputEcho;
 
-  StreamWindow(std::istream& in, std::ostream& out, InputEcho echo = InputEcho::byWindow);
+  /// Reads `in` and writes the transcript on `out`; when given `copy`, a record
+  /// kept beside that holds the same transcript (echoed by the window), each
+  /// piece goes there first.
+  StreamWindow(std::istream& in, std::ostream& out, InputEcho echo = InputEcho::byWindow,
+               TranscriptOutput* copy = nullptr);
 
   /// Writes nothing.
   void configure(const WindowSettings& settings) override;
@@ -34,15 +39,30 @@ class StreamWindow final : public TextWindow {
   /// Appends to the current output line and ends it.
   void writeLine(std::string_view text) override;
   /// Reads one line (LF, or CR LF, removed), echoes it onto the current output
-  /// line and ends that line. Ends the program with status 0 when the input
-  /// is exhausted before a line.
+  /// line and ends that line. Before it waits for input, everything up to the
+  /// prompt is written out. Ends the program with status 0 when the input is
+  /// exhausted before a line; a failure of the input is thrown (see
+  /// readInputLine).
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
+  /// A whole line is already in the input.
+  bool lineWaiting() const override { return holdsWholeLine(in_); }
 
  private:
+  /// The transcript's output, and its copy when there is one.
+  class CopiedOutput final : public TranscriptOutput {
+   public:
+    CopiedOutput(std::ostream& out, TranscriptOutput* copy) : out_(out), copy_(copy) {}
+    void write(std::string_view text, bool flush) override;
+
+   private:
+    StreamOutput out_;
+    TranscriptOutput* copy_;
+  };
+
   std::istream& in_;
   InputEcho echo_;
-  StreamOutput output_;  ///< before text_, which writes on it until its end
+  CopiedOutput output_;  ///< before text_, which writes on it until its end
   TranscriptText text_;
   std::string rawLine_;  ///< reused for every line read, so reading allocates nothing per line
 };

@@ -89,6 +89,9 @@ class TextWindow {
   virtual std::string readLine() = 0;
   /// Ends the program with status 0 by throwing ProgramEnd; never returns.
   [[noreturn]] virtual void endProgram() = 0;
+  /// Whether a whole line is already waiting for readLine, which will then not
+  /// wait for the person: until it does, output may stay in a buffer.
+  virtual bool lineWaiting() const { return false; }
 
   /// Value entry read `line` (cells) behind `prompt`: told before an accepted
   /// line's value is used and before X ends the program, and for a refused
@@ -99,6 +102,11 @@ class TextWindow {
   /// full: what it was given and what came of it. What it was told last stays
   /// true while the next pass is typed.
   virtual void passEnded(const PassRecord& /*pass*/) {}
+  /// Something beside the window failed that the person must learn of now,
+  /// while the session goes on (a record that can no longer be written):
+  /// `notice`, one line of cells. A window nobody watches leaves it; the
+  /// program says it again when it ends.
+  virtual void notify(std::string_view /*notice*/) {}
 };
 
 }  // namespace solvance

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/window/stream_buffers.h"
 #include "app/window/windows1252.h"
 
 namespace solvance {
@@ -15,17 +16,20 @@ constexpr std::size_t pendingLimit = 64 * 1024;
 
 }  // namespace
 
+OutputFailure::OutputFailure(std::string record, int cause)
+    : std::system_error(cause, std::generic_category(), "cannot write " + record),
+      record_(std::move(record)) {}
+
 void StreamOutput::write(std::string_view text, bool flush) {
   errno = 0;
   out_.write(text.data(), static_cast<std::streamsize>(text.size()));
   if (flush) {
     out_.flush();
   }
-  // A transcript that cannot be written (a full disk, a closed descriptor) is
-  // a failure, not a quiet success: the session ends and main says so.
+  // A record that cannot be written (a full disk, a closed descriptor, a
+  // reader gone) is a failure, not a quiet success.
   if (!out_) {
-    const int cause = errno != 0 ? errno : EIO;
-    throw std::system_error(cause, std::generic_category(), "cannot write the transcript");
+    throw OutputFailure(record_, writeFailureCause(out_, errno != 0 ? errno : EIO));
   }
 }
 
@@ -82,13 +86,6 @@ void TranscriptText::echoLine(std::string_view cells) {
     appendCells(cells);
     endLine();
   }
-}
-
-void TranscriptText::takeLine(std::string_view cells) {
-  echoLine(cells);
-  output_.write(pending_, true);
-  pending_.clear();
-  lineStart_ = 0;
 }
 
 void TranscriptText::appendCells(std::string_view cells) { appendCellsAsUtf8(pending_, cells); }

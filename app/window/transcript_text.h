@@ -4,30 +4,45 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "app/window/text_grid.h"
 #include "app/window/text_window.h"
 
 namespace solvance {
 
+/// A record's output that could not be written: `record()` says what it held
+/// ("the transcript 'log'"), `code()` why (an errno value).
+class OutputFailure : public std::system_error {
+ public:
+  OutputFailure(std::string record, int cause);
+  const std::string& record() const { return record_; }
+
+ private:
+  std::string record_;
+};
+
 /// Where a transcript's text goes, in the pieces it is ready in.
 class TranscriptOutput {
  public:
   virtual ~TranscriptOutput() = default;
   /// Takes `text` (UTF-8); `flush` when someone may be waiting to read it (a
-  /// prompt). A write that fails throws std::system_error.
+  /// prompt). A write that fails throws OutputFailure.
   virtual void write(std::string_view text, bool flush) = 0;
 };
 
-/// A transcript written on a stream, which must outlive it; a failed write
-/// throws std::system_error "cannot write the transcript".
+/// A record written on a stream, which must outlive it; a failed write throws
+/// OutputFailure naming `record`.
 class StreamOutput final : public TranscriptOutput {
  public:
-  explicit StreamOutput(std::ostream& out) : out_(out) {}
+  explicit StreamOutput(std::ostream& out, std::string record = "the transcript to standard output")
+      : out_(out), record_(std::move(record)) {}
   void write(std::string_view text, bool flush) override;
 
  private:
   std::ostream& out_;
+  std::string record_;
 };
 
 /// A transcript kept in memory, for a window that saves it on request.
@@ -75,8 +90,6 @@ class TranscriptText {
   /// Shows `cells`, a line read, behind its prompt (unless the terminal has)
   /// and ends the line.
   void echoLine(std::string_view cells);
-  /// echoLine, then everything up to the line goes to the output.
-  void takeLine(std::string_view cells);
   /// Everything but the current line's trailing blanks, which only a later
   /// non-blank may show, goes to the output: a line is about to be read.
   void flushBeforeRead();

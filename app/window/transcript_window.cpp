@@ -1,42 +1,13 @@
 #include "app/window/transcript_window.h"
 
-#include <system_error>
 #include <utility>
 
 #include "app/window/program_end.h"
 
 namespace solvance {
 
-TranscriptWindow::TranscriptWindow(std::unique_ptr<TextWindow> inner, std::ostream& out,
-                                   std::string name)
-    : WindowWrapper(std::move(inner)),
-      streamOutput_(std::make_unique<StreamOutput>(out)),
-      guard_(*streamOutput_, std::move(name)),
-      transcript_(guard_) {}
-
-TranscriptWindow::TranscriptWindow(std::unique_ptr<TextWindow> inner, TranscriptOutput& output,
-                                   std::string name)
-    : WindowWrapper(std::move(inner)), guard_(output, std::move(name)), transcript_(guard_) {}
-
-TranscriptWindow::GuardedOutput::GuardedOutput(TranscriptOutput& output, std::string name)
-    : output_(output), name_(std::move(name)) {}
-
-// The first failure to write gives the record up for good, while the session
-// goes on; one place catches it, for every operation that writes.
-void TranscriptWindow::GuardedOutput::write(std::string_view text, bool flush) {
-  if (!failure.empty()) {
-    return;
-  }
-  try {
-    output_.write(text, flush);
-  } catch (const std::system_error& error) {
-    failure = name_.empty() ? error.what() : name_ + ": " + error.what();
-  }
-}
-
-// The record ends as a stream window's transcript does at the end of its
-// input; the program's end is the inner window's to make.
-void TranscriptWindow::finishRecord() { transcript_.finish(); }
+TranscriptWindow::TranscriptWindow(std::unique_ptr<TextWindow> inner, TranscriptOutput& output)
+    : WindowWrapper(std::move(inner)), transcript_(output) {}
 
 void TranscriptWindow::configure(const WindowSettings& settings) {
   inner().configure(settings);
@@ -69,24 +40,29 @@ void TranscriptWindow::writeLine(std::string_view text) {
 }
 
 std::string TranscriptWindow::readLine() {
-  // As the stream window does before it reads: the record holds everything
-  // shown so far while the person types, so that it can be saved meanwhile.
-  transcript_.flushBeforeRead();
+  // As the stream window does before it reads: before the person is waited
+  // for, the record holds everything shown so far, so that a program killed
+  // meanwhile, or a window that saves it, loses nothing.
+  if (!inner().lineWaiting()) {
+    transcript_.flushBeforeRead();
+  }
   std::string line;
   try {
     line = inner().readLine();
   } catch (const ProgramEnd& end) {
+    // The record ends as a stream window's transcript does at the end of its
+    // input; the program's end is the inner window's to make.
     if (end.status == 0) {
-      finishRecord();
+      transcript_.finish();
     }
     throw;
   }
-  transcript_.takeLine(line);
+  transcript_.echoLine(line);
   return line;
 }
 
 void TranscriptWindow::endProgram() {
-  finishRecord();
+  transcript_.finish();
   WindowWrapper::endProgram();
 }
 

@@ -26,14 +26,17 @@ class WindowWrapper : public TextWindow {
   void writeLine(std::string_view text) override { inner_->writeLine(text); }
   std::string readLine() override { return inner_->readLine(); }
   [[noreturn]] void endProgram() override;
+  bool lineWaiting() const override { return inner_->lineWaiting(); }
   void lineRead(std::string_view prompt, std::string_view line, LineVerdict verdict) override {
     inner_->lineRead(prompt, line, verdict);
   }
   void passEnded(const PassRecord& pass) override { inner_->passEnded(pass); }
+  void notify(std::string_view notice) override { inner_->notify(notice); }
 
  protected:
   /// The window inside.
   TextWindow& inner() { return *inner_; }
+  const TextWindow& inner() const { return *inner_; }
 
  private:
   std::unique_ptr<TextWindow> inner_;

@@ -829,7 +829,7 @@ TEST(DesktopWindow, SavesTheSessionsTranscriptWithFileSaveSession) {
   auto owned = std::make_unique<DesktopWindow>();
   DesktopWindow& window = *owned;
   TranscriptOutput& record = *owned->sessionRecord();
-  const auto recorded = std::make_unique<TranscriptWindow>(std::move(owned), record, "");
+  const auto recorded = std::make_unique<TranscriptWindow>(std::move(owned), record);
   EXPECT_EQ(action(window, "saveSessionAction").shortcuts(),
             QKeySequence::keyBindings(QKeySequence::Save));
   const QTemporaryDir folder;

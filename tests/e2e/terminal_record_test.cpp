@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/coloured_screen.h"
 #include "tests/e2e/expected_view.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/golden_files.h"
@@ -43,6 +44,15 @@ std::string withoutTrailingLineBreaks(std::string text) {
 }
 
 const std::vector<std::string> twoTriangles = {"5", "8", "", "30"};
+
+// `line` as a terminal 80 columns wide shows it, broken into rows.
+std::string asWrappedBy80Columns(const std::string& line) {
+  std::string rows;
+  for (std::size_t at = 0; at < line.size(); at += 80) {
+    rows += line.substr(at, 80) + "\n";
+  }
+  return rows;
+}
 
 // A folder of a test's own for the files the program writes, removed after.
 class ScratchFolder {
@@ -178,8 +188,8 @@ TEST(TerminalTranscript, RefusesAFileThatCannotBeOpenedBeforeTheWindowOpens) {
   // One line, which the terminal may wrap.
   std::string shown = withoutTrailingLineBreaks(session.screen());
   std::erase(shown, '\n');
-  EXPECT_EQ(shown,
-            "solvance: cannot open the transcript '" + path + "': No such file or directory");
+  EXPECT_EQ(shown, "solvance: cannot open the transcript '" + path +
+                       "': No such file or directory; the session does not start");
   EXPECT_EQ(session.title(), session.titleBefore());
   EXPECT_FALSE(std::filesystem::exists(folder.file("no-such-folder")));
 }
@@ -192,43 +202,67 @@ TEST(TerminalTranscript, KeepsTheFileApartFromAClosedStandardOutput) {
       {"sh", "-c", R"(exec "$0" --transcript "$1" >&-)", SOLVANCE_EXECUTABLE, folder.file("log")});
   ASSERT_TRUE(waitUntilReady(session));
   typeLines(session, goldenLines("three_sides"));
-  EXPECT_TRUE(
-      endsRestoringTheTerminal(session, 1,
-                               gridRows({"3", "4", "5"}, 4, 10) +
-                                   "solvance: cannot write the transcript: Bad file descriptor\n"));
+  EXPECT_TRUE(endsRestoringTheTerminal(
+      session, 1,
+      gridRows({"3", "4", "5"}, 4, 10) +
+          asWrappedBy80Columns("solvance: cannot write the transcript to standard output: Bad file "
+                               "descriptor; nothing more was written there, and the session went "
+                               "on")));
   EXPECT_EQ(readFile(folder.file("log")), goldenTranscript("three_sides"));
 }
 
 // A transcript that stops being writable (a full disk, a reader gone) is
-// given up; the session goes on, and the end says so with status 1.
-TEST(TerminalTranscript, ReportsOneThatCouldNotBeWrittenAtTheEnd) {
+// given up: the status line says so at once, the session goes on, and the end
+// says so again, with status 1.
+TEST(TerminalTranscript, IsGivenUpWhenItCannotBeWrittenToldAtOnceAndAtTheEnd) {
   struct Unwritable {
     const char* name;
     std::vector<std::string> argv;
-    std::string message;
+    std::string record;
+    std::string reason;
   };
   const ScratchFolder folder;
   const Unwritable cases[] = {
       {"a full disk",
        {SOLVANCE_EXECUTABLE, "--transcript", "/dev/full"},
-       "solvance: /dev/full: cannot write the transcript: No space left on device\n"},
+       "the transcript '/dev/full'",
+       "No space left on device"},
       {"a pipe nobody reads",
        {"sh", "-c", R"({ "$0"; echo $? > "$1"; } | true)", SOLVANCE_EXECUTABLE,
         folder.file("status")},
-       "solvance: cannot write the transcript: Broken pipe\n"},
+       "the transcript to standard output",
+       "Broken pipe"},
+      {"JSON Lines to a pipe nobody reads",
+       {"sh", "-c", R"({ "$0" --json; echo $? > "$1"; } | true)", SOLVANCE_EXECUTABLE,
+        folder.file("json-status")},
+       "the JSON lines to standard output",
+       "Broken pipe"},
   };
   for (const Unwritable& c : cases) {
     SCOPED_TRACE(c.name);
     TmuxSession session(c.argv);
     ASSERT_TRUE(waitUntilReady(session));
     typeLines(session, {"3", "4", "5", "6", "8"});
-    ASSERT_TRUE(waitForView(session, expectedView({"3", "4", "5", "6", "8"})));
+    // The grid's rows above it, the notice on the last row, set apart.
+    const std::string notice = "Stopped writing " + c.record + ": " + c.reason + ".";
+    const std::string withNotice =
+        expectedView({"3", "4", "5", "6", "8"}, "", 29).screen + notice.substr(0, 80) + "\n";
+    ASSERT_TRUE(session.waitUntil([&] { return session.screen() == withNotice; }))
+        << session.screen();
+    const auto rows = colouredCells(session.screenWithAttributes());
+    ASSERT_EQ(rows.size(), 30U);
+    ASSERT_FALSE(rows[29].empty());
+    EXPECT_TRUE(rows[29][1].reverse);
     session.typeLine("x");
     const int status = c.argv.front() == "sh" ? 0 : 1;
-    EXPECT_TRUE(
-        endsRestoringTheTerminal(session, status, gridRows({"3", "4", "5"}, 4, 10) + c.message));
+    EXPECT_TRUE(endsRestoringTheTerminal(
+        session, status,
+        gridRows({"3", "4", "5"}, 4, 10) +
+            asWrappedBy80Columns("solvance: cannot write " + c.record + ": " + c.reason +
+                                 "; nothing more was written there, and the session went on")));
   }
   EXPECT_EQ(recordedStatus(folder.file("status")), 1);
+  EXPECT_EQ(recordedStatus(folder.file("json-status")), 1);
 }
 
 }  // namespace
