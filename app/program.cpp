@@ -78,7 +78,8 @@ int runDialogueProgram(Program program, const CommandLineRequest& request,
 
   std::optional<ProgramWindow> opened;
   int status = 1;
-  std::string ended;  // why the session ended before its time, if it did
+  std::string ended;         // why the session ended before its time, if it did
+  bool outOfMemory = false;  // kept apart: saying so must not need memory first
   try {
     opened.emplace(makeWindow(in, out, wanted));
     status = runSession(*opened->window);
@@ -96,7 +97,7 @@ int runDialogueProgram(Program program, const CommandLineRequest& request,
     ended =
         "cannot read standard input: " + reasonText(failure.code().value()) + "; the session ends";
   } catch (const std::bad_alloc&) {
-    ended = "out of memory; the session ends";
+    outOfMemory = true;
   } catch (const std::exception& error) {
     ended = error.what();
   }
@@ -104,6 +105,9 @@ int runDialogueProgram(Program program, const CommandLineRequest& request,
   // back, showing the last result there, and every message lands after it.
   if (opened) {
     opened->closeWindow();
+  }
+  if (outOfMemory) {
+    ended = "out of memory; the session ends";
   }
   if (!ended.empty()) {
     std::cerr << name << ": " << ended << '\n';

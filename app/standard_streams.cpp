@@ -45,11 +45,9 @@ class ClosedStandardDescriptorsHeld {
   std::vector<int> held_;
 };
 
-// What the handlers of the signals that end the program know. They only
-// record, or end the program at once; they call nothing that is not
-// async-signal-safe.
+// The end signal that came, which its handler only records; it calls
+// nothing that is not async-signal-safe.
 volatile std::sig_atomic_t pendingEndSignal = 0;
-volatile std::sig_atomic_t writingOutput = 0;
 
 // Ends the program of `signalNumber` as it would have ended without a handler.
 void endNowOf(int signalNumber) {
@@ -60,19 +58,12 @@ void endNowOf(int signalNumber) {
 #if !defined(__EMSCRIPTEN__)
 constexpr std::array endSignals = {SIGINT, SIGTERM, SIGHUP};
 constexpr int signalStatusBase = 128;
-volatile std::sig_atomic_t waitingForInput = 0;
 
-// While the program waits for input, the signal ends the session there, with
-// everything finished written out; while it works, at its next wait, a block
-// of lines later at most; while it writes (to a reader that may take nothing),
-// at once, for nothing more might ever be written.
-extern "C" void recordStreamEndSignal(int signalNumber) {
-  if (waitingForInput == 0 && writingOutput != 0) {
-    endNowOf(signalNumber);
-    return;
-  }
-  pendingEndSignal = signalNumber;
-}
+// Recorded, the signal ends the session at the program's next wait for input
+// (a block of lines later at most), with everything finished written out; it
+// cuts that wait short, and a write blocked on a reader that takes nothing
+// (see DescriptorOutput).
+extern "C" void recordStreamEndSignal(int signalNumber) { pendingEndSignal = signalNumber; }
 
 // The end signals' handlers while stream mode reads standard input, with the
 // ones found put back at the end. A signal ignored from the start (nohup)
@@ -113,10 +104,19 @@ class EndSignalHandlers {
   std::array<struct sigaction, endSignals.size()> before_{};
 };
 
+// Ends the session when an end signal came since the last look.
+void endIfSignalled() {
+  if (const int signalNumber = pendingEndSignal; signalNumber != 0) {
+    pendingEndSignal = 0;
+    throw ProgramEnd{signalStatusBase + signalNumber};
+  }
+}
+
 // Waits until `descriptor` has input, or ends the session with ProgramEnd
 // when an end signal came meanwhile or comes during the wait. The signals are
 // blocked but inside ppoll, so that none can slip in between the look at the
-// flag and the wait.
+// flag and the wait; one that came as the input did is taken once they are
+// unblocked again.
 void waitForInputOn(int descriptor) {
   sigset_t ends;
   sigset_t before;
@@ -125,17 +125,11 @@ void waitForInputOn(int descriptor) {
     sigaddset(&ends, signalNumber);
   }
   sigprocmask(SIG_BLOCK, &ends, &before);
-  waitingForInput = 1;
   pollfd ready{descriptor, POLLIN, 0};
   while (pendingEndSignal == 0 && ppoll(&ready, 1, nullptr, &before) < 0 && errno == EINTR) {
   }
-  const int signalNumber = pendingEndSignal;
-  pendingEndSignal = 0;
-  waitingForInput = 0;
   sigprocmask(SIG_SETMASK, &before, nullptr);
-  if (signalNumber != 0) {
-    throw ProgramEnd{signalStatusBase + signalNumber};
-  }
+  endIfSignalled();
 }
 #endif
 
@@ -147,21 +141,25 @@ class DescriptorInput final : public InputBuffer {
   std::size_t readSome(char* bytes, std::size_t size) override {
 #if !defined(__EMSCRIPTEN__)
     handlers_.install();
-    waitForInputOn(descriptor_);
 #endif
     for (;;) {
+#if !defined(__EMSCRIPTEN__)
+      waitForInputOn(descriptor_);
+#endif
       const ssize_t got = ::read(descriptor_, bytes, size);
+      const int cause = errno;
+#if !defined(__EMSCRIPTEN__)
+      // One that came while the program worked, or during the read: even the
+      // end of the input does not end the session as if none had.
+      endIfSignalled();
+#endif
       if (got >= 0) {
         return static_cast<std::size_t>(got);
       }
-      if (errno != EINTR && errno != EAGAIN) {
-        throw InputFailure(errno);
+      // EAGAIN: a descriptor left non-blocking by whoever started the program.
+      if (cause != EINTR && cause != EAGAIN) {
+        throw InputFailure(cause);
       }
-#if !defined(__EMSCRIPTEN__)
-      // A descriptor left non-blocking by whoever started the program, or a
-      // signal between the wait and the read.
-      waitForInputOn(descriptor_);
-#endif
     }
   }
 
@@ -187,15 +185,13 @@ class DescriptorOutput final : public OutputBuffer {
 
  protected:
   int writeAll(const char* bytes, std::size_t size) override {
-    struct Writing {
-      Writing() { writingOutput = 1; }
-      ~Writing() { writingOutput = 0; }
-    } writing;
     while (size > 0) {
       std::size_t piece = size;
       if (pendingEndSignal != 0) {
-        // An end signal came while the program worked: a reader that takes
-        // nothing now would keep it from ever ending.
+        // An end signal came: what the reader takes now is written, a piece
+        // that cannot block at a time, before the session ends at its next
+        // wait; a reader that takes nothing would keep it from ever ending,
+        // so then it ends at once.
         pollfd room{descriptor_, POLLOUT, 0};
         if (poll(&room, 1, 0) != 1) {
           endNowOf(pendingEndSignal);
