@@ -179,8 +179,11 @@ class InputFeeder {
 
   bool done() const { return next_ == chunks_.size(); }
   const InputChunk& current() const { return chunks_[next_]; }
-  /// Whether nothing of the current piece has been sent yet.
-  bool atPieceStart() const { return sent_ == 0; }
+  /// Whether nothing of the current piece has been sent yet, its signal
+  /// included.
+  bool atPieceStart() const { return sent_ == 0 && !signalled_; }
+  /// The current piece's signal has been sent.
+  void signalSent() { signalled_ = true; }
   /// Whether the current piece may be written, given the output so far; a
   /// piece begun goes on at once.
   bool due(std::string_view output, Clock::time_point now) const {
@@ -205,6 +208,7 @@ class InputFeeder {
     if (sent_ == bytes.size()) {
       ++next_;
       sent_ = 0;
+      signalled_ = false;
       lastSent_ = Clock::now();
     }
     return true;
@@ -214,6 +218,7 @@ class InputFeeder {
   const std::vector<InputChunk>& chunks_;
   std::size_t next_ = 0;
   std::size_t sent_ = 0;
+  bool signalled_ = false;
   Clock::time_point lastSent_ = Clock::now();
 };
 
@@ -308,6 +313,10 @@ ProgramRun runProgram(const ProgramLaunch& launch) {
         if (feeder.atPieceStart() && feeder.current().measureMemoryFirst) {
           run.peakResidentKilobytes = peakResidentKilobytes(child.id());
         }
+        if (feeder.atPieceStart() && feeder.current().signalFirst != 0) {
+          feeder.signalSent();
+          ::kill(child.id(), feeder.current().signalFirst);
+        }
       } else if (now < feeder.dueByTime()) {
         wakeUp = std::min(wakeUp, feeder.dueByTime());
       }
@@ -327,6 +336,10 @@ ProgramRun runProgram(const ProgramLaunch& launch) {
       failWith("poll", errno);
     }
     readReady(polled[1], output.readEnd, run.output);
+    if (run.output.size() >= launch.outputReadUntil) {
+      run.output.resize(launch.outputReadUntil);
+      output.readEnd.close();  // the reader has seen enough
+    }
     keepLast(run.output, launch.outputKept);
     readReady(polled[2], errors.readEnd, run.errors);
     if ((polled[3].revents & (POLLOUT | POLLERR)) != 0 && !feeder.write(input.writeEnd.get())) {

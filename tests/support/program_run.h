@@ -22,6 +22,8 @@ struct InputChunk {
   std::chrono::milliseconds pause{0};
   /// Whether the program's peak memory is read just before this piece is sent.
   bool measureMemoryFirst = false;
+  /// A signal sent to the program just before this piece, or 0 for none.
+  int signalFirst = 0;
 };
 
 /// Changes to this process's environment: a name with a value is set, a name
@@ -44,6 +46,9 @@ struct ProgramLaunch {
   /// How much of standard output the run keeps: the last bytes written, at
   /// least this many (a long session's would not fit in memory).
   std::size_t outputKept = std::string::npos;
+  /// Standard output's reader goes away once it has read this many bytes, as
+  /// `head -c` does: the pipe is closed. Never, by default.
+  std::size_t outputReadUntil = std::string::npos;
 };
 
 /// How a run ended and what the program wrote.
