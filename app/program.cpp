@@ -76,12 +76,19 @@ int runDialogueProgram(Program program, const CommandLineRequest& request,
   wanted.frontEnds = frontEnds;
   wanted.json = request.json;
 
+  return runRecordedSession([&] { return makeWindow(in, out, wanted); }, name, std::cerr);
+}
+
+}  // namespace
+
+int runRecordedSession(const std::function<ProgramWindow()>& open, std::string_view name,
+                       std::ostream& err) {
   std::optional<ProgramWindow> opened;
   int status = 1;
   std::string ended;         // why the session ended before its time, if it did
   bool outOfMemory = false;  // kept apart: saying so must not need memory first
   try {
-    opened.emplace(makeWindow(in, out, wanted));
+    opened.emplace(open());
     status = runSession(*opened->window);
   } catch (const OutputFailure& failure) {
     // Only what stream mode writes on standard output goes unguarded: the
@@ -110,13 +117,13 @@ int runDialogueProgram(Program program, const CommandLineRequest& request,
     ended = "out of memory; the session ends";
   }
   if (!ended.empty()) {
-    std::cerr << name << ": " << ended << '\n';
+    err << name << ": " << ended << '\n';
   }
   bool recordGivenUp = false;
   if (opened) {
     for (const std::unique_ptr<GuardedOutput>& record : opened->records) {
       if (record->failure() != 0) {
-        std::cerr << name << ": " << record->failureMessage() << '\n';
+        err << name << ": " << record->failureMessage() << '\n';
         recordGivenUp = true;
       }
     }
@@ -126,8 +133,6 @@ int runDialogueProgram(Program program, const CommandLineRequest& request,
   }
   return status;
 }
-
-}  // namespace
 
 int runProgram(Program program, int argc, char** argv, const FrontEnds& frontEnds) {
   using Action = CommandLineRequest::Action;

@@ -5,12 +5,18 @@
 // output line must be one well-formed JSON object and every line read must
 // stand in one of them. All must end with status 0. The same lines, up to
 // six, are also given as the values of a one-shot call: accepted or refused,
-// never a crash, and JSON when accepted.
+// never a crash, and JSON when accepted. And once more as the program runs
+// it, with an output that fails after a number of bytes the input picks
+// (standard output, with or without --json, or a transcript file beside it;
+// a full disk or a reader gone): what was written before the failure begins
+// the full output, and the status and the message say what happened.
 
 #include <algorithm>
 #include <bitset>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,12 +24,15 @@
 #include <vector>
 
 #include "app/dialogue/session.h"
+#include "app/program.h"
 #include "app/stream/json_lines_window.h"
 #include "app/stream/one_shot.h"
 #include "app/stream/quiet_stream_window.h"
 #include "app/stream/stream_window.h"
+#include "app/window/stream_buffers.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
+#include "app/window_factory.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/json_check.h"
 #include "tests/support/stream_rules.h"
@@ -168,14 +177,80 @@ std::size_t checkJsonLines(std::string_view json) {
   return prompts;
 }
 
-void checkJsonSession(std::string_view bytes, const std::vector<std::string>& lines) {
+// The JSON Lines of the session, checked.
+std::string checkJsonSession(std::string_view bytes, const std::vector<std::string>& lines) {
   std::istringstream in{std::string(bytes)};
   std::ostringstream out;
   {
-    JsonLinesWindow window(std::make_unique<QuietStreamWindow>(in), out, &in);
+    JsonLinesWindow window(std::make_unique<QuietStreamWindow>(in), out);
     check(runSession(window) == 0, "the JSON session ends with status 0");
   }
   check(checkJsonLines(out.str()) == linesRead(lines), "every line read stands in the JSON");
+  return out.str();
+}
+
+// An output that takes `room` bytes and then fails with `cause`.
+class FailingOutput final : public OutputBuffer {
+ public:
+  FailingOutput(std::size_t room, int cause) : room_(room), cause_(cause) {}
+  const std::string& taken() const { return taken_; }
+
+ protected:
+  int writeAll(const char* bytes, std::size_t size) override {
+    const std::size_t taken = std::min(size, room_ - taken_.size());
+    taken_.append(bytes, taken);
+    return taken == size ? 0 : cause_;
+  }
+
+ private:
+  std::size_t room_;
+  int cause_;
+  std::string taken_;
+};
+
+// The session as the program runs it, one of its outputs failing after the
+// number of bytes `seed` picks: standard output in stream mode, with or
+// without --json, or a transcript file beside it.
+void checkFailingOutput(std::string_view bytes, const std::string& transcript,
+                        const std::string& json, std::size_t seed) {
+  enum Failing { transcriptOnOutput, jsonOnOutput, transcriptFile };
+  const auto failing = static_cast<Failing>(seed % 3);
+  const std::string& full = failing == jsonOnOutput ? json : transcript;
+  const std::size_t room = (seed / 3) % (full.size() + 1);
+  const int cause = (seed / 7) % 2 == 0 ? ENOSPC : EPIPE;
+  FailingOutput standardOutput(failing == transcriptFile ? full.size() : room, cause);
+  FailingOutput file(room, cause);
+  std::istringstream in{std::string(bytes)};
+  std::ostream out(&standardOutput);
+  std::ostream fileOut(&file);
+  WindowRequest request;
+  request.json = failing == jsonOnOutput;
+  if (failing == transcriptFile) {
+    request.transcript = &fileOut;
+    request.transcriptPath = "log";
+  }
+  std::ostringstream err;
+  const int status =
+      runRecordedSession([&] { return makeWindow(in, out, request); }, "solvance", err);
+  const FailingOutput& failed = failing == transcriptFile ? file : standardOutput;
+  check(full.starts_with(failed.taken()), "what was written before the failure begins the output");
+  if (room == full.size()) {
+    check(failed.taken() == full, "an output with room for everything gets everything");
+    check(status == 0 && err.str().empty(), "a session whose outputs hold ends with status 0");
+    return;
+  }
+  check(failed.taken().size() == room, "everything before the failure was written");
+  if (failing == transcriptFile) {
+    check(standardOutput.taken() == full, "standard output gets all that the transcript lost");
+    check(status == 1 && err.str().starts_with("solvance: cannot write the transcript 'log': "),
+          "a transcript given up ends the session with status 1 and says so");
+  } else if (cause == EPIPE) {
+    check(status == 141 && err.str().empty(), "a reader gone ends a filter quietly");
+  } else {
+    check(status == 1 && err.str().starts_with("solvance: cannot write the ") &&
+              err.str().ends_with(": No space left on device; the session ends\n"),
+          "output that cannot be written ends the session with status 1 and says so");
+  }
 }
 
 void checkOneShot(const std::vector<std::string>& lines) {
@@ -219,7 +294,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fail(("the transcript keeps the stream rules: " + broken).c_str());
   }
   const std::vector<std::string> lines = splitLines(bytes);
-  checkJsonSession(bytes, lines);
+  const std::string json = checkJsonSession(bytes, lines);
   checkOneShot(lines);
+  checkFailingOutput(bytes, out.str(), json, std::hash<std::string_view>{}(bytes));
   return 0;
 }
