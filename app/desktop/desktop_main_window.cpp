@@ -155,6 +155,12 @@ void DesktopMainWindow::open() {
 
 void DesktopMainWindow::showPicture(WindowPicture picture) {
   status_->setText(textOfCells(picture.statusText));
+  // A notice (a record given up) shows the status bar, which holds it, once.
+  if (picture.notice != notice_) {
+    notice_ = picture.notice;
+    statusBar()->show();
+    statusBarAction_->setChecked(true);
+  }
   aboutLines_ = {std::string(picture.aboutText), ""};
   aboutLines_.insert(aboutLines_.end(), picture.keyHelp.begin(), picture.keyHelp.end());
   drawing_->showTriangles(picture.triangles(), picture.report().top);

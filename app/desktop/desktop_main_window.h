@@ -129,6 +129,7 @@ class DesktopMainWindow final : public QMainWindow {
   int detailsGrowth_ = 0;  ///< how much taller the window grew for the details panel
   WindowSettings settings_;
   std::vector<std::string> aboutLines_;
+  std::string notice_;  ///< the last notice shown, whose coming showed the status bar
   TextOutput sessionRecord_;
 };
 

@@ -301,6 +301,25 @@ TEST(DesktopWindow, AppliesTheSettings) {
   EXPECT_EQ(frame.statusText(), "Solvance");
 }
 
+// A record given up beside the window (never the desktop's own, which is
+// kept in memory) shows the status bar with the notice once it comes.
+TEST(DesktopWindow, ShowsTheStatusBarWithANoticeOnceItComes) {
+  DesktopWindow window;
+  window.configure(settings);
+  DesktopMainWindow& frame = window.mainWindow();
+  const std::string notice = "Stopped writing the transcript 'log': No space left on device.";
+  window.notify(notice);
+  window.writeText("  Side AB (feet, inches) = ");
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    seen = waitUntil([&] { return frame.statusBar()->isVisible(); });
+    EXPECT_EQ(frame.statusText(), QString::fromStdString(notice));
+    frame.close();
+  });
+  EXPECT_THROW(window.readLine(), ProgramEnd);
+  EXPECT_TRUE(seen) << "the status bar stayed hidden";
+}
+
 TEST(DesktopWindow, EditsTheLineAsTheTerminalDoes) {
   struct Case {
     const char* name;

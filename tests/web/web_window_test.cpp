@@ -303,6 +303,22 @@ TEST(WebWindow, TogglesTheStatusLineWhichShowsWhatTheWindowDoes) {
   EXPECT_FALSE(page.screens[2].statusLineShown);
 }
 
+// A notice (a record given up beside the window) reaches the page in its
+// status line, which it turns on, and in its live region.
+TEST(WebWindow, ShowsANoticeInTheStatusLineAndAnnouncesIt) {
+  ScriptedPage page({{key(U"Enter")}});
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  window->configure(WindowSettings{});
+  const std::string notice = "Stopped writing the transcript 'log': No space left on device.";
+  window->notify(notice);
+  window->readLine();
+  ASSERT_FALSE(page.screens.empty());
+  EXPECT_TRUE(page.screens.back().statusLineShown);
+  EXPECT_EQ(page.screens.back().statusLine, notice);
+  ASSERT_FALSE(page.announced.empty());
+  EXPECT_EQ(page.announced.back(), notice + "\n");
+}
+
 TEST(WebWindow, LeavesCtrlDToTheBrowser) {
   // On a page Ctrl-D is the browser's bookmark key: it neither deletes nor ends.
   ScriptedPage page({{key(U"Ctrl+d"), text(U"1"), key(U"Home"), key(U"Ctrl+d"), key(U"Enter")}});
