@@ -15,28 +15,30 @@
 namespace solvance {
 namespace {
 
-TEST(HoldsWholeLine, OnlyWhenALineEndIsAlreadyIn) {
+TEST(LineReader, KnowsALineWaitingOnlyWhenItsLineEndIsAlreadyIn) {
   ScriptedInput buffer({{"3\n4"}, {"\n5\n"}});
   std::istream in(&buffer);
-  EXPECT_FALSE(holdsWholeLine(in)) << "nothing read yet";
+  LineReader lines(in);
+  EXPECT_FALSE(lines.lineWaiting()) << "nothing read yet";
   std::string line;
-  ASSERT_TRUE(readInputLine(in, line));
+  ASSERT_TRUE(lines.read(line));
   EXPECT_EQ(line, "3");
-  EXPECT_FALSE(holdsWholeLine(in)) << "\"4\" is in, but not its line end";
-  ASSERT_TRUE(readInputLine(in, line));
+  EXPECT_FALSE(lines.lineWaiting()) << "\"4\" is in, but not its line end";
+  ASSERT_TRUE(lines.read(line));
   EXPECT_EQ(line, "4");
-  EXPECT_TRUE(holdsWholeLine(in));
+  EXPECT_TRUE(lines.lineWaiting());
   EXPECT_EQ(buffer.waits, 2);
   // A string's stream never waits: whatever it holds is in.
   std::istringstream text("3");
-  EXPECT_TRUE(holdsWholeLine(text));
+  EXPECT_TRUE(LineReader(text).lineWaiting());
 }
 
-TEST(ReadInputLine, DropsTheLineEndAndTakesALastLineWithoutOne) {
+TEST(LineReader, DropsTheLineEndAndTakesALastLineWithoutOne) {
   ScriptedInput buffer({{"3\r\n4\n\r\n5"}});
   std::istream in(&buffer);
+  LineReader reader(in);
   std::vector<std::string> lines;
-  for (std::string line; readInputLine(in, line);) {
+  for (std::string line; reader.read(line);) {
     lines.push_back(line);
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"3", "4", "", "5"}));
@@ -44,14 +46,15 @@ TEST(ReadInputLine, DropsTheLineEndAndTakesALastLineWithoutOne) {
 
 // Neither a read that fails nor memory that runs out may pass for the end of
 // the input, which ends a session with status 0.
-TEST(ReadInputLine, ThrowsAFailureOfTheInputRatherThanEndingIt) {
+TEST(LineReader, ThrowsAFailureOfTheInputRatherThanEndingIt) {
   {
     ScriptedInput buffer({{"3\n"}, {"", EIO}});
     std::istream in(&buffer);
+    LineReader lines(in);
     std::string line;
-    ASSERT_TRUE(readInputLine(in, line));
+    ASSERT_TRUE(lines.read(line));
     try {
-      readInputLine(in, line);
+      lines.read(line);
       FAIL() << "a failed read passed for the end of the input";
     } catch (const InputFailure& failure) {
       EXPECT_EQ(failure.code().value(), EIO);
@@ -60,8 +63,9 @@ TEST(ReadInputLine, ThrowsAFailureOfTheInputRatherThanEndingIt) {
   {
     ScriptedInput buffer({{std::string(100, '7')}, {"", 0, true}});
     std::istream in(&buffer);
+    LineReader lines(in);
     std::string line;
-    EXPECT_THROW(readInputLine(in, line), std::bad_alloc);
+    EXPECT_THROW(lines.read(line), std::bad_alloc);
   }
 }
 

@@ -6,7 +6,7 @@
 namespace solvance {
 
 std::string QuietStreamWindow::readLine() {
-  if (!readInputLine(in_, rawLine_)) {
+  if (!lines_.read(rawLine_)) {
     throw ProgramEnd{0};
   }
   return utf8ToCells(rawLine_);

@@ -15,7 +15,7 @@ namespace solvance {
 /// cost of keeping a screen nobody sees is never paid. `in` must outlive it.
 class QuietStreamWindow final : public TextWindow {
  public:
-  explicit QuietStreamWindow(std::istream& in) : in_(in) {}
+  explicit QuietStreamWindow(std::istream& in) : lines_(in) {}
 
   void configure(const WindowSettings&) override {}
   void clearScreen() override {}
@@ -26,14 +26,14 @@ class QuietStreamWindow final : public TextWindow {
   void writeText(std::string_view) override {}
   void writeLine(std::string_view) override {}
   /// The next line as cells; ends the program with status 0 at the end of
-  /// input; a failure of the input is thrown (see readInputLine).
+  /// input; a failure of the input is thrown (see LineReader).
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
   /// A whole line is already in the input.
-  bool lineWaiting() const override { return holdsWholeLine(in_); }
+  bool lineWaiting() const override { return lines_.lineWaiting(); }
 
  private:
-  std::istream& in_;
+  LineReader lines_;
   std::string rawLine_;  ///< reused for every line read
 };
 

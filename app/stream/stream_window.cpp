@@ -7,7 +7,7 @@ namespace solvance {
 
 StreamWindow::StreamWindow(std::istream& in, std::ostream& out, InputEcho echo,
                            TranscriptOutput* copy)
-    : in_(in), echo_(echo), output_(out, copy), text_(output_, echo) {}
+    : lines_(in), echo_(echo), output_(out, copy), text_(output_, echo) {}
 
 // The copy first: standard output failing ends the session, and the record
 // beside it then holds all that standard output was given.
@@ -38,7 +38,7 @@ std::string StreamWindow::readLine() {
   if (echo_ == InputEcho::byTerminal || !lineWaiting()) {
     text_.flushBeforeRead();
   }
-  if (!readInputLine(in_, rawLine_)) {
+  if (!lines_.read(rawLine_)) {
     text_.finish();
     throw ProgramEnd{0};
   }

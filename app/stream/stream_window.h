@@ -42,11 +42,11 @@ class StreamWindow final : public TextWindow {
   /// line and ends that line. Before it waits for input, everything up to the
   /// prompt is written out. Ends the program with status 0 when the input is
   /// exhausted before a line; a failure of the input is thrown (see
-  /// readInputLine).
+  /// LineReader).
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
   /// A whole line is already in the input.
-  bool lineWaiting() const override { return holdsWholeLine(in_); }
+  bool lineWaiting() const override { return lines_.lineWaiting(); }
 
  private:
   /// The transcript's output, and its copy when there is one.
@@ -60,7 +60,7 @@ class StreamWindow final : public TextWindow {
     TranscriptOutput* copy_;
   };
 
-  std::istream& in_;
+  LineReader lines_;
   InputEcho echo_;
   CopiedOutput output_;  ///< before text_, which writes on it until its end
   TranscriptText text_;

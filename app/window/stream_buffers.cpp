@@ -11,23 +11,6 @@ namespace {
 constexpr std::size_t inputBlock = 64 * 1024;
 constexpr std::size_t outputBlock = 16 * 1024;
 
-// Turns badbit into an exception for as long as it lives: std::getline takes
-// any exception from the buffer (a read error, memory running out) for a
-// quiet failure unless the stream asks for it to be thrown.
-class FailuresThrown {
- public:
-  explicit FailuresThrown(std::istream& in) : in_(in), before_(in.exceptions()) {
-    in_.exceptions(before_ | std::ios::badbit);
-  }
-  ~FailuresThrown() { in_.exceptions(before_); }
-  FailuresThrown(const FailuresThrown&) = delete;
-  FailuresThrown& operator=(const FailuresThrown&) = delete;
-
- private:
-  std::istream& in_;
-  std::ios::iostate before_;
-};
-
 }  // namespace
 
 InputBuffer::InputBuffer() : block_(inputBlock) {
@@ -44,19 +27,25 @@ InputBuffer::int_type InputBuffer::underflow() {
   return got == 0 ? traits_type::eof() : traits_type::to_int_type(block_.front());
 }
 
-bool holdsWholeLine(std::istream& in) {
-  if (const auto* buffer = dynamic_cast<const InputBuffer*>(in.rdbuf())) {
-    return buffer->holdsWholeLine();
-  }
-  return in.rdbuf() != nullptr && in.rdbuf()->in_avail() > 0;
+// std::getline takes any exception from the buffer (a read error, memory
+// running out) for a quiet failure unless the stream asks for it to be thrown.
+LineReader::LineReader(std::istream& in)
+    : in_(in), buffer_(dynamic_cast<const InputBuffer*>(in.rdbuf())), exceptions_(in.exceptions()) {
+  in_.exceptions(exceptions_ | std::ios::badbit);
 }
 
-bool readInputLine(std::istream& in, std::string& line) {
-  {
-    const FailuresThrown thrown(in);
-    if (!std::getline(in, line)) {
-      return false;
-    }
+LineReader::~LineReader() { in_.exceptions(exceptions_); }
+
+bool LineReader::lineWaiting() const {
+  if (buffer_ != nullptr) {
+    return buffer_->holdsWholeLine();
+  }
+  return in_.rdbuf() != nullptr && in_.rdbuf()->in_avail() > 0;
+}
+
+bool LineReader::read(std::string& line) {
+  if (!std::getline(in_, line)) {
+    return false;
   }
   if (!line.empty() && line.back() == '\r') {
     line.pop_back();

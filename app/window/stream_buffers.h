@@ -43,15 +43,30 @@ class InputBuffer : public std::streambuf {
   std::vector<char> block_;
 };
 
-/// Whether the next line of `in` can be read without waiting for input: asked
-/// of its InputBuffer; a stream of any other kind (a string's, which never
-/// waits) whether it holds anything at all.
-bool holdsWholeLine(std::istream& in);
+/// Reads the lines of a stream and knows when the next one is already in:
+/// asked of the stream's InputBuffer; a stream of any other kind (a string's,
+/// which never waits) holds one whenever it holds anything at all. A failure
+/// of the input itself (InputFailure, memory running out, ProgramEnd) is
+/// thrown, never taken for the end of the input. `in` must outlive it.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in);
+  /// Gives `in` back its own exceptions.
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
 
-/// Reads the next line of `in` into `line`, without its LF or CR LF; false at
-/// the end of the input. A failure of the input itself (InputFailure, memory
-/// running out, ProgramEnd) is thrown, never taken for the end of the input.
-bool readInputLine(std::istream& in, std::string& line);
+  /// Whether the next line can be read without waiting for input.
+  bool lineWaiting() const;
+  /// Reads the next line into `line`, without its LF or CR LF; false at the
+  /// end of the input.
+  bool read(std::string& line);
+
+ private:
+  std::istream& in_;
+  const InputBuffer* buffer_;  ///< the stream's, or nullptr for another kind
+  std::ios::iostate exceptions_;
+};
 
 /// Output to the system in blocks, which keeps why the first write that
 /// failed did.
