@@ -102,11 +102,22 @@ dialogue shows for it (the report, both triangles, or the message) and
 ends, for example:
         solvance AB=12,6 BC=20 ACB=30,15
 
-Exit status: 0 when ended with X or at the end of input, 1 when the
-output or the transcript cannot be written, 2 for a wrong argument or a
-transcript file that cannot be opened, 128 plus the signal number when
-interrupted. With values: 0 when a triangle was printed, 1 for a message
-instead, 2 for a wrong name or value.
+Everything finished is written before Solvance waits for more input. A
+transcript (or --json beside the window) that can no longer be written is
+given up: the window says so at once, the session goes on, and the end says
+so again. A FIFO for --transcript must have a reader, and the transcript
+may be neither the file standard input reads nor the one standard output
+writes. A reader that stops reading standard output in stream mode
+(solvance < lines | head) ends the program quietly, as any filter.
+
+Exit status: 0 when ended with X or at the end of input; 1 when the output
+or the transcript cannot be written, standard input cannot be read or
+memory runs out (a message says which, and why); 2 for a wrong argument,
+a transcript file that cannot be opened or is refused, or standard input
+that is a directory or closed; 128 plus the signal number when a signal
+ended it (141 when standard output's reader went away). With values: 0
+when a triangle was printed, 1 for a message instead, 2 for a wrong name
+or value.
 )";
 
 constexpr std::string_view windowIntroduction = R"(Usage: solvance-window [--help | --version]
@@ -134,8 +145,8 @@ Keys:   Left, Right, Home, End, Backspace, Delete edit the line;
 It needs a graphical display: X11, or Wayland through XWayland. In a
 terminal or a script, use solvance.
 
-Exit status: 0 when ended, 1 when no window can be opened, 2 for a
-wrong argument.
+Exit status: 0 when ended; 1 when no window can be opened, or when --help
+or --version cannot be written; 2 for a wrong argument.
 )";
 
 }  // namespace

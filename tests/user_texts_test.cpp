@@ -59,6 +59,55 @@ TEST(KeysNamed, AreNamedByTheHelpAndTheManualPageOfTheirProgram) {
   }
 }
 
+// `text` with every run of blanks and line ends made one blank, as a reader
+// sees it however its lines are wrapped.
+std::string flattened(std::string_view text) {
+  std::string flat;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (!blank || (!flat.empty() && flat.back() != ' ')) {
+      flat.push_back(blank ? ' ' : c);
+    }
+  }
+  return flat;
+}
+
+// The statuses the built program ends with (tests/faults/ checks them) are
+// the ones its help, its manual page and the README name.
+TEST(ExitStatuses, AreNamedByTheHelpTheManualPageAndTheReadme) {
+  const std::string help = flattened(usageText(Program::terminal));
+  const std::string manual = flattened(manualPage("solvance.1"));
+  const std::string readme =
+      flattened(readFile(goldenSessions().parent_path().parent_path() / "README.md"));
+  const std::size_t statuses = manual.find(".SH EXIT STATUS");
+  ASSERT_NE(statuses, std::string::npos);
+  const std::string listed = manual.substr(statuses, manual.find(".SH", statuses + 1) - statuses);
+  struct Named {
+    std::string_view what;
+    std::string_view help;
+    std::string_view manual;
+    std::string_view readme;
+  };
+  const Named cases[] = {
+      {"output that cannot be written", "1 when the output", "could not be written",
+       "1 when output"},
+      {"standard input that cannot be read", "standard input cannot be read",
+       "input could not be read", "standard input failed"},
+      {"memory run out", "memory runs out", "memory ran out", "memory ran out"},
+      {"a refused transcript", "is refused", "was refused", "a refused transcript"},
+      {"standard input a directory or closed", "that is a directory or closed", "is a directory,",
+       "that is a directory or closed"},
+      {"a signal", "128 plus the signal number", ".B 128+n", "128 plus the signal's number"},
+      {"a reader gone", "141 when standard output's reader", "141", "141"},
+  };
+  for (const Named& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NE(help.find(c.help), std::string::npos) << "--help";
+    EXPECT_NE(listed.find(c.manual), std::string::npos) << "the manual page's EXIT STATUS";
+    EXPECT_NE(readme.find(c.readme), std::string::npos) << "README.md";
+  }
+}
+
 TEST(AboutKeyHelp, NamesOnlyTheKeysEachFrontEndHas) {
   const auto names = [](FrontEnd frontEnd, std::string_view key) {
     const std::vector<std::string_view> keys = keysNamed(frontEnd);
