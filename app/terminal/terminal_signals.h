@@ -19,8 +19,9 @@ inline constexpr std::array endSignals = {SIGINT, SIGTERM, SIGHUP};
 /// such. The input loop acts on what they recorded between waits for a key. A
 /// crash signal takes the crash path (armCrashRestore) and then dies of the
 /// signal as it would have without the window. SIGPIPE is ignored meanwhile:
-/// a transcript whose reader has gone fails to be written, which is reported
-/// at the end, instead of killing the program with the terminal still taken.
+/// a transcript whose reader has gone fails to be written, and is given up
+/// (told at once in the window and at the end), instead of killing the
+/// program with the terminal still taken.
 class SignalHandlers {
  public:
   /// Remembers the handlers as they are, before ncurses installs its own for
