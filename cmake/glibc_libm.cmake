@@ -52,9 +52,9 @@ add_library(solvance_glibc_libm STATIC ${glibc_sources} libm/entry_points.c)
 target_include_directories(solvance_glibc_libm PRIVATE
   ${PROJECT_SOURCE_DIR}/libm ${glibc_extracted}/${glibc_dbl64})
 # glibc builds its libm with -O2; its warnings are glibc's, not the project's.
-# Where the processor fuses multiply-adds (ARM64), glibc's code would split its
-# exact products with fma in place of Dekker's method and round some results
-# differently from every other build: one path for all of them.
+# Where the processor fuses multiply-adds (ARM64), glibc's code would form its
+# double-length products with fma in place of Dekker's splitting: other
+# operations, which need not round alike. Every build takes the same path.
 target_compile_options(solvance_glibc_libm PRIVATE -O2 -ffp-contract=off -U__FP_FAST_FMA -w)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # The functions stay the program's own: a shared library that calls sin

@@ -29,9 +29,9 @@ export function requireFiles(paths, what) {
 const wineLoader = process.env.SOLVANCE_WINE_LOADER ?? '/usr/lib/wine/wine64';
 
 /// Debian's qemu-user runs an ARM64 program here, with the cross toolchain's
-/// C library (its `-L` folder) for the program's loader and libraries.
-const qemuAarch64 = (process.env.SOLVANCE_QEMU_AARCH64 ?? 'qemu-aarch64 -L /usr/aarch64-linux-gnu')
-  .split(' ');
+/// loader and C library (cmake/aarch64_linux_toolchain.cmake says why both).
+const qemuAarch64 = (process.env.SOLVANCE_QEMU_AARCH64 ??
+  'qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH=/usr/aarch64-linux-gnu/lib').split(' ');
 
 /// What an ELF file is built for, from its header's e_machine: 'aarch64',
 /// 'x86_64', another number as text, or undefined for a file that is no ELF.
