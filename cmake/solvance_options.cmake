@@ -20,6 +20,14 @@ if(SOLVANCE_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The hardening that Debian's build flags give its packages (dpkg-buildflags);
+# the package presets turn it on. It changes no result: the checks only stop a
+# program that overruns a buffer.
+if(SOLVANCE_HARDENING)
+  add_compile_options(-fstack-protector-strong -D_FORTIFY_SOURCE=2)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
 function(solvance_set_options target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
