@@ -67,6 +67,10 @@ async function freshLoad(url, ready, loaded = ready) {
     await page.waitForFunction(loaded, { timeout: 30000, polling: 'mutation' });
     const recorded = await page.$eval('body', (body) => Object.fromEntries(
       Object.entries(body.dataset).map(([name, value]) => [name, Number(value)])));
+    // Chromium may record the first paint a frame after the page is ready.
+    const firstPaint = () => performance.getEntriesByType('paint')
+      .find((entry) => entry.name === 'first-contentful-paint');
+    await page.waitForFunction(firstPaint, { timeout: 30000 });
     const painted = await page.evaluate(() => performance.getEntriesByType('paint')
       .find((entry) => entry.name === 'first-contentful-paint').startTime);
     return { driven, recorded, painted };
