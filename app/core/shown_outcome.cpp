@@ -34,7 +34,7 @@ ShownOutcome shownOutcome(const PassRecord& pass, int number, const TextGrid& gr
 
 void addWorking(ShownOutcome& outcome, int inchFraction) {
   outcome.inchFraction = inchFraction;
-  outcome.steps = solutionSteps(outcome.given);
+
   std::vector<std::string> lines;
   for (std::size_t index = 0; index < outcome.triangles.size(); ++index) {
     if (index > 0) {
@@ -44,7 +44,7 @@ void addWorking(ShownOutcome& outcome, int inchFraction) {
     lines.emplace_back();
     appendTradeLengthLines(lines, outcome.triangles[index], outcome.details[index], inchFraction);
   }
-  const std::vector<std::string> working = workingLines(outcome.steps);
+  const std::vector<std::string> working = workingLines(solutionSteps(outcome.given));
   if (!lines.empty() && !working.empty()) {
     lines.emplace_back();
   }

@@ -5,7 +5,6 @@
 
 #include "app/window/pass_record.h"
 #include "app/window/text_grid.h"
-#include "report/solution_steps.h"
 #include "report/trade_lengths.h"
 #include "report/triangle_details.h"
 #include "solver/solver_state.h"
@@ -32,8 +31,6 @@ struct ShownOutcome {
   /// in metres and in fractions of an inch follow its details, and the steps,
   /// or after a message why no triangle fits, follow them all.
   std::vector<std::string> detailsLines;
-  /// The steps of the pass, where the window shows the working; else none.
-  SolutionSteps steps;
   /// The fraction of an inch the lengths are rounded to (16 for sixteenths).
   int inchFraction = defaultInchFraction;
   /// Where the triangles' report stands in the grid.

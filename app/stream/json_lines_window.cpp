@@ -56,8 +56,9 @@ void appendFraction(std::string& out, double feet, int resolution) {
   }
   out += "{\"text\":";
   appendJsonCells(out, inchFractionText(fraction));
-  out += ",\"negative\":";
-  out += fraction.negative ? "true" : "false";
+  if (fraction.negative) {
+    out += ",\"negative\":true";
+  }
   out += ",\"feet\":";
   out += std::to_string(fraction.feet);
   out += ",\"inches\":";
@@ -68,6 +69,12 @@ void appendFraction(std::string& out, double feet, int resolution) {
   out += std::to_string(fraction.denominator);
   out += ",\"remainderInches\":";
   appendJsonNumber(out, fraction.remainderInches);
+  out += '}';
+}
+
+void appendGivenSide(std::string& out, double feet) {
+  out += "{\"feet\":";
+  appendJsonNumber(out, feet);
   out += '}';
 }
 
@@ -232,8 +239,10 @@ void JsonLinesWindow::passEnded(const PassRecord& pass) {
     const double value = pass.given[position];
     if (value == 0.0) {
       out += "null";
+    } else if (position <= sideBC) {
+      appendGivenSide(out, value);  // as typed: the pass's triangles carry its fractions
     } else {
-      appendElement(out, position, value, inchFraction_);
+      appendAngle(out, value);
     }
   }
   out += "},\"lines\":[";
@@ -357,6 +366,10 @@ void JsonLinesWindow::appendSteps(const PassRecord& pass) {
     const StepText text = stepText(step);
     out += k > 0 ? ",{\"triangle\":" : "{\"triangle\":";
     out += std::to_string(step.triangle);
+    if (step.finds != 0) {
+      out += ",\"element\":";
+      appendJsonAscii(out, elementNames[static_cast<std::size_t>(step.finds - 1)]);
+    }
     out += ",\"finds\":";
     appendJsonCells(out, text.finds);
     out += ",\"formula\":";
