@@ -71,8 +71,9 @@ scale beside the report. Its details (perimeter, heights, medians,
 bisectors, radii, its kind and how it was found, every length also in
 metres and to a fraction of an inch, and the steps that solved it, or why
 no triangle fits) take the drawing's place on a terminal at least 131
-columns wide, and open as a box that any key closes on a narrower one. When the program is ended with X or Ctrl-D, the
-last result is printed on the terminal, where it stays.
+columns wide, and open as a box that any key closes on a narrower one.
+When the program is ended with X or Ctrl-D, the last result is printed on
+the terminal, where it stays.
 
 Options:
   -h, --help             show this text and end
