@@ -34,6 +34,7 @@ ShownOutcome shownOutcome(const PassRecord& pass, int number, const TextGrid& gr
 
 void addWorking(ShownOutcome& outcome, int inchFraction) {
   outcome.inchFraction = inchFraction;
+  outcome.workingShown = true;
 
   std::vector<std::string> lines;
   for (std::size_t index = 0; index < outcome.triangles.size(); ++index) {

@@ -33,6 +33,8 @@ struct ShownOutcome {
   std::vector<std::string> detailsLines;
   /// The fraction of an inch the lengths are rounded to (16 for sixteenths).
   int inchFraction = defaultInchFraction;
+  /// Whether the details carry the working (see addWorking).
+  bool workingShown = false;
   /// Where the triangles' report stands in the grid.
   TextRegion report;
   /// The grid rows that show the outcome, whole: the report's (both, with the
