@@ -142,7 +142,7 @@ Options:
       --version          show the version and end
       --fraction N       give lengths in the details to the nearest 1/N
                          of an inch, N one of 2, 4, 8, 16 (the default),
-                         32 and 64; View > Fraction of an Inch changes it
+                         32 and 64
 
 It needs a graphical display: X11, or Wayland through XWayland. In a
 terminal or a script, use solvance.
