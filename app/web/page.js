@@ -37,10 +37,14 @@
   const svgNamespace = 'http://www.w3.org/2000/svg';
   let drawn = null;
 
+  // A new element `name` holding `text` at the end of `parent`; a header
+  // cell with the `scope` of its header.
   const element = (name, text, parent, scope) => {
     const made = parent.appendChild(document.createElement(name));
     made.textContent = text;
-    made.scope = scope;
+    if (scope) {
+      made.scope = scope;
+    }
     return made;
   };
 

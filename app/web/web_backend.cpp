@@ -5,6 +5,7 @@
 
 #include "app/core/user_texts.h"
 #include "app/web/browser_input.h"
+#include "app/web/page_frame.h"
 #include "app/window/text_grid.h"
 
 namespace solvance {
@@ -61,7 +62,7 @@ WindowInput WebBackend::waitForInput() {
   }
   news.outcome = picture_.outcome.number != std::exchange(outcomeShown_, picture_.outcome.number);
   news.announcement = announcement_;
-  page_.show(writeFrame_(picture_, news));
+  page_.show(pageFrame(picture_, news));
   announcement_.clear();
   page_.waitForEvent();
   if (const std::optional<PageEvent> event = page_.takeEvent()) {

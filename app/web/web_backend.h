@@ -7,7 +7,6 @@
 
 #include "app/core/interactive_window.h"
 #include "app/core/window_backend.h"
-#include "app/web/page_frame.h"
 #include "app/web/web_page.h"
 
 namespace solvance {
@@ -51,11 +50,6 @@ class WebBackend final : public WindowBackend {
   WindowSettings settings_;
   bool configured_ = false;  ///< settings_ are not yet on the page
   WindowPicture picture_;
-  /// pageFrame, called through this pointer so that it stays out of
-  /// waitForInput: binaryen inlines a function called from one place into
-  /// its caller, and ASYNCIFY instruments all of a function that may
-  /// suspend, which made the page 3.4 KB heavier gzipped.
-  std::string (*writeFrame_)(const WindowPicture&, const PageNews&) = pageFrame;
   /// The outcome the page shows: none before the first frame.
   int outcomeShown_ = -1;
   /// The latest announcement not yet in a frame.
