@@ -66,10 +66,15 @@ void appendWindow(std::string& json, const WindowSettings& settings,
   json += '}';
 }
 
-// A field as the report wrote it, without the blanks that pad it.
+// A field as the report wrote it, without the blanks that pad it (on the
+// left of a number, on the right of a word such as NaN).
 void appendField(std::string& json, std::string_view field) {
   const std::size_t first = field.find_first_not_of(' ');
-  appendJsonText(json, first == std::string_view::npos ? "" : field.substr(first), escapes);
+  appendJsonText(json,
+                 first == std::string_view::npos
+                     ? ""
+                     : field.substr(first, field.find_last_not_of(' ') + 1 - first),
+                 escapes);
 }
 
 void appendTriangle(std::string& json, const TriangleDetails& details, FoundFrom found) {
