@@ -321,9 +321,8 @@ TEST(StreamProgram, AMillionPassesStayWithinEightMegabytesWithTheTranscriptAndWi
   const std::string lastPass = inProcessTranscript("7\n8\n9\n");
   const std::size_t area = lastPass.find(" Area =");
   ASSERT_NE(area, std::string::npos);
-  const std::string transcriptEnding =
-      lastPass.substr(area, lastPass.find('\n', area) + 1 - area) + str(heading) +
-      "  Side AB (feet, inches) =";
+  const std::string transcriptEnding = lastPass.substr(area, lastPass.find('\n', area) + 1 - area) +
+                                       str(heading) + "  Side AB (feet, inches) =";
   const ProgramRun lastObject =
       runProgram({.arguments = {SOLVANCE_EXECUTABLE, "--json"}, .input = {{"7\n8\n9\n"}}});
   ASSERT_EQ(lastObject.exitStatus, 0);

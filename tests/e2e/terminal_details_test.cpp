@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/line_wrap.h"
 #include "app/core/terminal_screen.h"
 #include "app/core/window_picture.h"
 #include "tests/e2e/expected_view.h"

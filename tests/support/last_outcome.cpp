@@ -15,7 +15,8 @@ class KeepingWindow final : public WindowWrapper {
   KeepingWindow(const std::vector<std::string>& lines, bool withWorking)
       : WindowWrapper(std::make_unique<TextGrid>(lines)), withWorking_(withWorking) {}
   void passEnded(const PassRecord& pass) override {
-    outcome = shownOutcome(pass, outcome ? outcome->number + 1 : 1, static_cast<TextGrid&>(inner()));
+    outcome =
+        shownOutcome(pass, outcome ? outcome->number + 1 : 1, static_cast<TextGrid&>(inner()));
     if (withWorking_) {
       addWorking(*outcome, defaultInchFraction);
     }
