@@ -33,6 +33,18 @@ std::int64_t roundedUnits(double units, double error) {
   return static_cast<std::int64_t>(whole) + (up ? 1 : 0);
 }
 
+// What the product `units` = `a` × `b` lost to rounding, exactly: Dekker's
+// product by Veltkamp's split, in plain multiplications and additions, so
+// that it is the same on every platform (a library's fma need not be fused).
+// `b` must need at most 26 bits, as 12 × 64 does.
+double productError(double a, double b, double units) {
+  constexpr double splitter = 134217729.0;  // 2^27 + 1
+  const double c = splitter * a;
+  const double high = c - (c - a);
+  const double low = a - high;
+  return (high * b - units) + low * b;
+}
+
 }  // namespace
 
 bool isInchFraction(int denominator) {
@@ -51,7 +63,7 @@ InchFraction inchFraction(double feet, int resolution) {
   // Whole units of 1/perInch inch per foot: a power of two times 12, exact.
   const double scale = 12.0 * perInch;
   const double units = magnitude * scale;
-  const double error = std::fma(magnitude, scale, -units);  // what the product lost
+  const double error = productError(magnitude, scale, units);
   const std::int64_t rounded = roundedUnits(units, error);
   const std::int64_t perFoot = 12 * static_cast<std::int64_t>(perInch);
   fraction.negative = feet < 0.0 && rounded != 0;
