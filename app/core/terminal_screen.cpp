@@ -82,8 +82,9 @@ void showAboutBox(TerminalScreen& screen, std::span<const std::string> lines,
   screen.write(top, left, edge(boxTopLeft, boxHorizontal, boxTopRight), CellStyle::reversed);
   if (!heading.empty() && width > 8) {
     // In the top edge, set off by a blank either side.
-    const std::string titled =
-        " " + std::string(heading.substr(0, static_cast<std::size_t>(width - 8))) + " ";
+    std::string titled(1, ' ');
+    titled += heading.substr(0, static_cast<std::size_t>(width - 8));
+    titled += ' ';
     screen.writeCells(top, left + aboutBoxSideColumns, titled, CellStyle::reversed);
   }
   for (int row = top + 1; row < top + height - 1; ++row) {

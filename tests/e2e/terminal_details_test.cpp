@@ -40,12 +40,13 @@ std::string expectedDetailsBeside(const std::vector<std::string>& lines) {
   if (details.size() > 30) {
     const std::size_t more = details.size() - 29;
     details.resize(29);
-    details.push_back("(" + std::to_string(more) + " more lines: F4 shows them all)");
+    details.push_back(std::string("(") + std::to_string(more) + " more lines: F4 shows them all)");
   }
   std::string screen;
   for (std::size_t row = 0; row < 30; ++row) {
     if (row < details.size()) {
-      std::string line = " " + details[row];
+      std::string line(1, ' ');
+      line += details[row];
       line.erase(line.find_last_not_of(' ') + 1);
       screen += cellsToUtf8(line);
     }
