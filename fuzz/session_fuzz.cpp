@@ -11,13 +11,14 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/dialogue/session.h"
-#include "app/stream/json_lines_writer.h"
+#include "app/stream/json_lines_window.h"
 #include "app/stream/one_shot.h"
 #include "app/stream/quiet_stream_window.h"
 #include "app/stream/stream_window.h"
@@ -171,10 +172,8 @@ void checkJsonSession(std::string_view bytes, const std::vector<std::string>& li
   std::istringstream in{std::string(bytes)};
   std::ostringstream out;
   {
-    QuietStreamWindow window(in);
-    JsonLinesWriter writer(out, &in);
-    check(runSession(window, &writer) == 0, "the JSON session ends with status 0");
-    writer.finish();
+    JsonLinesWindow window(std::make_unique<QuietStreamWindow>(in), out, &in);
+    check(runSession(window) == 0, "the JSON session ends with status 0");
   }
   check(checkJsonLines(out.str()) == linesRead(lines), "every line read stands in the JSON");
 }
@@ -187,8 +186,8 @@ void checkOneShot(const std::vector<std::string>& lines) {
   if (!readOneShotValues(arguments, values).empty()) {
     return;
   }
-  const OneShotResult plain = solveOnce(values, false);
-  const OneShotResult json = solveOnce(values, true);
+  const OneShotResult plain = solveOnce(values);
+  const OneShotResult json = solveOnce(values, {.json = true});
   check(plain.status == json.status, "plain and JSON one-shot calls end alike");
   check(plain.status >= 0 && plain.status <= 2, "a one-shot status is 0, 1 or 2");
   check(plain.error.empty() == (plain.status != 2), "status 2 comes with an error");
