@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace solvance {
 namespace {
@@ -91,38 +93,41 @@ TEST(BitCast, ReadsTheBitsOfADouble) {
 
 // The JSON numbers fall back to printf the same way: the same double back,
 // in as few significant digits as to_chars uses.
-TEST(ToCharsShortestByPrintf, ReadsBackInTheFewestDigits) {
-  const double values[] = {0.0,  -0.0, 0.1,    100.0, 12.5,    0.6435011087932844,
-                           1e22, 1e23, 5e-324, 1e300, -2.5e-7, std::numeric_limits<double>::max()};
+TEST(ToCharsShortestByPrintf, WritesWhatToCharsWrites) {
+  const auto standardText = [](double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+  };
+  const auto fallbackText = [](double value) {
+    char text[32];
+    const std::to_chars_result result = toCharsShortestByPrintf(text, text + sizeof text, value);
+    EXPECT_EQ(result.ec, std::errc{});
+    return std::string(text, result.ptr);
+  };
+  std::vector<double> values = {
+      0.0, -0.0, 0.1, 100.0, 12.5, 0.6435011087932844, 1e22, 1e23, 5e-324, 1e300, -2.5e-7,
+      std::numeric_limits<double>::max(),
+      // written out in full digits rather than with an exponent, or just not
+      1e15, 1e16, 123456789012345680.0, 0x1p62, 1e21, 0.001, 1.5e-7,
+      // powers of two whose shortest digits lie above them, where doubles are farther apart
+      0x1p-1017, 0x1p-1007, 0x1p-957, 0x1p-808};
+  for (int power = -1074; power <= 1023; ++power) {
+    values.push_back(std::ldexp(1.0, power));
+  }
+  // Random bits, and decimals of two places as reports show them; 12 million
+  // such values were compared once by hand.
+  std::mt19937_64 random(20270102);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = bitCast<double>(random());
+    if (std::isfinite(value)) {
+      values.push_back(value);
+    }
+    values.push_back(static_cast<double>(random() % 10000000) / 100.0);
+  }
   for (const double value : values) {
     SCOPED_TRACE(testing::Message() << std::hexfloat << value);
-    char shortest[32];
-    char printed[32];
-    const std::to_chars_result standard = std::to_chars(shortest, shortest + 32, value);
-    const std::to_chars_result fallback = toCharsShortestByPrintf(printed, printed + 32, value);
-    ASSERT_EQ(fallback.ec, std::errc{});
-    const std::string text(printed, fallback.ptr);
-    EXPECT_EQ(std::strtod(text.c_str(), nullptr), value);
-    const auto significant = [](std::string_view t) {
-      t = t.substr(0, t.find_first_of("eE"));
-      std::size_t count = 0;
-      bool leading = true;
-      for (const char c : t) {
-        if (c >= '1' && c <= '9') {
-          leading = false;
-        }
-        if (c >= '0' && c <= '9' && !leading) {
-          ++count;
-        }
-      }
-      return count;
-    };
-    std::string standardText(shortest, standard.ptr);
-    // Trailing zeros of a whole number written out are no significant digits.
-    if (standardText.find_first_of(".eE") == std::string::npos) {
-      standardText.erase(standardText.find_last_not_of('0') + 1);
-    }
-    EXPECT_EQ(significant(text), significant(standardText)) << text << " " << standardText;
+    ASSERT_EQ(fallbackText(value), standardText(value));
+    ASSERT_EQ(fallbackText(-value), standardText(-value));
   }
 }
 
