@@ -9,13 +9,16 @@
 // OTHER_SOLVANCE is solvance-node.js, solvance.exe or any Linux program
 // (support.mjs's startOf says how each is started); --masked runs it with
 // GLIBC_TUNABLES turning off glibc's AVX2 and FMA variants, which a program
-// that computes its trigonometry itself must not notice.
+// that computes its trigonometry itself must not notice. The same seed gives
+// the same session, and fewer passes its beginning: the --json tests take its
+// first 20,000 passes (61 MB of JSON with the steps, 1.2 million numbers), the
+// transcripts all 200,000.
 //
 // A pass gives three sides, two sides and the angle between them, two sides and
 // another angle (no, one or two triangles), one side and two angles, or too
 // little, in the input forms a person uses (feet and inches, degrees and
 // minutes, decimals, blanks), now and then after a line that value entry
-// refuses. The same seed gives the same session.
+// refuses.
 
 import { differingLines, requireFiles, run, runBuild, startOf } from './support.mjs';
 
@@ -168,7 +171,7 @@ if (json) {
     }
   }
 }
-const what = json ? `JSON lines (${numbersIn(native)} numbers)` : 'transcript lines';
+const what = json ? `JSON lines (${native.length} bytes, ${numbersIn(native)} numbers)` : 'transcript lines';
 console.log(`${passes} passes (seed ${seed}), ${lines.length} lines typed, ${compared} ` +
   `${what} compared: ${count} differ, ${native.equals(other) ? 'the same bytes' : 'different bytes'} ` +
   `(native ${nativeMs} ms, ${name} ${otherMs} ms)`);
