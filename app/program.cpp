@@ -50,10 +50,7 @@ int runProgram(Program program, int argc, char** argv, const FrontEnds& frontEnd
     wanted.frontEnds = frontEnds;
     wanted.json = request.json;
     ProgramWindow opened = makeWindow(std::cin, std::cout, wanted);
-    int status = runSession(*opened.window, opened.observer);
-    if (opened.json) {
-      opened.json->finish();
-    }
+    int status = runSession(*opened.window);
     std::vector<std::string> failures;
     for (const TranscriptWindow* transcript : opened.transcripts) {
       if (!transcript->failure().empty()) {

@@ -5,17 +5,24 @@
 #include <string_view>
 #include <utility>
 
+#include "app/stream/json_lines_window.h"
 #include "app/stream/quiet_stream_window.h"
 #include "app/stream/stream_window.h"
 #if SOLVANCE_WITH_TERMINAL
-#include "app/terminal/terminal_window.h"
+#include "app/terminal/terminal_backend.h"
 #endif
-#if SOLVANCE_WITH_WINDOWS
-#include "app/windows/console_window.h"
+#if SOLVANCE_WITH_WIN32
+#include "app/win32/console_backend.h"
 #endif
 
 namespace solvance {
 namespace {
+
+void keepTranscript(ProgramWindow& program, TranscriptOutput& out) {
+  auto recorded = std::make_unique<TranscriptWindow>(std::move(program.window), out, "");
+  program.transcripts.push_back(recorded.get());
+  program.window = std::move(recorded);
+}
 
 void keepTranscript(ProgramWindow& program, std::ostream& out, const std::string& name) {
   auto recorded = std::make_unique<TranscriptWindow>(std::move(program.window), out, name);
@@ -23,33 +30,33 @@ void keepTranscript(ProgramWindow& program, std::ostream& out, const std::string
   program.window = std::move(recorded);
 }
 
-// JSON Lines on `out` in place of the transcript, told everything beside the
-// window's own observer.
+// JSON Lines on `out` in place of the transcript.
 void writeJsonLines(ProgramWindow& program, std::ostream& out, std::istream* in) {
-  program.json = std::make_unique<JsonLinesWriter>(out, in);
-  program.observers = std::make_unique<ObserverPair>(program.observer, program.json.get());
-  program.observer = program.observers.get();
+  program.window = std::make_unique<JsonLinesWindow>(std::move(program.window), out, in);
 }
 
-// The window of a front end that the program hands the factory.
-ProgramWindow openedBy(const std::function<OpenedWindow()>& open, const char* missing) {
+// The window of a front end that the program hands the factory, keeping the
+// session's record where the window saves it.
+ProgramWindow openedBy(const std::function<std::unique_ptr<InteractiveWindow>()>& open,
+                       const char* missing) {
   if (!open) {
     throw std::runtime_error(missing);
   }
-  OpenedWindow opened = open();
+  std::unique_ptr<InteractiveWindow> window = open();
+  TranscriptOutput* record = window->sessionRecord();
   ProgramWindow program;
-  program.window = std::move(opened.window);
-  program.observer = opened.observer;
+  program.window = std::move(window);
+  if (record != nullptr) {
+    keepTranscript(program, *record);
+  }
   return program;
 }
 
 // Makes `window`, full screen in `place`, the program's window; with the
 // keyboard's screen elsewhere than `transcriptOut`, the transcript (or the
 // JSON Lines) goes there.
-template <typename FullScreenWindow>
-void takeFullScreen(ProgramWindow& program, std::unique_ptr<FullScreenWindow> window,
-                    WindowPlace place, const WindowRequest& request, std::ostream* transcriptOut) {
-  program.observer = window.get();
+void takeFullScreen(ProgramWindow& program, std::unique_ptr<TextWindow> window, WindowPlace place,
+                    const WindowRequest& request, std::ostream* transcriptOut) {
   program.window = std::move(window);
   if (place == WindowPlace::controllingTerminal && transcriptOut != nullptr) {
     if (request.json) {
@@ -89,21 +96,20 @@ ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* tra
   if (place != WindowPlace::plainStream) {
     // Still no window when TERM names a terminal the system does not know,
     // or when there is no controlling terminal to open.
-    if (std::unique_ptr<TerminalWindow> window = TerminalWindow::open(
+    if (std::unique_ptr<TextWindow> window = openTerminalWindow(
             place == WindowPlace::terminal ? TerminalPlace::standardStreams
                                            : TerminalPlace::controllingTerminal)) {
       takeFullScreen(program, std::move(window), place, request, transcriptOut);
     }
   }
-#elif SOLVANCE_WITH_WINDOWS
+#elif SOLVANCE_WITH_WIN32
   // A Windows console has no TERM to ask: whenever the keyboard is a console,
   // the window runs full screen on it, on the console's own screen when
   // standard output is a pipe or a file.
   if (request.streams.inputIsTerminal) {
     const WindowPlace place =
         request.streams.outputIsTerminal ? WindowPlace::terminal : WindowPlace::controllingTerminal;
-    if (std::unique_ptr<ConsoleWindow> window =
-            ConsoleWindow::open(place == WindowPlace::terminal)) {
+    if (std::unique_ptr<TextWindow> window = openConsoleWindow(place == WindowPlace::terminal)) {
       takeFullScreen(program, std::move(window), place, request, transcriptOut);
     }
   }

@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/dialogue/observer_pair.h"
-#include "app/dialogue/solution_observer.h"
+#include "app/core/interactive_window.h"
 #include "app/standard_streams.h"
-#include "app/stream/json_lines_writer.h"
-#include "app/stream/transcript_window.h"
 #include "app/window/text_window.h"
+#include "app/window/transcript_window.h"
 
 namespace solvance {
 
@@ -34,29 +32,12 @@ enum class WindowPlace {
 /// without cursor addressing); otherwise plain lines.
 WindowPlace chooseWindowPlace(bool inputIsTerminal, bool outputIsTerminal, const char* term);
 
-/// The window a run talks through, and what comes with it: the part of it
-/// that hears which solved triangles it shows (a window that shows more than
-/// the report, such as a drawing beside it or the last result kept after the
-/// end, listens; the plain stream window never does, and its observer is
-/// nullptr), and the transcripts kept beside it.
+/// The window a run talks through, with the records kept beside it.
 struct ProgramWindow {
   std::unique_ptr<TextWindow> window;
-  SolutionObserver* observer = nullptr;
   /// Every record kept beside the window, to ask at the end whether it could
   /// be written; they live as long as `window`.
   std::vector<const TranscriptWindow*> transcripts;
-  /// With --json where the transcript would go to the output: the writer of
-  /// the JSON Lines, already among those `observer` tells; call its finish()
-  /// when the session ends.
-  std::unique_ptr<JsonLinesWriter> json;
-  std::unique_ptr<ObserverPair> observers;  ///< the window's observer and `json`
-};
-
-/// A window opened by a front end that only some programs link, and the part
-/// of it that hears which solved triangles it shows (nullptr for none).
-struct OpenedWindow {
-  std::unique_ptr<TextWindow> window;
-  SolutionObserver* observer = nullptr;
 };
 
 /// The front ends a program links beyond the core and the terminal, each as
@@ -64,8 +45,8 @@ struct OpenedWindow {
 /// there can be none). The program's main names the ones it has, so that the
 /// factory names every front end while solvance links no desktop toolkit.
 struct FrontEnds {
-  std::function<OpenedWindow()> desktop;  ///< set by solvance-window
-  std::function<OpenedWindow()> webPage;  ///< set by the web page's entry point
+  std::function<std::unique_ptr<InteractiveWindow>()> desktop;  ///< set by solvance-window
+  std::function<std::unique_ptr<InteractiveWindow>()> webPage;  ///< set by the web page's program
 };
 
 /// What the program asks of its window.
@@ -87,9 +68,10 @@ struct WindowRequest {
 
 /// The window for this run. For solvance: the full-screen terminal window
 /// (on Windows, the console window) where it is wanted and can be driven,
-/// otherwise plain lines on `in` and `out`. For solvance-window: the desktop window, or
-/// std::runtime_error saying why there can be none (also when the program
-/// does not link it). The streams must outlive the window.
+/// otherwise plain lines on `in` and `out`. For solvance-window: the desktop
+/// window, or std::runtime_error saying why there can be none (also when the
+/// program does not link it); a window that saves the session keeps its
+/// record. The streams must outlive the window.
 ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowRequest& request = {});
 
 /// makeWindow without the plain stream, for a program that has no standard

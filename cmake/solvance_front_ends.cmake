@@ -6,7 +6,7 @@
 #   SOLVANCE_DESKTOP   the desktop window solvance-window, on Qt 6 Widgets
 #   SOLVANCE_WEB       the web page, with the emscripten toolchain; natively
 #                      only its window, which needs nothing more, for the tests
-#   SOLVANCE_WINDOWS   the Windows console window and solvance-window.exe, on
+#   SOLVANCE_WIN32     the Windows console window and solvance-window.exe, on
 #                      the Win32 API (a Windows build: mingw-w64)
 #
 # Each gives SOLVANCE_WITH_<NAME>, true when that front end is built. Only its
@@ -74,6 +74,6 @@ solvance_choose_front_end(WEB "${web_found}"
   "The web page (emscripten; natively only its window, for the tests)"
   "only in a build for Linux or the web")
 
-solvance_choose_front_end(WINDOWS "${WIN32}"
+solvance_choose_front_end(WIN32 "${WIN32}"
   "The Windows console window and solvance-window.exe (Win32)"
   "only in a build for Windows: the windows preset")

@@ -15,4 +15,4 @@ add_link_options(-static)
 # build's own; without Wine the runner reports the test skipped (status 77).
 set(SOLVANCE_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-  ${PROJECT_SOURCE_DIR}/tests/windows/wine-run ${SOLVANCE_WINE_PREFIX})
+  ${PROJECT_SOURCE_DIR}/tests/win32/wine-run ${SOLVANCE_WINE_PREFIX})

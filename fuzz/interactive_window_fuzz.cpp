@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window/interactive_window.h"
+#include "app/core/interactive_window.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
@@ -118,7 +118,6 @@ class FuzzBackend final : public WindowBackend {
     }
     return input;
   }
-  void ringBell() override {}
   void end(const WindowPicture& last, bool) override { checkPicture(last, surface_); }
 
   InteractiveWindow* window = nullptr;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/core/line_editor.h"
 #include "app/terminal/key_decoder.h"
-#include "app/window/line_editor.h"
 #include "app/window/windows1252.h"
 #include "fuzz/fuzz_check.h"
 

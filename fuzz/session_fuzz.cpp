@@ -11,13 +11,14 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/dialogue/session.h"
-#include "app/stream/json_lines_writer.h"
+#include "app/stream/json_lines_window.h"
 #include "app/stream/one_shot.h"
 #include "app/stream/quiet_stream_window.h"
 #include "app/stream/stream_window.h"
@@ -171,10 +172,8 @@ void checkJsonSession(std::string_view bytes, const std::vector<std::string>& li
   std::istringstream in{std::string(bytes)};
   std::ostringstream out;
   {
-    QuietStreamWindow window(in);
-    JsonLinesWriter writer(out, &in);
-    check(runSession(window, &writer) == 0, "the JSON session ends with status 0");
-    writer.finish();
+    JsonLinesWindow window(std::make_unique<QuietStreamWindow>(in), out, &in);
+    check(runSession(window) == 0, "the JSON session ends with status 0");
   }
   check(checkJsonLines(out.str()) == linesRead(lines), "every line read stands in the JSON");
 }

@@ -1,4 +1,4 @@
-#include "app/drawing/cell_metrics.h"
+#include "app/core/cell_metrics.h"
 
 #include <gtest/gtest.h>
 

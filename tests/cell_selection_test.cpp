@@ -1,4 +1,4 @@
-#include "app/window/cell_selection.h"
+#include "app/core/cell_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -169,7 +169,7 @@ TEST(LayoutPanelDrawing, NamesTheVerticesAndEverySideDrawn) {
   // The second triangle's side from B2 to A is dashed; the part of BC the two
   // share is drawn once, solid.
   int dotted = 0;
-  for (const PictureLine& line : pair->lines) {
+  for (const TriangleLine& line : pair->lines) {
     dotted += line.style == LineStyle::dotted ? 1 : 0;
   }
   EXPECT_EQ(pair->lines.size(), 4u);
@@ -228,7 +228,7 @@ TEST(LayoutPanelDrawing, KeepsLabelsApartOffTheLinesAndInsideThePanel) {
         for (std::size_t j = i + 1; j < labels.size(); ++j) {
           EXPECT_FALSE(labels[i].box.overlaps(labels[j].box)) << labels[j].text;
         }
-        for (const PictureLine& line : drawing->lines) {
+        for (const TriangleLine& line : drawing->lines) {
           EXPECT_FALSE(labels[i].box.meets(line.from, line.to));
         }
         // Sharp text: the baseline and the left edge on whole pixels.

@@ -1,4 +1,4 @@
-#include "app/window/interactive_window.h"
+#include "app/core/interactive_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/window/pass_record.h"
 #include "app/window/program_end.h"
+#include "tests/support/solver_values.h"
 
 namespace solvance {
 namespace {
@@ -40,8 +42,6 @@ class ScriptedBackend final : public WindowBackend {
       onWait();
     }
     pictures.push_back(shown);
-    bellsWithPictures.push_back(bellPending);
-    bellPending = false;
     if (script_.empty()) {
       return action(WindowAction::close);
     }
@@ -52,7 +52,6 @@ class ScriptedBackend final : public WindowBackend {
     }
     return input;
   }
-  void ringBell() override { bellPending = true; }
   void end(const WindowPicture&, bool closeAtOnce) override {
     ended = true;
     closedAtOnce = closeAtOnce;
@@ -61,9 +60,7 @@ class ScriptedBackend final : public WindowBackend {
   std::function<void()> onWait;  ///< what happens while the window waits
   WindowPicture shown;
   std::vector<WindowPicture> pictures;  ///< the picture at each wait
-  std::vector<bool> bellsWithPictures;
-  bool bellPending = false;
-  SurfaceSize nextSurface;  ///< the surface a resize brings
+  SurfaceSize nextSurface;              ///< the surface a resize brings
   bool ended = false;
   bool closedAtOnce = false;
 
@@ -79,6 +76,20 @@ struct Window {
   ScriptedBackend* backend;
   InteractiveWindow window;
 };
+
+// Tells `window` that a pass ended with `count` triangles (3-4-5, the same
+// twice for two, whose details take 14 and 29 lines), or with a message.
+void endPass(InteractiveWindow& window, int count) {
+  const std::vector<ElementValues> triangles(static_cast<std::size_t>(count),
+                                             solvedFromSides(3, 4, 5));
+  PassRecord pass;
+  pass.given = solvedFromSides(3, 4, 5);
+  pass.outcome = count == 0 ? PassOutcome::noTriangle : PassOutcome::triangle;
+  pass.message = count == 0 ? "  No triangle possible for these values!" : "";
+  pass.triangles = triangles;
+  pass.report = {4, 1, 20, 80};
+  window.passEnded(pass);
+}
 
 // Ends the program with status 0 and tells the backend first.
 void expectEnd(Window& w) {
@@ -156,21 +167,24 @@ TEST(InteractiveWindow, KeepsKeysTypedBeforeTheAboutBoxForTheLine) {
   EXPECT_EQ(w.window.readLine(), "12");
 }
 
-TEST(InteractiveWindow, ShowsAndHidesTheDetailsWithF4UntilTheTrianglesChange) {
+TEST(InteractiveWindow, ShowsAndHidesTheDetailsWithF4OfTheTrianglesOfTheLastPass) {
   Window w({named(NamedKey::f4), keys("1"), named(NamedKey::f4), keys("\n")});
-  w.window.showTriangles({TriangleValues{3, 4, 5, 1, 0.6, 0.9}});
-  w.window.showDetails({"one", "two"});
+  endPass(w.window, 1);
   EXPECT_EQ(w.window.readLine(), "1");
   std::vector<bool> shown;
   for (const WindowPicture& picture : w.backend->pictures) {
     shown.push_back(picture.detailsShown);
-    EXPECT_EQ(picture.details, (std::vector<std::string>{"one", "two"}));
+    ASSERT_EQ(picture.triangles().size(), 1u);
+    EXPECT_EQ(picture.triangles()[0].values, solvedFromSides(3, 4, 5).values);
+    ASSERT_EQ(picture.details().size(), 14u);
+    EXPECT_EQ(picture.details()[0], " Found from three sides");
   }
   // Off at start; a key typed leaves them as they are.
   EXPECT_EQ(shown, (std::vector<bool>{false, true, true, false}));
-  // New triangles (or none, after a message) have no details until told.
-  w.window.showTriangles({});
-  EXPECT_TRUE(w.window.picture().details.empty());
+  // After a message there are no triangles, and so no details.
+  endPass(w.window, 0);
+  EXPECT_TRUE(w.window.picture().triangles().empty());
+  EXPECT_TRUE(w.window.picture().details().empty());
 }
 
 TEST(InteractiveWindow, ShowsTheDetailsAsABoxThatTheNextInputClosesWhereThereIsNoRoom) {
@@ -185,15 +199,6 @@ TEST(InteractiveWindow, ShowsTheDetailsAsABoxThatTheNextInputClosesWhereThereIsN
   EXPECT_EQ(pictures[4].field->text, "");
 }
 
-// Lines "1" to "`count`", as many details as a pair of triangles has.
-std::vector<std::string> numberedLines(int count) {
-  std::vector<std::string> lines;
-  for (int line = 1; line <= count; ++line) {
-    lines.push_back(std::to_string(line));
-  }
-  return lines;
-}
-
 TEST(InteractiveWindow, MovesThroughDetailsTallerThanTheirBoxAndClosesOnAnyOtherKey) {
   // 29 lines in a box on 30 rows, which shows 24 of them.
   Window w({action(WindowAction::resized, false), named(NamedKey::f4),
@@ -201,7 +206,7 @@ TEST(InteractiveWindow, MovesThroughDetailsTallerThanTheirBoxAndClosesOnAnyOther
             named(NamedKey::end), named(NamedKey::down), named(NamedKey::home), keys("x"),
             keys("2\n")});
   w.backend->nextSurface = {30, 80, true, true};
-  w.window.showDetails(numberedLines(29));
+  endPass(w.window, 2);
   EXPECT_EQ(w.window.readLine(), "2");
   std::vector<int> tops;
   std::vector<bool> inBox;
@@ -216,15 +221,16 @@ TEST(InteractiveWindow, MovesThroughDetailsTallerThanTheirBoxAndClosesOnAnyOther
 }
 
 TEST(InteractiveWindow, OpensTheDetailsInABoxWhenTheyAreTallerThanTheTerminalBesideTheGrid) {
+  // Two triangles' 29 lines, none of them wider than 58 columns.
   struct Case {
-    int lines;
+    int rows;
     bool inBox;
   };
-  for (const Case c : {Case{24, false}, Case{25, true}}) {
-    SCOPED_TRACE(c.lines);
+  for (const Case c : {Case{29, false}, Case{28, true}}) {
+    SCOPED_TRACE(c.rows);
     Window w({action(WindowAction::resized, false), named(NamedKey::f4), keys("7"), keys("\n")});
-    w.backend->nextSurface = {24, 140, true, false, 58};
-    w.window.showDetails(numberedLines(c.lines));
+    w.backend->nextSurface = {c.rows, 140, true, false, 58};
+    endPass(w.window, 2);
     // The key that closes the box is not typed.
     EXPECT_EQ(w.window.readLine(), c.inBox ? "" : "7");
     const WindowPicture& afterF4 = w.backend->pictures[2];
@@ -235,12 +241,45 @@ TEST(InteractiveWindow, OpensTheDetailsInABoxWhenTheyAreTallerThanTheTerminalBes
   }
 }
 
-TEST(InteractiveWindow, RingsTheBellOnceWithTheNextPicture) {
-  Window w({keys("\n"), keys("\n")});
+TEST(InteractiveWindow, RingsTheBellAndAnnouncesARefusedLineOnceWithTheNextPicture) {
+  Window w({keys("\n"), keys("\n"), keys("\n")});
   w.window.readLine();
-  w.window.callAttention();
+  w.window.setTextPosition({1, 1});
+  w.window.writeLine("format");
+  w.window.writeText("again");
+  w.window.lineRead("prompt", "1,2,3", LineVerdict::refused);
   w.window.readLine();
-  EXPECT_EQ(w.backend->bellsWithPictures, (std::vector<bool>{false, true}));
+  w.window.readLine();
+  std::vector<bool> bells;
+  std::vector<std::vector<std::string>> announced;
+  for (const WindowPicture& picture : w.backend->pictures) {
+    bells.push_back(picture.bell);
+    announced.push_back(picture.announcement);
+  }
+  EXPECT_EQ(bells, (std::vector<bool>{false, true, false}));
+  const std::vector<std::string> rows = {"format" + std::string(74, ' '),
+                                         "again" + std::string(75, ' ')};
+  EXPECT_EQ(announced, (std::vector<std::vector<std::string>>{{}, rows, {}}));
+}
+
+TEST(InteractiveWindow, AnnouncesTheReportOrTheMessageOfAPassOnceWithTheNextPicture) {
+  Window w({keys("\n"), keys("\n"), keys("\n")});
+  const std::string message = "  No triangle possible for these values!";
+  w.window.writeLine(message);
+  endPass(w.window, 0);
+  w.window.readLine();
+  w.window.setTextRegion({4, 1, 20, 80});
+  w.window.writeLine(" Side AB");
+  endPass(w.window, 1);
+  w.window.readLine();
+  w.window.readLine();
+  ASSERT_EQ(w.backend->pictures.size(), 3u);
+  EXPECT_EQ(w.backend->pictures[0].announcement,
+            std::vector<std::string>{message + std::string(80 - message.size(), ' ')});
+  const std::vector<std::string>& report = w.backend->pictures[1].announcement;
+  ASSERT_EQ(report.size(), 17u) << "rows 4 to 20";
+  EXPECT_EQ(report[0].substr(0, 9), " Side AB ");
+  EXPECT_TRUE(w.backend->pictures[2].announcement.empty());
 }
 
 TEST(InteractiveWindow, AsksTheBackendToCloseAtOnceAsTheSettingsSay) {

@@ -1,4 +1,4 @@
-#include "app/window/keys.h"
+#include "app/core/keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,41 +1,21 @@
-#include "app/window/last_result.h"
+#include "app/core/last_result.h"
 
 #include <gtest/gtest.h>
 
-#include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/dialogue/dialogue.h"
-#include "app/dialogue/solution_observer.h"
-#include "app/window/program_end.h"
+#include "tests/support/last_outcome.h"
 
 namespace solvance {
 namespace {
 
-// Keeps the result as the terminal window does: whenever the dialogue says a
-// pass has finished, from the grid the dialogue writes on.
-class KeepingObserver final : public SolutionObserver {
- public:
-  KeepingObserver(const TextGrid& grid, LastResult& result) : grid_(grid), result_(result) {}
-  void trianglesShown(std::span<const ElementValues>, TextRegion) override { result_.keep(grid_); }
-  void trianglesCleared() override { result_.keep(grid_); }
-
- private:
-  const TextGrid& grid_;
-  LastResult& result_;
-};
-
-// The result kept once the dialogue has taken `lines` and the input has ended.
-LastResult resultAfter(const std::vector<std::string>& lines) {
-  TextGrid grid(lines);
-  LastResult result;
-  KeepingObserver observer(grid, result);
-  try {
-    runDialogue(grid, observer);
-  } catch (const ProgramEnd&) {
-  }
-  return result;
+// The result a terminal prints once the dialogue has taken `lines` and the
+// input has ended.
+std::string resultAfter(const std::vector<std::string>& lines, bool utf8 = true) {
+  const std::optional<ShownOutcome> outcome = lastOutcomeOf(lines);
+  return outcome ? lastResultText(outcome->rows, utf8) : std::string();
 }
 
 const std::string threeFourFive =
@@ -47,7 +27,7 @@ const std::string threeFourFive =
     " Angle BAC =    90\xC2\xBA,   0.00'     90.0000       1.5707963 radians\n"
     " Area =          6 sq ft,   0.00 sq in         6.0000\n";
 
-TEST(LastResult, KeepsWhatTheLastFinishedPassShowed) {
+TEST(LastResultText, KeepsWhatTheLastFinishedPassShowed) {
   struct ResultCase {
     const char* name;
     std::vector<std::string> lines;
@@ -81,12 +61,12 @@ TEST(LastResult, KeepsWhatTheLastFinishedPassShowed) {
   };
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(resultAfter(c.lines).text(true), c.expected);
+    EXPECT_EQ(resultAfter(c.lines), c.expected);
   }
 }
 
-TEST(LastResult, GivesAsciiAloneToATerminalWithoutUtf8) {
-  const std::string text = resultAfter({"3", "4", "5"}).text(false);
+TEST(LastResultText, GivesAsciiAloneToATerminalWithoutUtf8) {
+  const std::string text = resultAfter({"3", "4", "5"}, false);
   EXPECT_NE(text.find(" Angle ACB =    36?,  52.19'"), std::string::npos) << text;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -94,14 +74,10 @@ TEST(LastResult, GivesAsciiAloneToATerminalWithoutUtf8) {
   }
 }
 
-TEST(LastResult, ShowsControlCellsAsQuestionMarks) {
-  TextGrid grid;
-  grid.setTextPosition({3, 1});
-  grid.writeLine("  bell \x07 escape \x1b[2J end  ");
-  LastResult result;
-  result.keep(grid);
-  EXPECT_EQ(result.text(true), "  bell ? escape ?[2J end\n");
-  EXPECT_EQ(result.text(false), "  bell ? escape ?[2J end\n");
+TEST(LastResultText, ShowsControlCellsAsQuestionMarks) {
+  const std::vector<std::string> rows = {"", "  bell \x07 escape \x1b[2J end  ", "   "};
+  EXPECT_EQ(lastResultText(rows, true), "  bell ? escape ?[2J end\n");
+  EXPECT_EQ(lastResultText(rows, false), "  bell ? escape ?[2J end\n");
 }
 
 }  // namespace

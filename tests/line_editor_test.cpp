@@ -1,4 +1,4 @@
-#include "app/window/line_editor.h"
+#include "app/core/line_editor.h"
 
 #include <gtest/gtest.h>
 

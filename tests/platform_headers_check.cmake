@@ -1,8 +1,8 @@
 # Fails when a C++ file includes a platform's headers outside its front end's
 # folder: curses only in app/terminal/, Qt only in app/desktop/ and
-# tests/desktop/, emscripten only in app/web/, Win32 only in app/windows/;
+# tests/desktop/, emscripten only in app/web/, Win32 only in app/win32/;
 # POSIX's descriptor headers only in app/terminal/, the program's
-# app/standard_streams.cpp, app/windows/, tests/ and bench/. The linker already keeps each
+# app/standard_streams.cpp, app/win32/, tests/ and bench/. The linker already keeps each
 # platform library out of the core; this keeps its headers out too, so a
 # front end stays one folder that a build can switch off.
 #
@@ -27,13 +27,13 @@ set(emscripten_headers [=[^[<"]emscripten[./]]=])
 set(emscripten_folders app/web/)
 set(win32_headers
   [=[^[<"](windows|windef|winbase|winuser|wingdi|wincon|commctrl|commdlg|shellapi|shlobj|shellscalingapi|objbase|gdiplus|d2d1|dwrite)\.h[>"]]=])
-set(win32_folders app/windows/)
+set(win32_folders app/win32/)
 # The POSIX descriptors and terminals: the terminal window's business, the
 # program's own unit that looks at its standard streams, and what runs or
 # times the built program; never the core or the factory.
 set(posix_headers [=[^[<"](unistd|fcntl|termios|poll|sys/[a-z_]+)\.h[>"]]=])
 # On Windows, <fcntl.h> is the C runtime's: the binary mode of the standard streams.
-set(posix_folders app/terminal/ app/standard_streams.cpp app/windows/ tests/ bench/)
+set(posix_folders app/terminal/ app/standard_streams.cpp app/win32/ tests/ bench/)
 
 set(extensions c cc cpp cxx h hh hpp mm)
 file(GLOB top_level RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")

@@ -22,7 +22,7 @@ set(cases
   "app/window/grid.cpp|#include <ncursesw/${curses}>|fails"
   "app/stream/stream.cpp|  #  include \"${term}\"|fails"
   "tests/terminal/window_test.cpp|#include <${curses}>|fails"
-  "app/dialogue/dialogue.cpp|#include \"app/terminal/terminal_window.h\"|passes"
+  "app/dialogue/dialogue.cpp|#include \"app/terminal/terminal_backend.h\"|passes"
   "app/dialogue/dialogue.cpp|// not <${curses}>: the terminal's business|passes"
   "app/desktop/window.cpp|#include <QWidget>|passes"
   "tests/desktop/window_test.cpp|#include <QtTest/QTest>|passes"

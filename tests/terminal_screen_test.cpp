@@ -1,4 +1,4 @@
-#include "app/drawing/terminal_screen.h"
+#include "app/core/terminal_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/user_texts.h"
 #include "app/dialogue/dialogue.h"
-#include "app/dialogue/solution_observer.h"
 #include "app/drawing/triangle_drawing.h"
-#include "app/window/user_texts.h"
 #include "app/window/windows1252.h"
 #include "solver/three_sides.h"
 
@@ -65,9 +64,28 @@ struct ScreenState {
   bool statusLineShown = false;
   bool aboutShown = false;
   int viewOffset = 0;
-  TerminalPicture picture;
+  TerminalDrawing picture;
   std::vector<std::string> keyHelp = aboutKeyHelp(FrontEnd::terminal);
 };
+
+// `picture` with an outcome of these triangles, whose report stands at
+// `report`, and these lines of details.
+void showOutcome(WindowPicture& picture, const std::vector<ElementValues>& triangles,
+                 TextRegion report, std::vector<std::string> details) {
+  picture.outcome.number = 1;
+  picture.outcome.triangles = triangles;
+  picture.outcome.report = report;
+  picture.outcome.detailsLines = std::move(details);
+}
+
+// Lines " Line 1" to " Line `count`".
+std::vector<std::string> numberedLines(int count) {
+  std::vector<std::string> lines;
+  for (int line = 1; line <= count; ++line) {
+    lines.push_back(" Line " + std::to_string(line));
+  }
+  return lines;
+}
 
 // The picture the interactive window hands the terminal in that state.
 WindowPicture pictureOf(const TextGrid& grid, const ScreenState& state) {
@@ -77,8 +95,7 @@ WindowPicture pictureOf(const TextGrid& grid, const ScreenState& state) {
   picture.aboutText = grid.settings().aboutText;
   picture.keyHelp = state.keyHelp;
   picture.viewOffset = state.viewOffset;
-  picture.triangles = triangleValues(state.picture.triangles);
-  picture.report = state.picture.report;
+  showOutcome(picture, state.picture.triangles, state.picture.report, {});
   return picture;
 }
 
@@ -402,9 +419,7 @@ TEST(ComposeScreen, ShowsTheDetailsThatFitInTheirBoxFromWhereItWasMoved) {
   WindowPicture picture = pictureOf(grid, onTerminal({12, 80}, typing(grid, "", 0)));
   picture.detailsShown = true;
   picture.detailsInBox = true;
-  for (int line = 1; line <= 9; ++line) {
-    picture.details.push_back(" Line " + std::to_string(line));
-  }
+  showOutcome(picture, {}, {}, numberedLines(9));
   struct Case {
     int top;
     std::string firstLine;
@@ -436,7 +451,7 @@ TEST(ComposeScreen, ShowsTheDetailsThatFitInTheirBoxFromWhereItWasMoved) {
     EXPECT_EQ(inside(9), "  " + c.keys);
   }
   // All that fit keep the word of old.
-  picture.details.resize(6);
+  showOutcome(picture, {}, {}, numberedLines(6));
   EXPECT_NE(rowsText(composeScreen(picture, {12, 80}, DotForm::ascii), 0, 11)
                 .find("Press any key to return."),
             std::string::npos);
@@ -446,9 +461,7 @@ TEST(ComposeScreen, SaysHowManyDetailsLinesATerminalTooShortLeavesOutBesideTheGr
   const TextGrid grid = passGrid(1);
   WindowPicture picture = pictureOf(grid, onTerminal({10, 140}, typing(grid, "", 0)));
   picture.detailsShown = true;
-  for (int line = 1; line <= 14; ++line) {
-    picture.details.push_back(" Line " + std::to_string(line));
-  }
+  showOutcome(picture, {}, {}, numberedLines(14));
   const TerminalScreen screen = composeScreen(picture, {10, 140}, DotForm::ascii);
   EXPECT_EQ(rowText(screen, 8).substr(80), "  Line 9");
   EXPECT_EQ(rowText(screen, 9).substr(80), " (5 more lines: F4 shows them all)");

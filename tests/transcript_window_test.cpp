@@ -1,4 +1,4 @@
-#include "app/stream/transcript_window.h"
+#include "app/window/transcript_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/window/user_texts.h"
+#include "app/core/user_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,11 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/stream/stream_window.h"
+#include "app/window/program_end.h"
 
 namespace solvance {
 namespace {
@@ -38,12 +41,11 @@ TEST(ChooseWindowPlace, FullScreenWheneverTheKeyboardIsAnAddressableTerminal) {
 }
 
 // Off a terminal, whatever the test's own streams are: the request says so.
-TEST(MakeWindow, GivesThePlainStreamWithoutAnObserverOffATerminal) {
+TEST(MakeWindow, GivesThePlainStreamOffATerminal) {
   std::istringstream in;
   std::ostringstream out;
   const ProgramWindow program = makeWindow(in, out);
   EXPECT_NE(dynamic_cast<StreamWindow*>(program.window.get()), nullptr);
-  EXPECT_EQ(program.observer, nullptr);
   EXPECT_TRUE(program.transcripts.empty());
 }
 
@@ -57,7 +59,6 @@ TEST(MakeWindow, KeepsATranscriptBesideThePlainStream) {
   const ProgramWindow program = makeWindow(in, out, request);
   ASSERT_EQ(program.transcripts.size(), 1U);
   EXPECT_EQ(program.transcripts.front(), program.window.get());
-  EXPECT_EQ(program.observer, nullptr);
 }
 
 }  // namespace
@@ -66,6 +67,24 @@ TEST(MakeWindow, KeepsATranscriptBesideThePlainStream) {
 namespace solvance {
 namespace {
 
+// A backend that shows nothing and keeps the session's record in memory
+// when `saves`.
+class RecordingBackend final : public WindowBackend {
+ public:
+  explicit RecordingBackend(bool saves) : saves_(saves) {}
+  void configure(const WindowSettings&) override {}
+  SurfaceSize surface() const override { return {27, 80, false}; }
+  void show(WindowPicture) override {}
+  WindowInput waitForInput() override { return {true, {}, WindowAction::close, false}; }
+  void end(const WindowPicture&, bool) override {}
+  TranscriptOutput* sessionRecord() override { return saves_ ? &record : nullptr; }
+
+  TextOutput record;
+
+ private:
+  bool saves_;
+};
+
 TEST(MakeWindow, OpensTheDesktopWindowOnlyThroughTheFrontEndTheProgramLinks) {
   std::istringstream in;
   std::ostringstream out;
@@ -73,19 +92,33 @@ TEST(MakeWindow, OpensTheDesktopWindowOnlyThroughTheFrontEndTheProgramLinks) {
   request.program = Program::desktopWindow;
   EXPECT_THROW(makeWindow(in, out, request), std::runtime_error) << "solvance links none";
 
-  // The program's front end gives the window; the factory keeps its observer.
-  std::ostringstream shown;
-  StreamWindow* opened = nullptr;
-  IgnoredSolutions observer;
-  request.frontEnds.desktop = [&] {
-    auto window = std::make_unique<StreamWindow>(in, shown, StreamWindow::InputEcho::byWindow);
-    opened = window.get();
-    return OpenedWindow{std::move(window), &observer};
-  };
-  const ProgramWindow program = makeWindow(in, out, request);
-  EXPECT_EQ(program.window.get(), opened);
-  EXPECT_EQ(program.observer, &observer);
-  EXPECT_TRUE(program.transcripts.empty());
+  // The program's front end gives the window; where it saves the session,
+  // the factory keeps the record there.
+  for (const bool saves : {false, true}) {
+    SCOPED_TRACE(saves);
+    RecordingBackend* backend = nullptr;
+    InteractiveWindow* opened = nullptr;
+    request.frontEnds.desktop = [&] {
+      auto made = std::make_unique<RecordingBackend>(saves);
+      backend = made.get();
+      auto window =
+          std::make_unique<InteractiveWindow>(std::move(made), std::vector<std::string>{});
+      opened = window.get();
+      return window;
+    };
+    const ProgramWindow program = makeWindow(in, out, request);
+    if (!saves) {
+      EXPECT_EQ(program.window.get(), opened);
+      EXPECT_TRUE(program.transcripts.empty());
+      continue;
+    }
+    ASSERT_EQ(program.transcripts.size(), 1U);
+    EXPECT_EQ(program.transcripts.front(), program.window.get());
+    program.window->configure(WindowSettings{});
+    program.window->writeLine(" Triangle ABC");
+    EXPECT_THROW(program.window->readLine(), ProgramEnd) << "the window is closed";
+    EXPECT_EQ(backend->record.text(), " Triangle ABC\n");
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/window/window_picture.h"
+#include "app/core/window_picture.h"
 
 #include <gtest/gtest.h>
 

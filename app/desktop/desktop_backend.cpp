@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/core/user_texts.h"
 #include "app/desktop/desktop_main_window.h"
 #include "app/desktop/grid_widget.h"
 #include "app/desktop/toolkit.h"
@@ -50,8 +51,6 @@ WindowInput DesktopBackend::waitForInput() {
   return {true, {}, WindowAction::none, false};
 }
 
-void DesktopBackend::ringBell() {}
-
 void DesktopBackend::end(const WindowPicture& last, bool closeAtOnce) {
   mainWindow_->showPicture(last);
   if (closeAtOnce) {
@@ -59,14 +58,23 @@ void DesktopBackend::end(const WindowPicture& last, bool closeAtOnce) {
   }
 }
 
+void DesktopBackend::handInputTo(InteractiveWindow& window) { window_ = &window; }
+
+TranscriptOutput* DesktopBackend::sessionRecord() { return &mainWindow_->sessionRecord(); }
+
 void DesktopBackend::arrive(const WindowInput& input) {
-  if (onInput) {
-    onInput(input);
+  if (window_ != nullptr) {
+    window_->takeInput(input);
   }
   handedOver_ = true;
   if (waiting_ != nullptr) {
     waiting_->exit(0);
   }
+}
+
+std::unique_ptr<InteractiveWindow> openDesktopWindow() {
+  return std::make_unique<InteractiveWindow>(std::make_unique<DesktopBackend>(Toolkit::start()),
+                                             aboutKeyHelp(FrontEnd::desktop));
 }
 
 }  // namespace solvance

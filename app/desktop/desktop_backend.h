@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
-#include "app/window/window_backend.h"
+#include "app/core/interactive_window.h"
+#include "app/core/window_backend.h"
 
 class QEventLoop;
 
@@ -18,7 +18,8 @@ class Toolkit;
 /// `onInput` the moment the toolkit delivers it, so that what the window
 /// shows (and copies) is always up to date with what was typed. Zoom, copy,
 /// the drawing panel, the status bar and the About box are the window's own,
-/// worked from its menus.
+/// worked from its menus. It keeps the session's record for File > Save
+/// Session.
 class DesktopBackend final : public WindowBackend {
  public:
   /// A backend in a toolkit that is already running, or in `toolkit`, which
@@ -32,12 +33,10 @@ class DesktopBackend final : public WindowBackend {
   /// Shows the window with the first wait, then runs the toolkit's events
   /// until input has gone to `onInput`; what it returns carries no keys.
   WindowInput waitForInput() override;
-  /// Does nothing: the notice of a refused line stands in view.
-  void ringBell() override;
   void end(const WindowPicture& last, bool closeAtOnce) override;
-
-  /// Receives the input as it arrives, in order (InteractiveWindow::takeInput).
-  std::function<void(const WindowInput&)> onInput;
+  /// Input goes to `window` as it arrives, in order.
+  void handInputTo(InteractiveWindow& window) override;
+  TranscriptOutput* sessionRecord() override;
 
   /// The window, to be driven as a person would (tests).
   DesktopMainWindow& mainWindow() { return *mainWindow_; }
@@ -51,6 +50,15 @@ class DesktopBackend final : public WindowBackend {
   bool handedOver_ = false;        ///< input went to onInput since the last wait
   QEventLoop* waiting_ = nullptr;  ///< the loop waitForInput runs, while it runs
   bool opened_ = false;
+  InteractiveWindow* window_ = nullptr;  ///< where input goes
 };
+
+/// Starts the toolkit and makes the interactive window on the desktop, not
+/// shown until the first line is awaited. Closing the window ends the program
+/// with status 0 (ProgramEnd, thrown by readLine once the toolkit's event
+/// handling has returned); the window hides at once, and goes with the
+/// object. Throws std::runtime_error with a one-line reason when there is no
+/// display to show it on.
+std::unique_ptr<InteractiveWindow> openDesktopWindow();
 
 }  // namespace solvance

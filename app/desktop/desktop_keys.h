@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/window/keys.h"
+#include "app/core/keys.h"
 
 namespace solvance {
 

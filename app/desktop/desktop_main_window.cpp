@@ -157,13 +157,9 @@ void DesktopMainWindow::showPicture(WindowPicture picture) {
   status_->setText(textOfCells(picture.statusText));
   aboutLines_ = {std::string(picture.aboutText), ""};
   aboutLines_.insert(aboutLines_.end(), picture.keyHelp.begin(), picture.keyHelp.end());
-  std::vector<ElementValues> triangles;
-  for (const TriangleValues& values : picture.triangles) {
-    triangles.push_back(ElementValues{values});
-  }
-  drawing_->showTriangles(triangles, picture.report.top);
+  drawing_->showTriangles(picture.triangles(), picture.report().top);
   QStringList details;
-  for (const std::string& line : picture.details) {
+  for (const std::string& line : picture.details()) {
     details.append(textOfCells(line));
   }
   const QString detailsText = details.join(QLatin1Char('\n'));

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "app/drawing/cell_metrics.h"
-#include "app/stream/transcript_text.h"
+#include "app/core/cell_metrics.h"
+#include "app/core/window_picture.h"
 #include "app/window/text_window.h"
-#include "app/window/window_picture.h"
+#include "app/window/transcript_text.h"
 
 class QAction;
 class QDockWidget;

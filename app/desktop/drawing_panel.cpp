@@ -64,7 +64,7 @@ void DrawingPanel::paintEvent(QPaintEvent*) {
   dashed.setCapStyle(Qt::FlatCap);
   // Dashes and gaps in line widths: long enough to read as dashes at any zoom.
   dashed.setDashPattern({4.0, 3.0});
-  for (const PictureLine& line : shown->lines) {
+  for (const TriangleLine& line : shown->lines) {
     painter.setPen(line.style == LineStyle::solid ? solid : dashed);
     painter.drawLine(pointOf(line.from), pointOf(line.to));
   }

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/drawing/cell_metrics.h"
-#include "app/window/cell_selection.h"
-#include "app/window/keys.h"
+#include "app/core/cell_metrics.h"
+#include "app/core/cell_selection.h"
+#include "app/core/keys.h"
+#include "app/core/window_picture.h"
 #include "app/window/text_grid.h"
 #include "app/window/view_layout.h"
-#include "app/window/window_picture.h"
 
 namespace solvance {
 

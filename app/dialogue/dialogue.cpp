@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/dialogue/pass_record.h"
 #include "app/dialogue/value_entry.h"
+#include "app/window/pass_record.h"
 #include "report/report_triangle.h"
 #include "solver/case_selection.h"
 #include "solver/solver_state.h"
@@ -63,9 +63,9 @@ using Conversion = double (*)(const EnteredPair&);
 // whether the value counts as given: exactly when it is not 0.0, with no
 // tolerance.
 bool askFor(const Prompt& prompt, Conversion convert, SolverState& state, TextWindow& window,
-            SolutionObserver& observer, PassRecord& record) {
+            PassRecord& record) {
   window.writeText(prompt.text);
-  readValuePair(state, window, observer, prompt.text);
+  readValuePair(state, window, prompt.text);
   const double value = convert(state.enteredPair);
   state.elements[prompt.position] = value;
   record.given[prompt.position] = value;
@@ -73,16 +73,15 @@ bool askFor(const Prompt& prompt, Conversion convert, SolverState& state, TextWi
 }
 
 void showMessage(std::string_view text, PassOutcome outcome, TextWindow& window,
-                 SolutionObserver& observer, PassRecord& record) {
+                 PassRecord& record) {
   std::string messageLine(text);
   messageLine.resize(messageLength, ' ');
   window.clearScreen();
   window.setTextPosition({1, 1});
   window.writeLine(messageLine);
-  observer.trianglesCleared();
   record.outcome = outcome;
   record.message = text;
-  observer.passEnded(record);
+  window.passEnded(record);
 }
 
 using ReportLines = std::array<std::string, reportLineCount>;
@@ -106,19 +105,18 @@ void showReport(const SolverState& state, TextWindow& window, ReportLines& shown
 }
 
 // `firstOfTwo` holds the first triangle when the solver found two and has
-// already shown it; the observer hears of the pass's triangles once all that
+// already shown it; the window hears of the pass's triangles once all that
 // will be printed of them is on the screen.
 // `reports` holds the lines of the first report already shown, and takes
 // those of the second.
 void showOutcome(const SolverState& state, const std::optional<ElementValues>& firstOfTwo,
-                 std::array<ReportLines, 2>& reports, TextWindow& window,
-                 SolutionObserver& observer, PassRecord& record) {
-  const auto shown = [&observer, &record, &reports](std::span<const ElementValues> triangles) {
-    observer.trianglesShown(triangles, reportRegion);
+                 std::array<ReportLines, 2>& reports, TextWindow& window, PassRecord& record) {
+  const auto shown = [&window, &record, &reports](std::span<const ElementValues> triangles) {
     record.outcome = triangles.size() == 2 ? PassOutcome::twoTriangles : PassOutcome::triangle;
     record.triangles = triangles;
+    record.report = reportRegion;
     record.reports = std::span(reports).first(triangles.size());
-    observer.passEnded(record);
+    window.passEnded(record);
   };
   if (state.status.secondSolution) {
     const ElementValues& first = firstOfTwo.value();
@@ -135,14 +133,14 @@ void showOutcome(const SolverState& state, const std::optional<ElementValues>& f
     const std::array<ElementValues, 2> both = {first, state.elements};
     shown(both);
   } else if (state.status.noSolution) {
-    showMessage(noTriangleMessage, PassOutcome::noTriangle, window, observer, record);
+    showMessage(noTriangleMessage, PassOutcome::noTriangle, window, record);
   } else {
     showReport(state, window, reports[0]);
     shown(std::span(&state.elements, 1));
   }
 }
 
-void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer) {
+void runPass(SolverState& state, TextWindow& window) {
   window.setTextRegion(dialogueRegion);
   window.setTextPosition(passStart);
   state.status = {};
@@ -155,22 +153,22 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
   window.writeLine(heading);
 
   for (const Prompt& prompt : sidePrompts) {
-    given += askFor(prompt, sideInFeet, state, window, observer, record) ? 1 : 0;
+    given += askFor(prompt, sideInFeet, state, window, record) ? 1 : 0;
   }
   if (given == 3) {
     solveFromSides(state);
   } else if (given == 0) {
-    showMessage(noSideMessage, PassOutcome::noSide, window, observer, record);
+    showMessage(noSideMessage, PassOutcome::noSide, window, record);
     return;
   } else {
     for (const Prompt& prompt : anglePrompts) {
-      given += askFor(prompt, angleInRadians, state, window, observer, record) ? 1 : 0;
+      given += askFor(prompt, angleInRadians, state, window, record) ? 1 : 0;
       if (given == 3) {
         break;
       }
     }
     if (given < 3) {
-      showMessage(tooFewMessage, PassOutcome::tooFewValues, window, observer, record);
+      showMessage(tooFewMessage, PassOutcome::tooFewValues, window, record);
       return;
     }
     solveByCase(state, [&window, &firstOfTwo, &reports](const SolverState& first) {
@@ -179,7 +177,7 @@ void runPass(SolverState& state, TextWindow& window, SolutionObserver& observer)
     });
   }
   checkAngles(state);
-  showOutcome(state, firstOfTwo, reports, window, observer, record);
+  showOutcome(state, firstOfTwo, reports, window, record);
 }
 
 }  // namespace
@@ -214,17 +212,12 @@ WindowSettings dialogueWindowSettings() {
   return settings;
 }
 
-void runDialogue(TextWindow& window, SolutionObserver& observer) {
+void runDialogue(TextWindow& window) {
   window.configure(dialogueWindowSettings());
   SolverState state;  // starts with the system's pi and degrees per radian
   for (;;) {
-    runPass(state, window, observer);
+    runPass(state, window);
   }
-}
-
-void runDialogue(TextWindow& window) {
-  IgnoredSolutions ignored;
-  runDialogue(window, ignored);
 }
 
 }  // namespace solvance

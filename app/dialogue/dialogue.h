@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/dialogue/solution_observer.h"
 #include "app/window/text_window.h"
 #include "solver/solver_state.h"
 
@@ -27,12 +26,9 @@ WindowSettings dialogueWindowSettings();
 
 /// Configures `window`, then runs dialogue passes for ever: asks for sides
 /// and angles until three values are known, solves, and shows the triangle
-/// (or both triangles) or a one-line message, telling `observer` which. Leaves
-/// only by the ProgramEnd that value entry's X, or the window's exhausted
-/// input, throws.
-[[noreturn]] void runDialogue(TextWindow& window, SolutionObserver& observer);
-
-/// runDialogue for a window that shows the report alone.
+/// (or both triangles) or a one-line message, telling the window of each
+/// line read and each pass ended. Leaves only by the ProgramEnd that value
+/// entry's X, or the window's exhausted input, throws.
 [[noreturn]] void runDialogue(TextWindow& window);
 
 }  // namespace solvance

@@ -5,10 +5,9 @@
 
 namespace solvance {
 
-int runSession(TextWindow& window, SolutionObserver* drawing) {
-  IgnoredSolutions ignored;
+int runSession(TextWindow& window) {
   try {
-    runDialogue(window, drawing != nullptr ? *drawing : ignored);
+    runDialogue(window);
   } catch (const ProgramEnd& end) {
     return end.status;
   }

@@ -92,29 +92,21 @@ std::optional<EnteredPair> decodeEntryLine(std::string_view typedLine) {
   return EnteredPair{*first, *second};
 }
 
-void readValuePair(SolverState& state, TextWindow& window) {
-  IgnoredSolutions ignored;
-  readValuePair(state, window, ignored);
-}
-
-void readValuePair(SolverState& state, TextWindow& window, SolutionObserver& observer,
-                   std::string_view prompt) {
-  using Verdict = SolutionObserver::LineVerdict;
+void readValuePair(SolverState& state, TextWindow& window, std::string_view prompt) {
   for (;;) {
     const TextPosition inputPosition = window.getTextPosition();
     const std::string line = window.readLine();
     if (!line.empty() && (line.front() == 'X' || line.front() == 'x')) {
-      observer.lineRead(prompt, line, Verdict::endsProgram);
+      window.lineRead(prompt, line, LineVerdict::endsProgram);
       window.endProgram();
     }
     if (const std::optional<EnteredPair> pair = decodeEntryLine(line)) {
       state.enteredPair = *pair;
-      observer.lineRead(prompt, line, Verdict::accepted);
+      window.lineRead(prompt, line, LineVerdict::accepted);
       return;
     }
-    observer.lineRead(prompt, line, Verdict::refused);
     showErrorDisplay(window, inputPosition);
-    observer.lineRefused();
+    window.lineRead(prompt, line, LineVerdict::refused);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "app/dialogue/solution_observer.h"
 #include "app/window/text_window.h"
 #include "solver/solver_state.h"
 
@@ -16,15 +15,11 @@ namespace solvance {
 /// the X that ends the program. Example: "12,6" gives {12.0, 6.0}.
 std::optional<EnteredPair> decodeEntryLine(std::string_view typedLine);
 
-/// Reads one value behind the prompt just written and leaves it in
+/// Reads one value behind `prompt`, just written, and leaves it in
 /// `state.enteredPair`. Ends the program through `window.endProgram()` when
 /// the line begins with X or x; shows the input format in rows 1 and 2 and
 /// reads again, from the same position, as often as a line is malformed.
-void readValuePair(SolverState& state, TextWindow& window);
-
-/// readValuePair, telling `observer` of each line it reads behind `prompt`
-/// (lineRead) and of each it refuses, once the input format is shown.
-void readValuePair(SolverState& state, TextWindow& window, SolutionObserver& observer,
-                   std::string_view prompt = {});
+/// Tells the window of each line it reads (TextWindow::lineRead).
+void readValuePair(SolverState& state, TextWindow& window, std::string_view prompt = {});
 
 }  // namespace solvance

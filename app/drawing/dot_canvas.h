@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/drawing/triangle_picture.h"
+#include "app/drawing/triangle_layout.h"
 
 namespace solvance {
 

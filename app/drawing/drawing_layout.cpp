@@ -37,7 +37,7 @@ int vertexOpposite(int side) { return sideBC - side; }
 
 /// The perpendicular to `line` that points away from `third`, the triangle's
 /// vertex off the line.
-Direction outwardNormal(const PictureLine& line, DotPoint third) {
+Direction outwardNormal(const TriangleLine& line, DotPoint third) {
   const double dx = line.to.x - line.from.x;
   const double dy = line.to.y - line.from.y;
   const double length = std::hypot(dx, dy);
@@ -65,7 +65,7 @@ double distanceToSegment(DotPoint point, DotPoint from, DotPoint to) {
 }
 
 /// True when both ends of `line` lie on `other`, within a tenth of a pixel.
-bool liesAlong(const PictureLine& line, const PictureLine& other) {
+bool liesAlong(const TriangleLine& line, const TriangleLine& other) {
   constexpr double onLine = 0.1;
   return distanceToSegment(line.from, other.from, other.to) <= onLine &&
          distanceToSegment(line.to, other.from, other.to) <= onLine;
@@ -95,7 +95,7 @@ PanelBox grown(PanelBox box, double margin) {
 /// earlier one or meets a line.
 class LabelPlacer {
  public:
-  LabelPlacer(const std::vector<PictureLine>& lines, double step, double clearance)
+  LabelPlacer(const std::vector<TriangleLine>& lines, double step, double clearance)
       : lines_(lines), step_(step), clearance_(clearance) {}
 
   /// `first`, or the first place further `away` that is clear; `first` when
@@ -121,17 +121,17 @@ class LabelPlacer {
     return std::none_of(taken_.begin(), taken_.end(),
                         [&](const PanelBox& other) { return spaced.overlaps(other); }) &&
            std::none_of(lines_.begin(), lines_.end(),
-                        [&](const PictureLine& line) { return lined.meets(line.from, line.to); });
+                        [&](const TriangleLine& line) { return lined.meets(line.from, line.to); });
   }
 
-  const std::vector<PictureLine>& lines_;
+  const std::vector<TriangleLine>& lines_;
   double step_;
   double clearance_;
   std::vector<PanelBox> taken_;
 };
 
-/// The picture with its labels placed around it.
-PanelDrawing labelled(TrianglePicture picture, std::span<const ElementValues> triangles,
+/// The layout with its labels placed around it.
+PanelDrawing labelled(TriangleLayout layout, std::span<const ElementValues> triangles,
                       const FontMeasures& font) {
   const double gap = font.advance / 2.0;
   const double textHeight = font.ascent + font.descent;
@@ -140,12 +140,12 @@ PanelDrawing labelled(TrianglePicture picture, std::span<const ElementValues> tr
   };
 
   PanelDrawing drawing;
-  drawing.vertices = std::move(picture.vertices);
-  drawing.lines = std::move(picture.lines);
+  drawing.vertices = std::move(layout.vertices);
+  drawing.lines = std::move(layout.lines);
   drawing.lineWidth = std::max(1.0, font.advance / 5.0);
   LabelPlacer placer(drawing.lines, gap, gap);
 
-  for (const VertexLabel& label : picture.labels) {
+  for (const VertexLabel& label : layout.labels) {
     PanelBox box = sized(label.text);
     const DotPoint v = label.vertex;
     switch (label.side) {
@@ -165,11 +165,11 @@ PanelDrawing labelled(TrianglePicture picture, std::span<const ElementValues> tr
   }
 
   // The first triangle's lengths take the nearest places.
-  std::vector<PictureLine> sides = drawing.lines;
-  std::stable_sort(sides.begin(), sides.end(), [](const PictureLine& a, const PictureLine& b) {
+  std::vector<TriangleLine> sides = drawing.lines;
+  std::stable_sort(sides.begin(), sides.end(), [](const TriangleLine& a, const TriangleLine& b) {
     return a.triangle < b.triangle;
   });
-  for (const PictureLine& line : sides) {
+  for (const TriangleLine& line : sides) {
     const std::string text = sideLengthText(triangles[line.triangle][line.side]);
     const DotPoint third = drawing.vertices[line.triangle][vertexOpposite(line.side)];
     const Direction out = outwardNormal(line, third);
@@ -183,10 +183,10 @@ PanelDrawing labelled(TrianglePicture picture, std::span<const ElementValues> tr
         {text, LabelKind::sideLength, line.triangle, line.side, placer.place(box, out), 0.0});
   }
   // A dotted side that lies along a solid one would only roughen its edges.
-  const std::vector<PictureLine> laidOut = drawing.lines;
-  std::erase_if(drawing.lines, [&](const PictureLine& line) {
+  const std::vector<TriangleLine> laidOut = drawing.lines;
+  std::erase_if(drawing.lines, [&](const TriangleLine& line) {
     return line.style == LineStyle::dotted &&
-           std::any_of(laidOut.begin(), laidOut.end(), [&](const PictureLine& solid) {
+           std::any_of(laidOut.begin(), laidOut.end(), [&](const TriangleLine& solid) {
              return solid.style == LineStyle::solid && liesAlong(line, solid);
            });
   });
@@ -209,7 +209,7 @@ void moveBy(PanelDrawing& drawing, double dx, double dy, const FontMeasures& fon
   for (std::array<DotPoint, 3>& vertices : drawing.vertices) {
     std::for_each(vertices.begin(), vertices.end(), moved);
   }
-  for (PictureLine& line : drawing.lines) {
+  for (TriangleLine& line : drawing.lines) {
     moved(line.from);
     moved(line.to);
   }
@@ -234,12 +234,12 @@ std::optional<PanelDrawing> fitted(std::span<const ElementValues> triangles, con
     bool widthFits = false;
     bool heightFits = false;
   };
-  const auto attempt = [&](const PictureFrame& frame) -> std::optional<Attempt> {
-    std::optional<TrianglePicture> picture = layoutTrianglePicture(triangles, frame);
-    if (!picture) {
+  const auto attempt = [&](const DotSpace& space) -> std::optional<Attempt> {
+    std::optional<TriangleLayout> layout = layoutTriangles(triangles, space);
+    if (!layout) {
       return std::nullopt;
     }
-    Attempt made{labelled(std::move(*picture), triangles, font), {}, {}};
+    Attempt made{labelled(std::move(*layout), triangles, font), {}, {}};
     made.whole = made.drawing.bounds();
     made.shape = boundsOfVertices(made.drawing);
     made.widthFits = made.whole.width <= room.width;
@@ -251,31 +251,31 @@ std::optional<PanelDrawing> fitted(std::span<const ElementValues> triangles, con
   // take around the triangles is found by trying: each attempt keeps as much
   // room around the triangles as the labels took in the last one (the
   // layout keeps its margins on both sides, and one dot besides).
-  PictureFrame frame{static_cast<int>(room.width), static_cast<int>(room.height), 1.0, 0, 0};
+  DotSpace space{static_cast<int>(room.width), static_cast<int>(room.height), 1.0, 0, 0};
   const auto marginFor = [](double labelsTake, int before) {
     return std::max(before + 1, static_cast<int>(std::ceil((labelsTake + 1.0) / 2.0)));
   };
-  std::optional<Attempt> made = attempt(frame);
+  std::optional<Attempt> made = attempt(space);
   for (int tries = 1; made && !(made->widthFits && made->heightFits); ++tries) {
     if (tries == fittingAttempts) {
       return std::nullopt;
     }
     if (!made->widthFits) {
-      frame.marginX = marginFor(made->whole.width - made->shape.width, frame.marginX);
+      space.marginX = marginFor(made->whole.width - made->shape.width, space.marginX);
     }
     if (!made->heightFits) {
-      frame.marginY = marginFor(made->whole.height - made->shape.height, frame.marginY);
+      space.marginY = marginFor(made->whole.height - made->shape.height, space.marginY);
     }
-    made = attempt(frame);
+    made = attempt(space);
   }
   if (!made) {
     return std::nullopt;
   }
   // Those steps may overshoot by a pixel or two: give back what still fits.
-  for (int* margin : {&frame.marginX, &frame.marginY}) {
+  for (int* margin : {&space.marginX, &space.marginY}) {
     while (*margin > 0) {
       --*margin;
-      std::optional<Attempt> larger = attempt(frame);
+      std::optional<Attempt> larger = attempt(space);
       if (!larger || !(larger->widthFits && larger->heightFits)) {
         ++*margin;
         break;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/drawing/font_measures.h"
-#include "app/drawing/triangle_picture.h"
+#include "app/drawing/triangle_layout.h"
 #include "solver/solver_state.h"
 
 namespace solvance {
@@ -15,7 +15,7 @@ namespace solvance {
 // What a drawing of the solved triangles shows, and where, for any canvas: the
 // triangles to scale, their vertex labels and each side's length in feet. The
 // desktop window's panel lays it out in its device pixels, so that it is sharp
-// at any device pixel ratio; the web page in the units of its picture. x runs
+// at any device pixel ratio; the web page in its own units. x runs
 // to the right and y downward.
 
 /// The drawing panel is as wide as this many of the grid's cells, at every zoom.
@@ -59,10 +59,10 @@ struct PanelLabel {
 struct PanelDrawing {
   /// Each triangle's vertices A, B and C.
   std::vector<std::array<DotPoint, 3>> vertices;
-  /// The sides in drawing order, as triangle_picture.h describes them: the
+  /// The sides in drawing order, as triangle_layout.h describes them: the
   /// first triangle solid and on top, the second's own sides dotted, but for
   /// one that lies along a solid side (the base the two share in part).
-  std::vector<PictureLine> lines;
+  std::vector<TriangleLine> lines;
   /// The vertex labels, then the sides' lengths.
   std::vector<PanelLabel> labels;
   /// How thick a line is drawn.
@@ -82,12 +82,12 @@ struct PanelSpace {
 
 /// Lays out the solved triangles (one, or the two of an ambiguous case in the
 /// order printed) in `space`, writing labels in a monospace font that
-/// measures `font`. The triangles stand as layoutTrianglePicture stands them,
+/// measures `font`. The triangles stand as layoutTriangles stands them,
 /// as large as the room below the space's top allows once one cell's advance
 /// is kept free at each edge and every label fits; the whole is centred
 /// across the panel, its top edge at the space's top (at the panel's top
 /// where there is no room below). A vertex label stands on the side of its
-/// vertex that the picture gives it; a side's length stands beside the middle
+/// vertex that the layout gives it; a side's length stands beside the middle
 /// of the side, outside the triangle it belongs to. A label that would come
 /// within half an advance of an earlier one, or meet a line, moves further
 /// out. Gives nothing when there is no triangle to draw or too little room.

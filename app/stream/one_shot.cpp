@@ -5,12 +5,11 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/dialogue/dialogue.h"
-#include "app/dialogue/observer_pair.h"
 #include "app/dialogue/session.h"
 #include "app/dialogue/value_entry.h"
-#include "app/stream/json_lines_writer.h"
+#include "app/stream/json_lines_window.h"
 #include "app/stream/stream_window.h"
+#include "app/window/pass_record.h"
 #include "app/window/program_end.h"
 #include "app/window/windows1252.h"
 
@@ -31,7 +30,7 @@ std::string upper(std::string_view text) {
 // transcript from the moment the outcome is put on the screen (its first
 // clearing) until the dialogue says the pass has ended. The transcript's
 // lines are thus exactly the stream window's for that pass.
-class OneShotWindow final : public TextWindow, public SolutionObserver {
+class OneShotWindow final : public TextWindow {
  public:
   OneShotWindow(const OneShotValues& values, StreamWindow* shown)
       : values_(values), shown_(shown) {}
@@ -66,8 +65,7 @@ class OneShotWindow final : public TextWindow, public SolutionObserver {
   }
   [[noreturn]] void endProgram() override { throw ProgramEnd{0}; }
 
-  void trianglesShown(std::span<const ElementValues>, TextRegion) override { end(0); }
-  void trianglesCleared() override { end(1); }
+  void passEnded(const PassRecord& pass) override { end(pass.triangles.empty() ? 1 : 0); }
 
   std::size_t linesRead() const { return read_; }
   int status() const { return status_; }
@@ -128,17 +126,17 @@ OneShotResult solveOnce(const OneShotValues& values, bool json) {
   std::ostringstream out;
   std::istringstream noInput;
   std::optional<StreamWindow> transcript;
-  std::optional<JsonLinesWriter> writer;
-  if (json) {
-    writer.emplace(out);
-  } else {
+  if (!json) {
     transcript.emplace(noInput, out);
   }
-  OneShotWindow window(values, transcript ? &*transcript : nullptr);
-  ObserverPair observers(&window, writer ? &*writer : nullptr);
-  runSession(window, &observers);
+  auto fed = std::make_unique<OneShotWindow>(values, transcript ? &*transcript : nullptr);
+  const OneShotWindow& window = *fed;
+  std::unique_ptr<TextWindow> session = std::move(fed);
+  if (json) {
+    session = std::make_unique<JsonLinesWindow>(std::move(session), out);
+  }
+  runSession(*session);
   transcript.reset();  // ends the open area line
-  writer.reset();
   // A value the dialogue never asked for would be silently dropped.
   for (std::size_t i = window.linesRead(); i < values.lines.size(); ++i) {
     if (!values.lines[i].empty()) {
@@ -149,6 +147,7 @@ OneShotResult solveOnce(const OneShotValues& values, bool json) {
     }
   }
   result.status = window.status();
+  session.reset();  // writes out what the JSON Lines still hold
   result.output = out.str();
   return result;
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/stream/transcript_text.h"
 #include "app/window/text_window.h"
+#include "app/window/transcript_text.h"
 
 namespace solvance {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/window/keys.h"
+#include "app/core/keys.h"
 #include "app/window/utf8_decoder.h"
 
 namespace solvance {

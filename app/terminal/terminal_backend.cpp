@@ -2,8 +2,11 @@
 
 #include <utility>
 
-#include "app/drawing/terminal_picture.h"
-#include "app/drawing/terminal_screen.h"
+#include "app/core/interactive_window.h"
+#include "app/core/last_result.h"
+#include "app/core/terminal_screen.h"
+#include "app/core/user_texts.h"
+#include "app/drawing/terminal_drawing.h"
 
 namespace solvance {
 
@@ -11,7 +14,11 @@ TerminalBackend::TerminalBackend(std::unique_ptr<TerminalTakeover> takeover)
     : takeover_(std::move(takeover)),
       painter_(takeover_->utf8()),
       input_(takeover_->pasteKeys(), takeover_->inputDescriptor()),
-      form_(pictureDotFormOfEnvironment(takeover_->utf8())) {}
+      form_(drawingDotFormOfEnvironment(takeover_->utf8())) {}
+
+// The terminal is given back before anything else goes; what the person
+// worked out last then stays on its own screen.
+TerminalBackend::~TerminalBackend() { takeover_->restore(afterwards_); }
 
 void TerminalBackend::configure(const WindowSettings& settings) {
   painter_.useColours(settings.text, settings.background);
@@ -31,8 +38,7 @@ WindowInput TerminalBackend::waitForInput() {
     painter_.repaintAll();
   }
   painter_.paint(composeScreen(picture_, painter_.size(), form_));
-  if (bellPending_) {
-    bellPending_ = false;
+  if (std::exchange(picture_.bell, false)) {
     painter_.ringBell();
   }
   // The first paint enters the library's screen; the extras follow it.
@@ -59,8 +65,17 @@ WindowInput TerminalBackend::waitForInput() {
   return input;
 }
 
-void TerminalBackend::ringBell() { bellPending_ = true; }
+void TerminalBackend::end(const WindowPicture& last, bool) {
+  afterwards_ = lastResultText(last.outcome.rows, takeover_->utf8());
+}
 
-void TerminalBackend::end(const WindowPicture&, bool) { endedByUser_ = true; }
+std::unique_ptr<TextWindow> openTerminalWindow(TerminalPlace place) {
+  std::unique_ptr<TerminalTakeover> takeover = TerminalTakeover::open(place);
+  if (takeover == nullptr) {
+    return nullptr;
+  }
+  return std::make_unique<InteractiveWindow>(std::make_unique<TerminalBackend>(std::move(takeover)),
+                                             aboutKeyHelp(FrontEnd::terminal));
+}
 
 }  // namespace solvance

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/drawing/terminal_screen.h"
+#include "app/core/terminal_screen.h"
 #include "app/window/text_window.h"
 
 namespace solvance {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/window/keys.h"
+#include "app/core/keys.h"
 
 // What the page's keyboard handling hands the window: keys by name, and text
 // (typed characters, a finished composition, a paste), which the window types

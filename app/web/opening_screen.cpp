@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/web/page_arguments.h"
-#include "app/web/page_session.h"
+#include "app/web/page_program.h"
 
 namespace solvance {
 namespace {

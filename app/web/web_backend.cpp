@@ -5,7 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "app/core/user_texts.h"
 #include "app/web/browser_input.h"
+#include "app/web/web_drawing.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
 
@@ -56,21 +58,46 @@ PageScreen pageScreenOf(const WindowPicture& picture) {
   screen.statusLine = cellsToUtf8(picture.statusText);
   screen.aboutShown = picture.aboutShown;
   screen.detailsShown = picture.detailsShown;
-  for (const std::string& line : picture.details) {
+  for (const std::string& line : picture.details()) {
     appendCellsAsUtf8(screen.details, line);
     screen.details += '\n';
   }
   return screen;
 }
 
+void PageRecord::write(std::string_view text, bool /*flush*/) {
+  if (!text.empty()) {
+    page_.record(text);
+  }
+}
+
 WebBackend::WebBackend(WebPage& page, std::vector<std::string> keyHelp)
-    : page_(page), keyHelp_(std::move(keyHelp)) {}
+    : page_(page), keyHelp_(std::move(keyHelp)), record_(page) {}
 
 void WebBackend::configure(const WindowSettings& settings) { page_.configure(settings, keyHelp_); }
 
 SurfaceSize WebBackend::surface() const { return {pageRowCount, TextGrid::columnCount, false}; }
 
-void WebBackend::show(WindowPicture picture) { picture_ = std::move(picture); }
+void WebBackend::show(WindowPicture picture) {
+  if (picture.outcome.number != picture_.outcome.number) {
+    if (picture.triangles().empty()) {
+      page_.showDrawing(std::nullopt, webDrawingSpace(1));
+    } else {
+      const PanelSpace space = webDrawingSpace(picture.report().top);
+      page_.showDrawing(layoutPanelDrawing(picture.triangles(), space, WebDrawingUnits::font),
+                        space);
+    }
+  }
+  if (!picture.announcement.empty()) {
+    std::string text;
+    for (const std::string& line : picture.announcement) {
+      appendCellsAsUtf8(text, line);
+      text += '\n';
+    }
+    page_.announce(text);
+  }
+  picture_ = std::move(picture);
+}
 
 WindowInput WebBackend::waitForInput() {
   if (const std::optional<PageEvent> event = page_.takeEvent()) {
@@ -84,8 +111,11 @@ WindowInput WebBackend::waitForInput() {
   return {};
 }
 
-void WebBackend::ringBell() {}
-
 void WebBackend::end(const WindowPicture&, bool) {}
+
+std::unique_ptr<InteractiveWindow> openWebWindow(WebPage& page) {
+  return std::make_unique<InteractiveWindow>(
+      std::make_unique<WebBackend>(page, aboutKeyHelp(FrontEnd::web)), aboutKeyHelp(FrontEnd::web));
+}
 
 }  // namespace solvance

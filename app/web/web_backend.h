@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/core/interactive_window.h"
+#include "app/core/window_backend.h"
 #include "app/web/web_page.h"
-#include "app/window/window_backend.h"
 
 namespace solvance {
 
@@ -17,10 +20,24 @@ inline constexpr int pageRowCount = 26;
 /// the About box is up, and the status line.
 PageScreen pageScreenOf(const WindowPicture& picture);
 
+/// The page's record of the session: the transcript as it is written, handed
+/// to the page piece by piece, so that the page can save it at any moment.
+class PageRecord final : public TranscriptOutput {
+ public:
+  /// Writes into `page`'s record; the page must outlive it.
+  explicit PageRecord(WebPage& page) : page_(page) {}
+  void write(std::string_view text, bool flush) override;
+
+ private:
+  WebPage& page_;
+};
+
 /// The interactive window's backend on a web page: it shows the page a screen
 /// each time it waits for the person, and takes the page's events as input,
 /// each text typed as if by the keyboard. Events already waiting are taken
-/// without a screen in between, so a long paste costs one screen.
+/// without a screen in between, so a long paste costs one screen. Each
+/// outcome's drawing goes beside the screen, and what a screen reader hears
+/// of it to the page's live region, as soon as the picture shows it.
 class WebBackend final : public WindowBackend {
  public:
   /// A backend on `page`, which must outlive it, whose About box names the
@@ -31,14 +48,18 @@ class WebBackend final : public WindowBackend {
   SurfaceSize surface() const override;
   void show(WindowPicture picture) override;
   WindowInput waitForInput() override;
-  /// Does nothing: the page's rows 1 and 2 are always in view.
-  void ringBell() override;
   void end(const WindowPicture& last, bool closeAtOnce) override;
+  /// The page keeps the record, which it saves on request.
+  TranscriptOutput* sessionRecord() override { return &record_; }
 
  private:
   WebPage& page_;
   std::vector<std::string> keyHelp_;
   WindowPicture picture_;
+  PageRecord record_;
 };
+
+/// The interactive window on `page`, which must outlive it.
+std::unique_ptr<InteractiveWindow> openWebWindow(WebPage& page);
 
 }  // namespace solvance

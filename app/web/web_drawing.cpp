@@ -1,30 +1,12 @@
 #include "app/web/web_drawing.h"
 
-#include "app/dialogue/pass_details.h"
-#include "app/web/web_window.h"
+#include "app/web/web_backend.h"
 
 namespace solvance {
 
-WebDrawing::WebDrawing(WebPage& page) : page_(page) {}
-
-PanelSpace WebDrawing::spaceFor(int reportTop) {
-  return {WebPicture::columns * WebPicture::font.advance,
-          WebWindow::shownRowCount * WebPicture::rowHeight,
-          (reportTop - 1) * WebPicture::rowHeight};
-}
-
-void WebDrawing::trianglesShown(std::span<const ElementValues> triangles, TextRegion report) {
-  const PanelSpace space = spaceFor(report.top);
-  page_.showDrawing(layoutPanelDrawing(triangles, space, WebPicture::font), space);
-}
-
-void WebDrawing::trianglesCleared() { page_.showDrawing(std::nullopt, spaceFor(1)); }
-
-// After a message too: it has no triangles, so no details.
-void WebDrawing::passEnded(const PassRecord& pass) {
-  if (window_ != nullptr) {
-    window_->showDetails(passDetailsLines(pass));
-  }
+PanelSpace webDrawingSpace(int reportTop) {
+  return {WebDrawingUnits::columns * WebDrawingUnits::font.advance,
+          pageRowCount * WebDrawingUnits::rowHeight, (reportTop - 1) * WebDrawingUnits::rowHeight};
 }
 
 FlatDrawing flattenDrawing(const PanelDrawing& drawing, const PanelSpace& space) {
@@ -33,7 +15,7 @@ FlatDrawing flattenDrawing(const PanelDrawing& drawing, const PanelSpace& space)
   flat.numbers = {space.width,       space.height,  space.top,
                   drawing.lineWidth, bounds.left,   bounds.top,
                   bounds.width,      bounds.height, static_cast<double>(drawing.lines.size())};
-  for (const PictureLine& line : drawing.lines) {
+  for (const TriangleLine& line : drawing.lines) {
     flat.numbers.insert(flat.numbers.end(), {line.from.x, line.from.y, line.to.x, line.to.y,
                                              line.style == LineStyle::solid ? 0.0 : 1.0});
   }

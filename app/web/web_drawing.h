@@ -1,14 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "app/dialogue/solution_observer.h"
 #include "app/drawing/drawing_layout.h"
-#include "app/web/web_page.h"
-#include "app/window/interactive_window.h"
 
 namespace solvance {
 
@@ -16,7 +11,7 @@ namespace solvance {
 /// unit a CSS pixel of a 16-pixel screen font, so that the picture, scaled
 /// to the screen's height, writes its labels as large as the screen's text.
 /// It is as tall as the rows the page shows and as wide as 40 of its cells.
-struct WebPicture {
+struct WebDrawingUnits {
   static constexpr double fontSize = 16.0;
   static constexpr double rowHeight = 1.25 * fontSize;  ///< as the page's style sheet sets it
   /// The screen font's measures at fontSize: DejaVu Sans Mono's proportions.
@@ -24,31 +19,9 @@ struct WebPicture {
   static constexpr int columns = 40;
 };
 
-/// The drawing of the solved triangles beside the web page's window: hears
-/// from the dialogue which triangles the window shows and hands the page their
-/// layout, the top of the drawing level with the report's first row; after a
-/// message, an empty drawing. It hands the window their details too (the
-/// page's one observer, which keeps the page small).
-class WebDrawing final : public SolutionObserver {
- public:
-  /// A drawing on `page`, which must outlive it.
-  explicit WebDrawing(WebPage& page);
-
-  /// The window that shows the details from now on (or none); it must
-  /// outlive the drawing or be replaced first.
-  void showDetailsIn(InteractiveWindow* window) { window_ = window; }
-
-  void trianglesShown(std::span<const ElementValues> triangles, TextRegion report) override;
-  void trianglesCleared() override;
-  void passEnded(const PassRecord& pass) override;
-
-  /// The picture's space for a report whose first row is `reportTop`.
-  static PanelSpace spaceFor(int reportTop);
-
- private:
-  WebPage& page_;
-  InteractiveWindow* window_ = nullptr;
-};
+/// The space of the page's drawing for a report whose first row is
+/// `reportTop`: the drawing's top edge level with it.
+PanelSpace webDrawingSpace(int reportTop);
 
 /// A drawing as the page's script reads it: its numbers in one array and
 /// its labels' texts, one a line.

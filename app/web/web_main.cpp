@@ -4,7 +4,7 @@
 #include <emscripten.h>
 
 #include "app/web/browser_page.h"
-#include "app/web/page_session.h"
+#include "app/web/page_program.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int runSolvanceSession() {
   solvance::BrowserPage page;

@@ -5,6 +5,8 @@
 
 namespace solvance {
 
+struct PassRecord;
+
 /// A cell position, counted from 1 and relative to the current text region.
 struct TextPosition {
   int row = 1;
@@ -46,9 +48,21 @@ struct WindowSettings {
   bool closeAtOnceOnEnd = true;
 };
 
+/// How value entry judged a line it read.
+enum class LineVerdict {
+  accepted,     ///< the line gave a value
+  refused,      ///< the line is malformed: the same value is asked again
+  endsProgram,  ///< the line begins with X
+};
+
 /// The text window through which the whole dialogue reads and writes: a grid
 /// of 80 columns of single-byte Windows-1252 cells with an output position and
 /// a text region. Rows and columns count from 1 and are relative to the region.
+///
+/// Beside its cells the dialogue tells the window how each line it read was
+/// judged and how each pass ended, so that a window can show the outcome in
+/// other forms too (a drawing, the details, a record of another kind). A
+/// window that shows the cells alone leaves both as they are: they do nothing.
 class TextWindow {
  public:
   virtual ~TextWindow() = default;
@@ -75,6 +89,16 @@ class TextWindow {
   virtual std::string readLine() = 0;
   /// Ends the program with status 0 by throwing ProgramEnd; never returns.
   [[noreturn]] virtual void endProgram() = 0;
+
+  /// Value entry read `line` (cells) behind `prompt`: told before an accepted
+  /// line's value is used and before X ends the program, and for a refused
+  /// line once the window shows the input format in rows 1 and 2.
+  virtual void lineRead(std::string_view /*prompt*/, std::string_view /*line*/,
+                        LineVerdict /*verdict*/) {}
+  /// A pass ended with a report or a message, which the window now shows in
+  /// full: what it was given and what came of it. What it was told last stays
+  /// true while the next pass is typed.
+  virtual void passEnded(const PassRecord& /*pass*/) {}
 };
 
 }  // namespace solvance

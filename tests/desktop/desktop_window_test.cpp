@@ -2,7 +2,8 @@
 // clipboard, on the toolkit's headless platform. What it shows is compared
 // with the in-memory grid run on the same lines.
 
-#include "app/desktop/desktop_window.h"
+#include "app/desktop/desktop_backend.h"
+#include "app/desktop/toolkit.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/user_texts.h"
 #include "app/desktop/desktop_main_window.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
@@ -35,10 +37,27 @@
 #include "app/stream/stream_window.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
+#include "app/window/transcript_window.h"
 #include "tests/support/golden_files.h"
 
 namespace solvance {
 namespace {
+
+// The desktop window as the program makes it, in the toolkit the tests run,
+// with its main window at hand.
+class DesktopWindow final : public InteractiveWindow {
+ public:
+  DesktopWindow() : DesktopWindow(new DesktopBackend) {}
+  DesktopMainWindow& mainWindow() { return mainWindow_; }
+
+ private:
+  explicit DesktopWindow(DesktopBackend* backend)
+      : InteractiveWindow(std::unique_ptr<DesktopBackend>(backend),
+                          aboutKeyHelp(FrontEnd::desktop)),
+        mainWindow_(backend->mainWindow()) {}
+
+  DesktopMainWindow& mainWindow_;
+};
 
 const WindowSettings settings = dialogueWindowSettings();
 const QString caption = QString::fromStdString(settings.caption);
@@ -676,7 +695,7 @@ TEST(DesktopWindow, DrawsTheTrianglesTheReportShows) {
       press(window, Qt::Key_D, Qt::ControlModifier);
     });
     const Person person(window, steps);
-    EXPECT_EQ(runSession(window, &window), 0);
+    EXPECT_EQ(runSession(window), 0);
     EXPECT_FALSE(person.ranOutOfSteps());
   }
 }
@@ -706,7 +725,7 @@ TEST(DesktopWindow, KeepsTheDrawingWhileTheNextPassIsTypedAndEmptiesItAfterAMess
                                  emptied = pixelsOf(panelOf(window));
                                  press(window, Qt::Key_D, Qt::ControlModifier);
                                }});
-  EXPECT_EQ(runSession(window, &window), 0);
+  EXPECT_EQ(runSession(window), 0);
   EXPECT_FALSE(person.ranOutOfSteps());
   EXPECT_EQ(drawn, (std::vector<std::string>{"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}))
       << "the drawing of 3, 4, 5 while 1, 1, 5 is typed";
@@ -752,7 +771,7 @@ TEST(DesktopWindow, ShowsTheDetailsInAPanelWithF4AndTheViewMenu) {
                          EXPECT_TRUE(waitUntil([&] { return !frame.detailsShown(); }));
                          press(window, Qt::Key_D, Qt::ControlModifier);
                        }});
-  EXPECT_EQ(runSession(window, &window), 0);
+  EXPECT_EQ(runSession(window), 0);
   EXPECT_FALSE(person.ranOutOfSteps());
   const QStringList lines = afterReport.split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 14);
@@ -809,7 +828,8 @@ std::string fileText(const QString& path) {
 TEST(DesktopWindow, SavesTheSessionsTranscriptWithFileSaveSession) {
   auto owned = std::make_unique<DesktopWindow>();
   DesktopWindow& window = *owned;
-  const std::unique_ptr<TextWindow> recorded = DesktopWindow::keepingRecord(std::move(owned));
+  TranscriptOutput& record = *owned->sessionRecord();
+  const auto recorded = std::make_unique<TranscriptWindow>(std::move(owned), record, "");
   EXPECT_EQ(action(window, "saveSessionAction").shortcuts(),
             QKeySequence::keyBindings(QKeySequence::Save));
   const QTemporaryDir folder;

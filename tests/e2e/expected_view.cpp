@@ -1,11 +1,12 @@
 #include "tests/e2e/expected_view.h"
 
-#include <span>
+#include <optional>
 
 #include "app/dialogue/session.h"
 #include "app/drawing/triangle_drawing.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
+#include "tests/support/last_outcome.h"
 
 namespace solvance::e2e {
 
@@ -15,19 +16,6 @@ namespace {
 constexpr int pictureTop = 4;
 constexpr int pictureRows = 17;
 constexpr int pictureLeft = 82;
-
-// Remembers the triangles the window shows last.
-class LastTriangles final : public SolutionObserver {
- public:
-  void trianglesShown(std::span<const ElementValues> triangles, TextRegion) override {
-    triangles_.assign(triangles.begin(), triangles.end());
-  }
-  void trianglesCleared() override { triangles_.clear(); }
-  const std::vector<ElementValues>& triangles() const { return triangles_; }
-
- private:
-  std::vector<ElementValues> triangles_;
-};
 
 std::string withoutTrailingBlanks(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -79,12 +67,10 @@ testing::AssertionResult waitForView(const TmuxSession& session, const GridView&
 
 std::string expectedBesideGrid(const std::vector<std::string>& lines, int columns, DotForm form,
                                int rows) {
-  TextGrid grid(lines);
-  LastTriangles shown;
-  runSession(grid, &shown);
+  const std::optional<ShownOutcome> outcome = lastOutcomeOf(lines);
   std::vector<std::string> picture;
-  if (!shown.triangles().empty()) {
-    picture = drawTriangles(shown.triangles(), columns - pictureLeft, pictureRows, form).value();
+  if (outcome && !outcome->triangles.empty()) {
+    picture = drawTriangles(outcome->triangles, columns - pictureLeft, pictureRows, form).value();
   }
   std::string screen;
   for (int row = 1; row <= rows; ++row) {

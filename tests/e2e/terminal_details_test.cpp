@@ -4,42 +4,30 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/dialogue/pass_details.h"
-#include "app/dialogue/session.h"
-#include "app/dialogue/solution_observer.h"
-#include "app/window/text_grid.h"
 #include "tests/e2e/expected_view.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/support/last_outcome.h"
 
 namespace solvance::e2e {
 namespace {
 
 constexpr int wideColumns = 140;
 
-// The details of the last pass, as the in-memory dialogue tells them.
-class LastDetails final : public SolutionObserver {
- public:
-  void trianglesShown(std::span<const ElementValues>, TextRegion) override {}
-  void trianglesCleared() override { lines.clear(); }
-  void passEnded(const PassRecord& pass) override { lines = passDetailsLines(pass); }
-  std::vector<std::string> lines;
-};
-
 // What a terminal wideColumns wide shows right of the grid with the details
 // shown, once the dialogue has taken `lines`: from column 81 on, a blank
 // column, then the details from the top row down.
 std::string expectedDetailsBeside(const std::vector<std::string>& lines) {
-  TextGrid grid(lines);
-  LastDetails details;
-  runSession(grid, &details);
+  const std::optional<ShownOutcome> outcome = lastOutcomeOf(lines);
+  const std::vector<std::string> details =
+      outcome ? outcome->detailsLines : std::vector<std::string>{};
   std::string screen;
   for (std::size_t row = 0; row < 30; ++row) {
-    if (row < details.lines.size()) {
-      std::string line = " " + details.lines[row];
+    if (row < details.size()) {
+      std::string line = " " + details[row];
       line.erase(line.find_last_not_of(' ') + 1);
       screen += line;
     }

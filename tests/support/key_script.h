@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/window/keys.h"
-#include "app/window/line_editor.h"
+#include "app/core/keys.h"
+#include "app/core/line_editor.h"
 
 namespace solvance::keys {
 

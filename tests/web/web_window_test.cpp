@@ -1,4 +1,4 @@
-#include "app/web/web_window.h"
+#include "app/web/web_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@
 
 #include "app/dialogue/session.h"
 #include "app/stream/stream_window.h"
-#include "app/stream/transcript_window.h"
-#include "app/web/web_announcer.h"
+#include "app/web/page_program.h"
 #include "app/web/web_drawing.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
@@ -115,7 +114,7 @@ std::string gridScreenAfter(const std::vector<std::string>& lines) {
   TextGrid grid(lines);
   EXPECT_EQ(runSession(grid), 0);
   PageScreen rows;
-  for (int row = 1; row <= WebWindow::shownRowCount; ++row) {
+  for (int row = 1; row <= pageRowCount; ++row) {
     rows.rows.push_back(cellsToUtf8(grid.row(row)));
   }
   return screenOf(rows);
@@ -123,13 +122,13 @@ std::string gridScreenAfter(const std::vector<std::string>& lines) {
 
 TEST(WebWindow, ShowsTheScreenOfTheInMemoryWindow) {
   ScriptedPage page(typed({U"5", U"8", U"", U"30", U"3", U"4", U"5", U"abc"}));
-  WebWindow window(page);
-  EXPECT_EQ(runSession(window), 0);
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(runSession(*window), 0);
 
   ASSERT_FALSE(page.screens.empty());
   const PageScreen& last = page.screens.back();
   EXPECT_EQ(screenOf(last), gridScreenAfter({"5", "8", "", "30", "3", "4", "5", "abc"}));
-  ASSERT_EQ(last.rows.size(), static_cast<std::size_t>(WebWindow::shownRowCount));
+  ASSERT_EQ(last.rows.size(), static_cast<std::size_t>(pageRowCount));
   for (const std::string& row : last.rows) {
     EXPECT_EQ(characterCount(row), 80u);
   }
@@ -164,36 +163,36 @@ TEST(WebWindow, EditsTheLineWithTheNamedKeys) {
     std::vector<PageEvent> events = c.events;
     events.push_back(key(U"Enter"));
     ScriptedPage page({events});
-    WebWindow window(page);
-    window.setTextPosition({1, 28});
-    EXPECT_EQ(window.readLine(), c.line);
+    const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+    window->setTextPosition({1, 28});
+    EXPECT_EQ(window->readLine(), c.line);
     // Echoed and ended as the in-memory window does.
-    EXPECT_EQ(window.getTextPosition(), (TextPosition{2, 1}));
-    EXPECT_EQ(screenOf(window.screen()).substr(0, 27 + c.line.size() + 1),
+    EXPECT_EQ(window->getTextPosition(), (TextPosition{2, 1}));
+    EXPECT_EQ(screenOf(pageScreenOf(window->picture())).substr(0, 27 + c.line.size() + 1),
               std::string(27, ' ') + c.line + "\n");
   }
 }
 
 TEST(WebWindow, ShowsTheLineBeingTypedWithTheCursorInIt) {
   ScriptedPage page({{text(U"12"), key(U"ArrowLeft")}, {key(U"Enter")}});
-  WebWindow window(page);
-  window.setTextPosition({21, 28});
-  window.readLine();
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  window->setTextPosition({21, 28});
+  window->readLine();
   ASSERT_EQ(page.screens.size(), 2u);
   const PageScreen& typing = page.screens[1];
   EXPECT_EQ(typing.rows[20].substr(27, 3), "12 ");
   EXPECT_EQ(typing.cursorRow, 20);
   EXPECT_EQ(typing.cursorColumn, 28);
   // The grid itself holds the line only once it is entered.
-  EXPECT_EQ(window.screen().cursorRow, -1);
+  EXPECT_EQ(pageScreenOf(window->picture()).cursorRow, -1);
 }
 
 TEST(WebWindow, TellsThePageThePromptAndWhatIsTypedBehindIt) {
   ScriptedPage page({{text(U"1\u00ba2"), key(U"ArrowLeft")}, {key(U"Enter")}});
-  WebWindow window(page);
-  window.setTextPosition({3, 1});
-  window.writeText("   Angle ACB (degrees, minutes) = ");
-  window.readLine();
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  window->setTextPosition({3, 1});
+  window->writeText("   Angle ACB (degrees, minutes) = ");
+  window->readLine();
   ASSERT_EQ(page.screens.size(), 2u);
   EXPECT_EQ(page.screens[0].prompt, "Angle ACB (degrees, minutes) =");
   EXPECT_EQ(page.screens[0].typed, "");
@@ -201,25 +200,24 @@ TEST(WebWindow, TellsThePageThePromptAndWhatIsTypedBehindIt) {
   EXPECT_EQ(page.screens[1].typed, "1\u00ba2");
   EXPECT_EQ(page.screens[1].typedCursor, 2);
   // Nothing is typed while the dialogue works.
-  EXPECT_EQ(window.screen().prompt, "");
+  EXPECT_EQ(pageScreenOf(window->picture()).prompt, "");
 }
 
 TEST(WebWindow, EndsTheProgramWhenTheEndButtonIsPressed) {
   ScriptedPage page({{text(U"12"), PageEvent{PageEvent::Kind::close, U"End"}}});
-  WebWindow window(page);
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   try {
-    window.readLine();
+    window->readLine();
     FAIL() << "the program did not end";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 0);
   }
 }
 
-TEST(WebAnnouncer, TellsEachOutcomeAndEachReminderOnce) {
+TEST(WebBackend, AnnouncesEachOutcomeAndEachReminderOnce) {
   ScriptedPage page(typed({U"3", U"4", U"5", U"abc", U"1", U"1", U"5"}));
-  WebWindow window(page);
-  WebAnnouncer announcer(page, window.grid());
-  EXPECT_EQ(runSession(window, &announcer), 0);
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(runSession(*window), 0);
   ASSERT_EQ(page.announced.size(), 3u);
   // The report's rows as the grid shows them; the page drops their padding.
   EXPECT_NE(page.announced[0].find(" Side AB =       3',   0.00\"      3.0000"), std::string::npos)
@@ -234,13 +232,9 @@ TEST(WebAnnouncer, TellsEachOutcomeAndEachReminderOnce) {
   EXPECT_EQ(page.announced[2].find("Area"), std::string::npos) << page.announced[2];
 }
 
-TEST(PageRecord, HoldsTheTranscriptThatAStreamWindowWrites) {
+TEST(RunPageSession, KeepsTheTranscriptThatAStreamWindowWritesInThePagesRecord) {
   ScriptedPage page(typed({U"3", U"4", U"5", U"x"}));
-  {
-    PageRecord record(page);
-    TranscriptWindow window(std::make_unique<WebWindow>(page), record, "");
-    EXPECT_EQ(runSession(window), 0);
-  }
+  EXPECT_EQ(runPageSession(page), 0);
   std::istringstream in("3\n4\n5\nx\n");
   std::ostringstream out;
   {
@@ -253,10 +247,10 @@ TEST(PageRecord, HoldsTheTranscriptThatAStreamWindowWrites) {
 TEST(WebWindow, TypesAPasteLineByLineIntoTheFollowingPrompts) {
   // Pasted while the first prompt waits: its lines fill the prompts in order.
   ScriptedPage page({{text(U"3\r\n4\n\t5")}, {key(U"Enter")}});
-  WebWindow window(page);
-  EXPECT_EQ(window.readLine(), "3");
-  EXPECT_EQ(window.readLine(), "4");
-  EXPECT_EQ(window.readLine(), "5");
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(window->readLine(), "3");
+  EXPECT_EQ(window->readLine(), "4");
+  EXPECT_EQ(window->readLine(), "5");
   // One frame before the paste, one while "5" waits for its Enter: the lines
   // in between cost none.
   EXPECT_EQ(page.screens.size(), 2u);
@@ -264,9 +258,9 @@ TEST(WebWindow, TypesAPasteLineByLineIntoTheFollowingPrompts) {
 
 TEST(WebWindow, TakesEventsAlreadyWaitingWithoutAFrame) {
   ScriptedPage page({{text(U"1"), text(U"2"), key(U"Enter"), text(U"3"), key(U"Enter")}});
-  WebWindow window(page);
-  EXPECT_EQ(window.readLine(), "12");
-  EXPECT_EQ(window.readLine(), "3");
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(window->readLine(), "12");
+  EXPECT_EQ(window->readLine(), "3");
   EXPECT_EQ(page.screens.size(), 1u);
 }
 
@@ -275,17 +269,17 @@ TEST(WebWindow, RecallsEarlierLinesWithUpAndDown) {
                      {text(U"4"), key(U"Enter")},
                      {key(U"ArrowUp"), key(U"ArrowUp"), key(U"Enter")},
                      {key(U"ArrowUp"), key(U"ArrowDown"), text(U"7"), key(U"Enter")}});
-  WebWindow window(page);
-  EXPECT_EQ(window.readLine(), "3");
-  EXPECT_EQ(window.readLine(), "4");
-  EXPECT_EQ(window.readLine(), "3");
-  EXPECT_EQ(window.readLine(), "7");
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(window->readLine(), "3");
+  EXPECT_EQ(window->readLine(), "4");
+  EXPECT_EQ(window->readLine(), "3");
+  EXPECT_EQ(window->readLine(), "7");
 }
 
 TEST(WebWindow, ShowsTheAboutBoxUntilTheNextEventWhichDoesNothingElse) {
   ScriptedPage page({{text(U"1"), key(U"F1")}, {text(U"9\n8")}, {text(U"2"), key(U"Enter")}});
-  WebWindow window(page);
-  EXPECT_EQ(window.readLine(), "12");
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(window->readLine(), "12");
   ASSERT_EQ(page.screens.size(), 3u);
   EXPECT_FALSE(page.screens[0].aboutShown);
   EXPECT_TRUE(page.screens[1].aboutShown);
@@ -298,10 +292,10 @@ TEST(WebWindow, TogglesTheStatusLineWhichShowsWhatTheWindowDoes) {
   settings.statusWhileRunning = "Solvance";
   settings.statusWhileAwaitingInput = " Enter argument values";
   ScriptedPage page({{key(U"F2")}, {key(U"F2")}, {key(U"Enter")}});
-  WebWindow window(page);
-  window.configure(settings);
-  EXPECT_EQ(window.screen().statusLine, "Solvance");
-  window.readLine();
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  window->configure(settings);
+  EXPECT_EQ(pageScreenOf(window->picture()).statusLine, "Solvance");
+  window->readLine();
   ASSERT_EQ(page.screens.size(), 3u);
   EXPECT_FALSE(page.screens[0].statusLineShown);
   EXPECT_TRUE(page.screens[1].statusLineShown);
@@ -312,23 +306,23 @@ TEST(WebWindow, TogglesTheStatusLineWhichShowsWhatTheWindowDoes) {
 TEST(WebWindow, LeavesCtrlDToTheBrowser) {
   // On a page Ctrl-D is the browser's bookmark key: it neither deletes nor ends.
   ScriptedPage page({{key(U"Ctrl+d"), text(U"1"), key(U"Home"), key(U"Ctrl+d"), key(U"Enter")}});
-  WebWindow window(page);
-  EXPECT_EQ(window.readLine(), "1");
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(window->readLine(), "1");
 }
 
 TEST(WebWindow, FollowsACursorBelowTheRowsShown) {
   ScriptedPage page({{key(U"Enter")}});
-  WebWindow window(page);
-  window.writeLine("message");
-  window.setTextPosition({40, 1});
-  window.writeText("prompt ");
-  window.readLine();
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  window->writeLine("message");
+  window->setTextPosition({40, 1});
+  window->writeText("prompt ");
+  window->readLine();
   ASSERT_EQ(page.screens.size(), 1u);
   const PageScreen& frame = page.screens[0];
-  ASSERT_EQ(frame.rows.size(), static_cast<std::size_t>(WebWindow::shownRowCount));
+  ASSERT_EQ(frame.rows.size(), static_cast<std::size_t>(pageRowCount));
   EXPECT_EQ(frame.rows[0].substr(0, 7), "message");  // the message rows stay in view
   EXPECT_EQ(frame.rows.back().substr(0, 7), "prompt ");
-  EXPECT_EQ(frame.cursorRow, WebWindow::shownRowCount - 1);
+  EXPECT_EQ(frame.cursorRow, pageRowCount - 1);
   EXPECT_EQ(frame.cursorColumn, 7);
 }
 
@@ -346,11 +340,10 @@ std::vector<std::string> labelTexts(const PanelDrawing& drawing) {
   return texts;
 }
 
-TEST(WebDrawing, HandsThePageTheTrianglesShownAndNothingAfterAMessage) {
+TEST(WebBackend, DrawsTheTrianglesShownAndNothingAfterAMessage) {
   ScriptedPage page(typed({U"5", U"8", U"", U"30", U"1", U"1", U"5", U"3", U"4", U"5"}));
-  WebWindow window(page);
-  WebDrawing drawing(page);
-  EXPECT_EQ(runSession(window, &drawing), 0);
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(runSession(*window), 0);
 
   ASSERT_EQ(page.drawings.size(), 3u) << "one drawing per finished pass";
   ASSERT_TRUE(page.drawings[0]);
@@ -367,19 +360,18 @@ TEST(WebDrawing, HandsThePageTheTrianglesShownAndNothingAfterAMessage) {
   EXPECT_EQ(page.drawnAfterFrame[0], 4u);
 }
 
-TEST(WebDrawing, LaysTheDrawingOutLevelWithTheReportInsideThePicture) {
+TEST(WebBackend, LaysTheDrawingOutLevelWithTheReportInsideThePicture) {
   ScriptedPage page(typed({U"100", U"100", U"0.5"}));
-  WebWindow window(page);
-  WebDrawing drawing(page);
-  EXPECT_EQ(runSession(window, &drawing), 0);
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(runSession(*window), 0);
   ASSERT_EQ(page.drawings.size(), 1u);
   ASSERT_TRUE(page.drawings[0]);
   const PanelSpace& space = page.spaces[0];
   // 40 cells of the screen font across, the 26 rows shown down; the report's
   // first row is row 4.
-  EXPECT_DOUBLE_EQ(space.width, 40 * WebPicture::font.advance);
-  EXPECT_DOUBLE_EQ(space.height, 26 * WebPicture::rowHeight);
-  EXPECT_DOUBLE_EQ(space.top, 3 * WebPicture::rowHeight);
+  EXPECT_DOUBLE_EQ(space.width, 40 * WebDrawingUnits::font.advance);
+  EXPECT_DOUBLE_EQ(space.height, 26 * WebDrawingUnits::rowHeight);
+  EXPECT_DOUBLE_EQ(space.top, 3 * WebDrawingUnits::rowHeight);
   const PanelBox box = page.drawings[0]->bounds();
   EXPECT_GE(box.top, space.top);
   EXPECT_GE(box.left, 0.0);

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/keys.h"
+#include "app/core/line_editor.h"
+#include "app/core/shown_outcome.h"
+#include "app/core/window_backend.h"
+#include "app/core/window_picture.h"
+#include "app/window/text_grid.h"
+#include "app/window/text_window.h"
+
+namespace solvance {
+
+/// The interactive window every platform shares: the text window the
+/// dialogue reads and writes, typed into by a person.
+///
+/// It keeps the TextGrid, the one truth of what the window shows, and runs
+/// the wait for a line: the line being typed in its field, the lines typed
+/// before, the keys typed or pasted ahead of the prompts (kept, in order, for
+/// the lines to come), the About box, the status line, the details, the view
+/// moved up a page, the end of input, and what the dialogue tells it of each
+/// pass's outcome and each refused line. What it shows goes to its backend as
+/// a WindowPicture; the backend draws it, waits for input, rings the bell and
+/// closes, in its platform's way.
+class InteractiveWindow : public TextWindow {
+ public:
+  /// A window on `backend`; `keyHelp` is the About box's lines below the
+  /// program's own text (Windows-1252 cells).
+  InteractiveWindow(std::unique_ptr<WindowBackend> backend, std::vector<std::string> keyHelp);
+  ~InteractiveWindow() override;
+
+  InteractiveWindow(const InteractiveWindow&) = delete;
+  InteractiveWindow& operator=(const InteractiveWindow&) = delete;
+
+  void configure(const WindowSettings& settings) override;
+  void clearScreen() override;
+  void setTextRegion(TextRegion region) override;
+  void setTextPosition(TextPosition position) override;
+  TextPosition getTextPosition() const override;
+  void writeText(std::string_view text) override;
+  void writeLine(std::string_view text) override;
+  /// Takes keys until Enter, echoes the line as the in-memory window does and
+  /// returns it. Ctrl-D on an empty line, or closing the window, ends the
+  /// program with status 0.
+  std::string readLine() override;
+  [[noreturn]] void endProgram() override;
+  /// A refused line calls attention, and a screen reader hears the reminder
+  /// now in rows 1 and 2, along with the next picture.
+  void lineRead(std::string_view prompt, std::string_view line, LineVerdict verdict) override;
+  /// The window shows this outcome from now on: its triangles, their details,
+  /// and what the grid shows of it, kept for after the end; a screen reader
+  /// hears the report or the message along with the next picture.
+  void passEnded(const PassRecord& pass) override;
+
+  /// Takes input that a platform hands over as it arrives (a toolkit's
+  /// events) rather than from waitForInput: its keys go into the line being
+  /// read at once, up to the one that ends it, and the picture is shown
+  /// again; the rest waits for the lines to come. Never throws: a close or
+  /// the end of input ends the program once the backend's wait has returned.
+  void takeInput(const WindowInput& input);
+
+  /// Where the window keeps the session's record, which it saves on request,
+  /// or nullptr (see WindowBackend::sessionRecord).
+  TranscriptOutput* sessionRecord();
+
+  /// What the window shows now.
+  WindowPicture picture() const;
+  /// The grid the dialogue writes into.
+  const TextGrid& grid() const { return grid_; }
+  /// How many key presses wait for the lines to come.
+  std::size_t keysTypedAhead() const { return typeAhead_.size(); }
+
+ private:
+  void showPicture();
+  void take(const WindowInput& input);
+  void takeTypeAhead();
+  void actOn(const WindowInput& input);
+  bool* boxAskedFor(EditAction action);
+  void showBoxUntilInput(bool& shown);
+  bool detailsGoInBox() const;
+  bool scrollDetailsBox(const WindowInput& input);
+  bool tooNarrow() const;
+
+  [[noreturn]] void endByUser();
+
+  std::unique_ptr<WindowBackend> backend_;
+  std::vector<std::string> keyHelp_;
+  TextGrid grid_;
+  std::vector<std::string> history_;
+  std::deque<KeyPress> typeAhead_;
+  /// The line being typed, while readLine waits for it.
+  std::optional<LineEditor> editor_;
+  TextPosition fieldAt_;
+  EditOutcome outcome_ = EditOutcome::editing;
+  bool taking_ = false;        ///< keys typed ahead are being applied
+  bool endRequested_ = false;  ///< the window was closed
+  bool statusLineShown_ = false;
+  bool aboutShown_ = false;
+  int viewOffset_ = 0;
+  bool bellPending_ = false;
+  std::vector<std::string> announcementPending_;
+  ShownOutcome shownOutcome_;
+  bool detailsShown_ = false;
+  bool detailsInBox_ = false;
+  int detailsBoxTop_ = 0;  ///< the first line of the details that their box shows
+};
+
+}  // namespace solvance

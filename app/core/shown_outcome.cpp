@@ -1,0 +1,32 @@
+#include "app/core/shown_outcome.h"
+
+#include "report/details_text.h"
+#include "solver/units.h"
+
+namespace solvance {
+
+ShownOutcome shownOutcome(const PassRecord& pass, int number, const TextGrid& grid) {
+  ShownOutcome outcome;
+  outcome.number = number;
+  outcome.triangles.assign(pass.triangles.begin(), pass.triangles.end());
+  const int count = static_cast<int>(pass.triangles.size());
+  for (int index = 0; index < count; ++index) {
+    const ElementValues& triangle = outcome.triangles[static_cast<std::size_t>(index)];
+    outcome.details.push_back(computeDetails(triangle, systemDegreesPerRadian));
+    outcome.foundFrom.push_back(foundFrom(pass.given, index, count));
+    if (index > 0) {
+      outcome.detailsLines.emplace_back();
+    }
+    appendDetailsLines(outcome.detailsLines, outcome.details.back(), outcome.foundFrom.back());
+  }
+  outcome.report = pass.report;
+  // A message stands on the cleared window's first row.
+  const int first = count > 0 ? pass.report.top : 1;
+  const int last = count > 0 ? pass.report.bottom : 1;
+  for (int row = first; row <= last; ++row) {
+    outcome.rows.emplace_back(grid.row(row));
+  }
+  return outcome;
+}
+
+}  // namespace solvance

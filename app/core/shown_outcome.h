@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/window/pass_record.h"
+#include "app/window/text_grid.h"
+#include "report/triangle_details.h"
+#include "solver/solver_state.h"
+
+namespace solvance {
+
+/// What an interactive window shows of the last finished pass besides its
+/// cells, taken whole the moment the pass ends.
+struct ShownOutcome {
+  /// Counts the passes that ended: 1 for the first, 0 before any.
+  int number = 0;
+  /// The triangles the report shows, in the order printed: one, the two of an
+  /// ambiguous case, or none after a message.
+  std::vector<ElementValues> triangles;
+  /// For each of `triangles`, its details and how it was found.
+  std::vector<TriangleDetails> details;
+  std::vector<FoundFrom> foundFrom;
+  /// The details as lines of Windows-1252 cells: each triangle's
+  /// detailsLines, an empty line between two; none after a message.
+  std::vector<std::string> detailsLines;
+  /// Where the triangles' report stands in the grid.
+  TextRegion report;
+  /// The grid rows that show the outcome, whole: the report's (both, with the
+  /// "OR" line between them), or the message's row. Nothing the window shows
+  /// later (the next pass, a refused line's notice) changes them.
+  std::vector<std::string> rows;
+};
+
+/// The outcome of `pass`, the `number`th, which `grid` now shows in full.
+ShownOutcome shownOutcome(const PassRecord& pass, int number, const TextGrid& grid);
+
+}  // namespace solvance

@@ -1,0 +1,31 @@
+#pragma once
+
+// The words the interactive front ends show besides the dialogue's own: the
+// keys each has, as its About box and its help name them, and the notice of a
+// terminal too narrow for the grid. Each line is Windows-1252 cells.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solvance {
+
+/// The interactive front ends, each with the keys it really has. The Windows
+/// console window has exactly the terminal's keys and the Win32 window the
+/// desktop's, so each names its keys as its kind of window does.
+enum class FrontEnd { terminal, desktop, web };
+
+/// The About box's lines below the program's own text: how a line is typed,
+/// the front end's own keys, and, where any key closes the box, how.
+std::vector<std::string> aboutKeyHelp(FrontEnd frontEnd);
+
+/// Every key the About box of `frontEnd` names, as it names them ("PgUp",
+/// "Ctrl-L"): its --help text and its manual page name each of them too.
+std::vector<std::string_view> keysNamed(FrontEnd frontEnd);
+
+/// What a terminal too narrow for the grid shows instead, with the one key
+/// that works there (Ctrl-D, which ends the program), broken at blanks into
+/// lines of at most `columns` characters (see wrapAtBlanks).
+std::vector<std::string> narrowTerminalNotice(int columns);
+
+}  // namespace solvance

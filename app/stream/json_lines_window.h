@@ -1,0 +1,61 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/window/window_wrapper.h"
+
+namespace solvance {
+
+/// A window that writes the session as JSON Lines on `out` beside the window
+/// it wraps, in place of a transcript: one object per finished pass (the
+/// values given, the lines typed for them, the outcome, the message, and
+/// each triangle with its elements, area, details and report lines), one per
+/// refused line, and one at the end for the lines typed after the last
+/// finished pass, if any. The objects' shape is docs/solvance-json.schema.json.
+class JsonLinesWindow final : public WindowWrapper {
+ public:
+  /// Writes beside `inner` on `out`. When `in` is given, output waits in a
+  /// buffer while `in` holds typed lines not yet read, as a transcript does;
+  /// without it every object is written at once. Both must outlive the
+  /// window; `in`, if tied to `out`, is untied until then. A failed write
+  /// throws std::system_error.
+  JsonLinesWindow(std::unique_ptr<TextWindow> inner, std::ostream& out, std::istream* in = nullptr);
+  /// Writes out what is still buffered, without the end object.
+  ~JsonLinesWindow() override;
+  JsonLinesWindow(const JsonLinesWindow&) = delete;
+  JsonLinesWindow& operator=(const JsonLinesWindow&) = delete;
+
+  /// The inner window's line; when the program ends there instead (the end
+  /// of input, a close), the end object and everything buffered are written.
+  std::string readLine() override;
+  /// Writes the end object and everything buffered, then ends the program
+  /// through the inner window.
+  [[noreturn]] void endProgram() override;
+  void lineRead(std::string_view prompt, std::string_view line, LineVerdict verdict) override;
+  void passEnded(const PassRecord& pass) override;
+
+ private:
+  void appendTriangle(const PassRecord& pass, std::size_t index);
+  void endObject();
+  /// Writes the end object for the lines of an unfinished pass, if any, and
+  /// everything still buffered.
+  void finish();
+  /// Writes the objects buffered, and flushes `out` when `flush`; throws
+  /// std::system_error, with the cause errno gives, when that fails.
+  void writePending(bool flush);
+
+  std::ostream& out_;
+  std::istream* in_;
+  /// The stream `in` was tied to until the window took it over, if any.
+  std::ostream* untied_ = nullptr;
+  /// The objects not yet written.
+  std::string pending_;
+  /// The typed lines of the pass under way, as JSON array items.
+  std::string passLines_;
+};
+
+}  // namespace solvance
