@@ -15,29 +15,6 @@ namespace {
 // The labels are padded to one width so that the fields stand in columns.
 constexpr int labelWidth = 16;
 
-// The lengths' labels in the order they are listed (see lengthAt).
-constexpr std::array<std::string_view, 12> lengthLabels = {
-    "Perimeter",       "Height onto AB",  "Height onto AC", "Height onto BC",
-    "Median from C",   "Median from B",   "Median from A",  "Bisector of ACB",
-    "Bisector of ABC", "Bisector of BAC", "Inradius",       "Circumradius"};
-
-// The length labelled lengthLabels[k].
-double lengthAt(const TriangleDetails& details, std::size_t k) {
-  if (k == 0) {
-    return details.perimeter;
-  }
-  if (k <= 3) {
-    return details.heights[k - 1];
-  }
-  if (k <= 6) {
-    return details.medians[k - 4];
-  }
-  if (k <= 9) {
-    return details.bisectors[k - 7];
-  }
-  return k == 10 ? details.inradius : details.circumradius;
-}
-
 std::string labelled(std::string_view label) {
   std::string line = " ";
   line += label;
@@ -47,18 +24,42 @@ std::string labelled(std::string_view label) {
 }
 
 // The fields of the report's side lines: whole feet, inches, decimal feet.
-std::string lengthLine(std::string_view label, double feet) {
-  std::string line = labelled(label);
-  const ShownLength shown = shownLength(feet);
-  appendInteger(line, shown.feet, 8);
+std::string lengthLine(const DetailsLength& length) {
+  std::string line = labelled(length.label);
+  const LengthFields fields = lengthFields(length.feet);
+  line += fields.feet;
   line += "', ";
-  appendFixed(line, shown.inches, 6, 2);
+  line += fields.inches;
   line += "\" ";
-  appendFixed(line, feet, decimalFeetWidth, decimalFeetDecimals);
+  line += fields.decimalFeet;
   return line;
 }
 
 }  // namespace
+
+std::array<DetailsLength, 12> detailsLengths(const TriangleDetails& details) {
+  return {{{"Perimeter", details.perimeter},
+           {"Height onto AB", details.heights[0]},
+           {"Height onto AC", details.heights[1]},
+           {"Height onto BC", details.heights[2]},
+           {"Median from C", details.medians[0]},
+           {"Median from B", details.medians[1]},
+           {"Median from A", details.medians[2]},
+           {"Bisector of ACB", details.bisectors[0]},
+           {"Bisector of ABC", details.bisectors[1]},
+           {"Bisector of BAC", details.bisectors[2]},
+           {"Inradius", details.inradius},
+           {"Circumradius", details.circumradius}}};
+}
+
+LengthFields lengthFields(double feet) {
+  LengthFields fields;
+  const ShownLength shown = shownLength(feet);
+  appendInteger(fields.feet, shown.feet, 8);
+  appendFixed(fields.inches, shown.inches, 6, 2);
+  appendFixed(fields.decimalFeet, feet, decimalFeetWidth, decimalFeetDecimals);
+  return fields;
+}
 
 void appendDetailsLines(std::vector<std::string>& lines, const TriangleDetails& details,
                         FoundFrom found) {
@@ -72,8 +73,8 @@ void appendDetailsLines(std::vector<std::string>& lines, const TriangleDetails& 
   line += sideKindName(details.sideKind);
   lines.push_back(std::move(line));
   // One call in a loop over a table: the page carries this code.
-  for (std::size_t k = 0; k < lengthLabels.size(); ++k) {
-    lines.push_back(lengthLine(lengthLabels[k], lengthAt(details, k)));
+  for (const DetailsLength& length : detailsLengths(details)) {
+    lines.push_back(lengthLine(length));
   }
 }
 
