@@ -8,6 +8,7 @@
 #include "report/field_editors.h"
 #include "report/report_triangle.h"
 #include "report/shown_parts.h"
+#include "report/trade_lengths.h"
 
 namespace solvance {
 namespace {
@@ -35,6 +36,22 @@ std::string lengthLine(const DetailsLength& length) {
   return line;
 }
 
+// Metres right-aligned in this many columns, so that they stand in a column
+// for any length under ten kilometres.
+constexpr std::size_t metresColumns = 8;
+
+std::string tradeLengthLine(std::string_view label, double feet, int resolution) {
+  std::string line = labelled(label);
+  const std::string metres = metresText(metresOfFeet(feet));
+  line.append(metresColumns > metres.size() ? metresColumns - metres.size() : 0, ' ');
+  line += metres;
+  line += " m  ";
+  const InchFraction fraction = inchFraction(feet, resolution);
+  line += inchFractionText(fraction);
+  line += remainderText(fraction);
+  return line;
+}
+
 }  // namespace
 
 std::array<DetailsLength, 12> detailsLengths(const TriangleDetails& details) {
@@ -59,6 +76,28 @@ LengthFields lengthFields(double feet) {
   appendFixed(fields.inches, shown.inches, 6, 2);
   appendFixed(fields.decimalFeet, feet, decimalFeetWidth, decimalFeetDecimals);
   return fields;
+}
+
+void appendTradeLengthLines(std::vector<std::string>& lines, const ElementValues& elements,
+                            const TriangleDetails& details, int resolution) {
+  const int shownFraction = isInchFraction(resolution) ? resolution : defaultInchFraction;
+  lines.push_back(" In metres, and in inches to the nearest 1/" + std::to_string(shownFraction) +
+                  ":");
+  constexpr std::array<std::string_view, 3> sideLabels = {"Side AB", "Side AC", "Side BC"};
+  for (int position = sideAB; position <= sideBC; ++position) {
+    lines.push_back(tradeLengthLine(sideLabels[static_cast<std::size_t>(position - sideAB)],
+                                    elements[position], shownFraction));
+  }
+  for (const DetailsLength& length : detailsLengths(details)) {
+    lines.push_back(tradeLengthLine(length.label, length.feet, shownFraction));
+  }
+  std::string area = labelled("Area");
+  const std::string squareMetres = squareMetresText(squareMetresOfSquareFeet(details.area));
+  area.append(metresColumns + 1 > squareMetres.size() ? metresColumns + 1 - squareMetres.size() : 0,
+              ' ');
+  area += squareMetres;
+  area += " sq m";
+  lines.push_back(std::move(area));
 }
 
 void appendDetailsLines(std::vector<std::string>& lines, const TriangleDetails& details,

@@ -15,6 +15,15 @@ namespace solvance {
 ///   " Perimeter       =      12',   0.00"     12.0000"
 std::vector<std::string> detailsLines(const TriangleDetails& details, FoundFrom found);
 
+/// The lengths again as a tape and a metric rule read them: the three sides
+/// of `elements` and every length of `details`, each in metres to the
+/// millimetre and in feet, inches and a fraction of an inch rounded to the
+/// nearest 1/`resolution` (with what the rounding left, in thousandths of an
+/// inch), then the area in square metres, under a heading that names the fraction:
+///   " Perimeter       =    3.658 m  12' 0""
+void appendTradeLengthLines(std::vector<std::string>& lines, const ElementValues& elements,
+                            const TriangleDetails& details, int resolution);
+
 /// One of the lengths the details list: its label and its value in feet.
 struct DetailsLength {
   std::string_view label;  ///< "Perimeter", "Height onto AB", ...
