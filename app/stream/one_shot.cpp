@@ -155,11 +155,12 @@ OneShotResult solveOnce(const OneShotValues& values, const OneShotForm& form) {
     }
   }
   result.status = window.status();
-  session.reset();  // writes out what the JSON Lines still hold
+  const ElementValues given = window.given();
+  session.reset();  // writes out what the JSON Lines still hold; `window` goes with it
   if (form.steps && !json) {
     // The JSON Lines hold the steps already.
     out << '\n';
-    for (const std::string& line : workingLines(solutionSteps(window.given()))) {
+    for (const std::string& line : workingLines(solutionSteps(given))) {
       out << cellsToUtf8(line) << '\n';
     }
   }
