@@ -141,7 +141,8 @@ OneShotResult solveOnce(const OneShotValues& values, const OneShotForm& form) {
   const OneShotWindow& window = *fed;
   std::unique_ptr<TextWindow> session = std::move(fed);
   if (json) {
-    session = std::make_unique<JsonLinesWindow>(std::move(session), out, nullptr, form.inchFraction);
+    session =
+        std::make_unique<JsonLinesWindow>(std::move(session), out, nullptr, form.inchFraction);
   }
   runSession(*session);
   transcript.reset();  // ends the open area line
@@ -155,11 +156,12 @@ OneShotResult solveOnce(const OneShotValues& values, const OneShotForm& form) {
     }
   }
   result.status = window.status();
-  session.reset();  // writes out what the JSON Lines still hold
+  const ElementValues given = window.given();
+  session.reset();  // writes out what the JSON Lines still hold; `window` goes with it
   if (form.steps && !json) {
     // The JSON Lines hold the steps already.
     out << '\n';
-    for (const std::string& line : workingLines(solutionSteps(window.given()))) {
+    for (const std::string& line : workingLines(solutionSteps(given))) {
       out << cellsToUtf8(line) << '\n';
     }
   }
