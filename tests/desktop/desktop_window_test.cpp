@@ -651,16 +651,16 @@ TEST(DesktopWindow, DrawsTheTrianglesTheReportShows) {
     std::vector<std::string> labels;
   };
   const Case cases[] = {
-      {"right", {"3", "4", "5"}, 1, {"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}},
-      {"obtuse", {"3", "4", "6"}, 1, {"B", "C", "A", "6.0000 ft", "3.0000 ft", "4.0000 ft"}},
+      {"right", {"3", "4", "5"}, 1, {"B", "C", "A", "5' 0.00\"", "3' 0.00\"", "4' 0.00\""}},
+      {"obtuse", {"3", "4", "6"}, 1, {"B", "C", "A", "6' 0.00\"", "3' 0.00\"", "4' 0.00\""}},
       {"needle",
        {"100", "100", "0.5"},
        1,
-       {"A", "C", "B", "100.0000 ft", "100.0000 ft", "0.5000 ft"}},
+       {"A", "C", "B", "100' 0.00\"", "100' 0.00\"", "0' 6.00\""}},
       {"pair",
        {"5", "8", "", "30"},
        2,
-       {"C", "A", "B1", "B2", "9.9282 ft", "8.0000 ft", "5.0000 ft", "5.0000 ft", "3.9282 ft"}},
+       {"C", "A", "B1", "B2", "9' 11.14\"", "8' 0.00\"", "5' 0.00\"", "5' 0.00\"", "3' 11.14\""}},
   };
   const QColor text(255, 255, 0);
   const QColor background(0, 0, 252);
@@ -727,7 +727,7 @@ TEST(DesktopWindow, KeepsTheDrawingWhileTheNextPassIsTypedAndEmptiesItAfterAMess
                                }});
   EXPECT_EQ(runSession(window), 0);
   EXPECT_FALSE(person.ranOutOfSteps());
-  EXPECT_EQ(drawn, (std::vector<std::string>{"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}))
+  EXPECT_EQ(drawn, (std::vector<std::string>{"B", "C", "A", "5' 0.00\"", "3' 0.00\"", "4' 0.00\""}))
       << "the drawing of 3, 4, 5 while 1, 1, 5 is typed";
   EXPECT_FALSE(afterMessage) << "no triangle possible for 1, 1, 5";
   ASSERT_FALSE(emptied.isNull());

@@ -349,12 +349,12 @@ TEST(WebBackend, DrawsTheTrianglesShownAndNothingAfterAMessage) {
   ASSERT_TRUE(page.drawings[0]);
   EXPECT_EQ(page.drawings[0]->vertices.size(), 2u) << "the pair of the ambiguous case";
   EXPECT_EQ(labelTexts(*page.drawings[0]),
-            (std::vector<std::string>{"C", "A", "B1", "B2", "9.9282 ft", "8.0000 ft", "5.0000 ft",
-                                      "5.0000 ft", "3.9282 ft"}));
+            (std::vector<std::string>{"C", "A", "B1", "B2", "9' 11.14\"", "8' 0.00\"", "5' 0.00\"",
+                                      "5' 0.00\"", "3' 11.14\""}));
   EXPECT_FALSE(page.drawings[1]) << "no triangle possible for 1, 1, 5";
   ASSERT_TRUE(page.drawings[2]);
   EXPECT_EQ(labelTexts(*page.drawings[2]),
-            (std::vector<std::string>{"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}));
+            (std::vector<std::string>{"B", "C", "A", "5' 0.00\"", "3' 0.00\"", "4' 0.00\""}));
   // Each drawing reaches the page before the frame that shows its pass's
   // outcome, so that the browser paints the two together.
   EXPECT_EQ(page.drawnAfterFrame[0], 4u);
@@ -394,7 +394,7 @@ TEST(FlattenDrawing, LaysTheDrawingOutAsThePageScriptReadsIt) {
   label.box = {1.0, 20.0, 10.0, 10.0};
   label.baseline = 28.0;
   drawing.labels.push_back(label);
-  label.text = "9.9282 ft";
+  label.text = "9' 11.14\"";
   label.box = {30.0, 40.0, 45.0, 10.0};
   label.baseline = 48.0;
   drawing.labels.push_back(label);
@@ -407,7 +407,7 @@ TEST(FlattenDrawing, LaysTheDrawingOutAsThePageScriptReadsIt) {
                                  1,   2.5, 3.125, 4,   0,      // solid
                                  5,   6,   7,     8,   1,      // dashed
                                  2,   1,   28,    30,  48}));  // two labels
-  EXPECT_EQ(flat.labels, "B1\n9.9282 ft\n");
+  EXPECT_EQ(flat.labels, "B1\n9' 11.14\"\n");
 }
 
 }  // namespace
