@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/core/utf16_decoder.h"
 #include "app/core/window_backend.h"
 
 namespace solvance {
@@ -55,6 +56,8 @@ class ConsoleBackend final : public WindowBackend {
   WORD reversedColours_ = 0;
   WindowPicture picture_;
   bool endedByUser_ = false;
+  /// The characters of the key events: a surrogate pair's halves come in two.
+  Utf16Decoder characters_;
 };
 
 /// The interactive window on the console that standard input reads: drawn
