@@ -21,9 +21,9 @@
 #include <cmath>
 #include <utility>
 
+#include "app/core/window_sizing.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
-#include "app/desktop/screen_fit.h"
 #include "app/drawing/drawing_layout.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
