@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/core/line_wrap.h"
 #include "app/window/program_end.h"
 
 namespace solvance {
@@ -16,8 +17,8 @@ bool resizesTheWindow(EditAction action) {
 }  // namespace
 
 InteractiveWindow::InteractiveWindow(std::unique_ptr<WindowBackend> backend,
-                                     std::vector<std::string> keyHelp)
-    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)) {
+                                     std::vector<std::string> keyHelp, WorkingAdder addWorking)
+    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)), addWorking_(addWorking) {
   backend_->handInputTo(*this);
 }
 
@@ -138,7 +139,20 @@ void InteractiveWindow::lineRead(std::string_view, std::string_view, LineVerdict
 
 void InteractiveWindow::passEnded(const PassRecord& pass) {
   shownOutcome_ = shownOutcome(pass, shownOutcome_.number + 1, grid_);
+  if (addWorking_ != nullptr) {
+    addWorking_(shownOutcome_, inchFraction_);
+  }
   announcementPending_ = shownOutcome_.rows;
+}
+
+void InteractiveWindow::setInchFraction(int denominator) {
+  if (!isInchFraction(denominator)) {
+    return;
+  }
+  inchFraction_ = denominator;
+  if (addWorking_ != nullptr && shownOutcome_.number > 0) {
+    addWorking_(shownOutcome_, inchFraction_);
+  }
 }
 
 WindowPicture InteractiveWindow::picture() const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "app/core/line_wrap.h"
 #include "app/window/text_grid.h"
 
 namespace solvance {
@@ -72,29 +73,22 @@ std::vector<std::string_view> keysNamed(FrontEnd frontEnd) {
   return keys;
 }
 
+std::string_view detailsHeading(std::size_t triangles, bool working) {
+  if (triangles == 0) {
+    return working ? "Why no triangle fits" : "";
+  }
+  if (!working) {
+    return triangles == 1 ? "Details of the triangle" : "Details of both triangles";
+  }
+  return triangles == 1 ? "The triangle's details and steps" : "Both triangles' details and steps";
+}
+
 std::vector<std::string> narrowTerminalNotice(int columns) {
   const std::string text = "This terminal is " + std::to_string(columns) +
                            " columns wide; Solvance needs " +
                            std::to_string(TextGrid::columnCount) +
                            ". Widen it to carry on where you left off, or press Ctrl-D to leave.";
-  const auto width = static_cast<std::size_t>(std::max(columns, 1));
-  std::vector<std::string> lines;
-  std::string line;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const std::size_t blank = rest.find(' ');
-    std::string_view word = rest.substr(0, blank);
-    rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
-    word = word.substr(0, width);
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += line.empty() ? "" : " ";
-    line += word;
-  }
-  lines.push_back(line);
-  return lines;
+  return wrapAtBlanks(text, static_cast<std::size_t>(std::max(columns, 1)));
 }
 
 }  // namespace solvance

@@ -16,7 +16,7 @@ namespace solvance {
 // triangles to scale, their vertex labels and each side's length as the
 // report prints it (side_length_text.h). The
 // desktop window's panel lays it out in its device pixels, so that it is sharp
-// at any device pixel ratio; the web page in the units of its picture. x runs
+// at any device pixel ratio; the web page in its own units. x runs
 // to the right and y downward.
 
 /// The drawing panel is as wide as this many of the grid's cells, at every zoom.
@@ -88,7 +88,7 @@ struct PanelSpace {
 /// is kept free at each edge and every label fits; the whole is centred
 /// across the panel, its top edge at the space's top (at the panel's top
 /// where there is no room below). A vertex label stands on the side of its
-/// vertex that the picture gives it; a side's length stands beside the middle
+/// vertex that the layout gives it; a side's length stands beside the middle
 /// of the side, outside the triangle it belongs to, in feet and inches, or in
 /// decimal feet where the space has no room for the drawing with those. A
 /// label that would come within half an advance of an earlier one, or meet a

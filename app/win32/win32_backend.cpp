@@ -668,7 +668,7 @@ LRESULT Win32Backend::handleDetailsMessage(UINT message, WPARAM wParam, LPARAM l
 
 std::unique_ptr<InteractiveWindow> openWin32Window() {
   return std::make_unique<InteractiveWindow>(std::make_unique<Win32Backend>(),
-                                             aboutKeyHelp(FrontEnd::desktop));
+                                             aboutKeyHelp(FrontEnd::desktop), &addWorking);
 }
 
 }  // namespace solvance
