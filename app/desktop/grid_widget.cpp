@@ -170,10 +170,6 @@ std::optional<int> GridWidget::rowTop(int gridRow) const {
   return shown.top + row * shown.cell.height;
 }
 
-GridPlacement GridWidget::placementForWidth(int width) const {
-  return placementFor(static_cast<int>(std::floor(width * devicePixelRatioF())), 0);
-}
-
 QSize GridWidget::minimumSizeHint() const {
   const int device = narrowestGridWidth([this](int size) { return measure(size); });
   return {static_cast<int>(std::ceil(device / devicePixelRatioF())), 0};

@@ -70,8 +70,6 @@ class GridWidget final : public QWidget {
   /// Where grid row `gridRow` begins, in device pixels from the widget's top,
   /// or nothing when the view does not show it.
   std::optional<int> rowTop(int gridRow) const;
-  /// Where the grid would stand in a widget `width` logical pixels wide.
-  GridPlacement placementForWidth(int width) const;
   /// As narrow as all 80 columns allow in the smallest font: a narrower grid
   /// would cut its rows off at the right.
   QSize minimumSizeHint() const override;

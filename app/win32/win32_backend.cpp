@@ -53,15 +53,6 @@ EditAction commandAction(int id) {
   }
 }
 
-std::wstring wideCells(std::string_view cells) {
-  std::wstring text;
-  text.reserve(cells.size());
-  for (const char cell : cells) {
-    text.push_back(static_cast<wchar_t>(codePointOfCell(cell)));
-  }
-  return text;
-}
-
 /// `text` (UTF-8, lines ended by '\n') with Windows' line ends, as its text
 /// controls and its clipboard hold text.
 std::wstring windowsText(const std::string& text) {
@@ -232,7 +223,7 @@ Win32Backend::~Win32Backend() {
 // grows with the DPI and keeps its place.
 void Win32Backend::configure(const WindowSettings& settings) {
   settings_ = settings;
-  SetWindowTextW(window_, wideCells(settings.caption).c_str());
+  SetWindowTextW(window_, utf16FromUtf8(cellsToUtf8(settings.caption)).c_str());
   zoom_ = 0;
   SetWindowPos(window_, nullptr, settings_.pixelLeft, settings_.pixelTop,
                scaled(settings_.pixelWidth), scaled(settings_.pixelHeight),
