@@ -75,6 +75,7 @@ int runDialogueProgram(Program program, const CommandLineRequest& request,
   wanted.term = std::getenv("TERM");
   wanted.frontEnds = frontEnds;
   wanted.json = request.json;
+  wanted.inchFraction = request.inchFraction;
 
   return runRecordedSession([&] { return makeWindow(in, out, wanted); }, name, std::cerr);
 }

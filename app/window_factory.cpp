@@ -40,9 +40,10 @@ void keepTranscript(ProgramWindow& program, std::ostream& out, std::string recor
 
 // JSON Lines on `out` in place of the transcript, beside a window that goes on
 // when they cannot be written.
-void writeJsonLinesBeside(ProgramWindow& program, std::ostream& out) {
+void writeJsonLinesBeside(ProgramWindow& program, std::ostream& out, int inchFraction) {
   program.window = std::make_unique<JsonLinesWindow>(
-      std::move(program.window), guardedRecord(program, out, std::string(jsonLinesOnOutput)));
+      std::move(program.window), guardedRecord(program, out, std::string(jsonLinesOnOutput)),
+      inchFraction);
 }
 
 // What the transcript file that `request` names holds, as its failure says it.
@@ -61,11 +62,12 @@ void tellRecordsTo(ProgramWindow& program) {
 // The window of a front end that the program hands the factory, keeping the
 // session's record where the window saves it.
 ProgramWindow openedBy(const std::function<std::unique_ptr<InteractiveWindow>()>& open,
-                       const char* missing) {
+                       const char* missing, int inchFraction) {
   if (!open) {
     throw std::runtime_error(missing);
   }
   std::unique_ptr<InteractiveWindow> window = open();
+  window->setInchFraction(inchFraction);
   TranscriptOutput* record = window->sessionRecord();
   ProgramWindow program;
   program.window = std::move(window);
@@ -75,20 +77,23 @@ ProgramWindow openedBy(const std::function<std::unique_ptr<InteractiveWindow>()>
   return program;
 }
 
+#if SOLVANCE_WITH_TERMINAL || SOLVANCE_WITH_WIN32
 // Makes `window`, full screen in `place`, the program's window; with the
 // keyboard's screen elsewhere than `transcriptOut`, the transcript (or the
 // JSON Lines) goes there.
-void takeFullScreen(ProgramWindow& program, std::unique_ptr<TextWindow> window, WindowPlace place,
-                    const WindowRequest& request, std::ostream* transcriptOut) {
+void takeFullScreen(ProgramWindow& program, std::unique_ptr<InteractiveWindow> window,
+                    WindowPlace place, const WindowRequest& request, std::ostream* transcriptOut) {
+  window->setInchFraction(request.inchFraction);
   program.window = std::move(window);
   if (place == WindowPlace::controllingTerminal && transcriptOut != nullptr) {
     if (request.json) {
-      writeJsonLinesBeside(program, *transcriptOut);
+      writeJsonLinesBeside(program, *transcriptOut, request.inchFraction);
     } else {
       keepTranscript(program, *transcriptOut, std::string(transcriptOnOutput));
     }
   }
 }
+#endif
 
 }  // namespace
 
@@ -107,9 +112,10 @@ ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* tra
   switch (request.program) {
     case Program::desktopWindow:
       return openedBy(request.frontEnds.desktop,
-                      "this program was built without the desktop window");
+                      "this program was built without the desktop window", request.inchFraction);
     case Program::webPage:
-      return openedBy(request.frontEnds.webPage, "this program was built without the web page");
+      return openedBy(request.frontEnds.webPage, "this program was built without the web page",
+                      request.inchFraction);
     case Program::terminal: break;
   }
   ProgramWindow program;
@@ -119,7 +125,7 @@ ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* tra
   if (place != WindowPlace::plainStream) {
     // Still no window when TERM names a terminal the system does not know,
     // or when there is no controlling terminal to open.
-    if (std::unique_ptr<TextWindow> window = openTerminalWindow(
+    if (std::unique_ptr<InteractiveWindow> window = openTerminalWindow(
             place == WindowPlace::terminal ? TerminalPlace::standardStreams
                                            : TerminalPlace::controllingTerminal)) {
       takeFullScreen(program, std::move(window), place, request, transcriptOut);
@@ -132,7 +138,8 @@ ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* tra
   if (request.streams.inputIsTerminal) {
     const WindowPlace place =
         request.streams.outputIsTerminal ? WindowPlace::terminal : WindowPlace::controllingTerminal;
-    if (std::unique_ptr<TextWindow> window = openConsoleWindow(place == WindowPlace::terminal)) {
+    if (std::unique_ptr<InteractiveWindow> window =
+            openConsoleWindow(place == WindowPlace::terminal)) {
       takeFullScreen(program, std::move(window), place, request, transcriptOut);
     }
   }
@@ -153,8 +160,8 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowReques
     // itself; into a file or pipe, the transcript must carry the answers.
     const bool terminalEchoes = request.streams.inputIsTerminal && request.streams.outputIsTerminal;
     if (request.json) {
-      program.window =
-          std::make_unique<JsonLinesWindow>(std::make_unique<QuietStreamWindow>(in), out);
+      program.window = std::make_unique<JsonLinesWindow>(std::make_unique<QuietStreamWindow>(in),
+                                                         out, request.inchFraction);
     } else if (request.transcript != nullptr && !terminalEchoes) {
       // The transcript file holds what standard output gets, byte for byte:
       // written once, it costs no second transcript.

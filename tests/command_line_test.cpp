@@ -23,6 +23,25 @@ TEST(ReadCommandLine, KnowsHelpAndVersionEachAloneAndOneTranscript) {
       {{}, Action::runDialogue, std::nullopt, ""},
       {{"--help"}, Action::showHelp, std::nullopt, ""},
       {{"-h"}, Action::showHelp, std::nullopt, ""},
+      // as a Windows user asks for it at a command prompt
+      {{"/?"}, Action::showHelp, std::nullopt, ""},
+      {{"/?", "--json"},
+       Action::refuse,
+       std::nullopt,
+       "solvance: option '--help' takes no other arguments" + usage},
+      {{"/?", "-h"}, Action::refuse, std::nullopt, "solvance: option '--help' is repeated" + usage},
+      {{"--fraction", "4", "--fraction=8"},
+       Action::refuse,
+       std::nullopt,
+       "solvance: option '--fraction' is repeated" + usage},
+      {{"--steps", "--steps", "AB=3"},
+       Action::refuse,
+       std::nullopt,
+       "solvance: option '--steps' is repeated" + usage},
+      {{"--fraction", "1\x1b[2J"},
+       Action::refuse,
+       std::nullopt,
+       "solvance: '--fraction 1\\x1B[2J': give 2, 4, 8, 16, 32 or 64" + usage},
       {{"--version"}, Action::showVersion, std::nullopt, ""},
       {{"--transcript", "log"}, Action::runDialogue, "log", ""},
       {{"--transcript=log"}, Action::runDialogue, "log", ""},
@@ -135,10 +154,44 @@ TEST(UsageText, FitsAnEightyColumnTerminal) {
 }
 
 TEST(UsageText, NamesEachProgram) {
-  EXPECT_EQ(usageText().rfind("Usage: solvance [--json] [--transcript FILE]\n", 0), 0u);
-  EXPECT_EQ(
-      usageText(Program::desktopWindow).rfind("Usage: solvance-window [--help | --version]\n", 0),
-      0u);
+  EXPECT_EQ(usageText().rfind("Usage: solvance [--json] [--fraction N] [--transcript FILE]\n", 0),
+            0u);
+  EXPECT_EQ(usageText(Program::desktopWindow).rfind("Usage: solvance-window [--fraction N]\n", 0),
+            0u);
+}
+
+TEST(ReadCommandLine, TakesAFractionOfAnInchAndStepsForOnePass) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Program program;
+    int fraction;  // 0 when refused
+    bool steps;
+  };
+  const Case cases[] = {
+      {{}, Program::terminal, 16, false},
+      {{"--fraction", "64"}, Program::terminal, 64, false},
+      {{"--fraction=2", "--json"}, Program::terminal, 2, false},
+      {{"--fraction", "8"}, Program::desktopWindow, 8, false},
+      {{"--steps", "AB=3", "AC=4", "BC=5", "--fraction", "32"}, Program::terminal, 32, true},
+      {{"--fraction", "12"}, Program::terminal, 0, false},
+      {{"--fraction", "128"}, Program::terminal, 0, false},
+      {{"--fraction=016"}, Program::terminal, 0, false},
+      {{"--fraction"}, Program::terminal, 0, false},
+      {{"--fraction", "4", "--fraction", "4"}, Program::terminal, 0, false},
+      {{"--steps"}, Program::terminal, 0, false},
+      {{"--steps", "--steps", "AB=3"}, Program::terminal, 0, false},
+      {{"--steps", "AB=3"}, Program::desktopWindow, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const CommandLineRequest request = readCommandLine(c.arguments, c.program);
+    EXPECT_EQ(request.action == CommandLineRequest::Action::refuse, c.fraction == 0)
+        << request.error;
+    if (c.fraction != 0) {
+      EXPECT_EQ(request.inchFraction, c.fraction);
+      EXPECT_EQ(request.steps, c.steps);
+    }
+  }
 }
 
 TEST(ReadCommandLine, RefusesInTheNameOfTheProgram) {
@@ -148,6 +201,8 @@ TEST(ReadCommandLine, RefusesInTheNameOfTheProgram) {
   EXPECT_EQ(readCommandLine({"--transcript", "log"}, Program::desktopWindow).error,
             "solvance-window: unknown argument '--transcript' (see 'solvance-window --help')\n");
   EXPECT_EQ(readCommandLine({"-h"}, Program::desktopWindow).action,
+            CommandLineRequest::Action::showHelp);
+  EXPECT_EQ(readCommandLine({"/?"}, Program::desktopWindow).action,
             CommandLineRequest::Action::showHelp);
 }
 

@@ -7,10 +7,18 @@
 #include "app/window/program_end.h"
 
 namespace solvance {
+namespace {
+
+bool resizesTheWindow(EditAction action) {
+  return action == EditAction::toggleDrawing || action == EditAction::zoomIn ||
+         action == EditAction::zoomOut || action == EditAction::resetZoom;
+}
+
+}  // namespace
 
 InteractiveWindow::InteractiveWindow(std::unique_ptr<WindowBackend> backend,
-                                     std::vector<std::string> keyHelp)
-    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)) {
+                                     std::vector<std::string> keyHelp, WorkingAdder addWorking)
+    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)), addWorking_(addWorking) {
   backend_->handInputTo(*this);
 }
 
@@ -107,6 +115,8 @@ void InteractiveWindow::takeTypeAhead() {
       statusLineShown_ = !statusLineShown_;
     } else if (press.action == EditAction::toggleDetails) {
       detailsShown_ = !detailsShown_;
+    } else if (resizesTheWindow(press.action)) {
+      resizeFor(press.action);
     } else {
       outcome_ = editor_->apply(press);
     }
@@ -129,6 +139,9 @@ void InteractiveWindow::lineRead(std::string_view, std::string_view, LineVerdict
 
 void InteractiveWindow::passEnded(const PassRecord& pass) {
   shownOutcome_ = shownOutcome(pass, shownOutcome_.number + 1, grid_);
+  if (addWorking_ != nullptr) {
+    addWorking_(shownOutcome_, inchFraction_);
+  }
   announcementPending_ = shownOutcome_.rows;
 }
 
@@ -137,6 +150,16 @@ void InteractiveWindow::notify(std::string_view notice) {
   statusLineShown_ = true;
   bellPending_ = true;
   announcementPending_.push_back(notice_);
+}
+
+void InteractiveWindow::setInchFraction(int denominator) {
+  if (!isInchFraction(denominator)) {
+    return;
+  }
+  inchFraction_ = denominator;
+  if (addWorking_ != nullptr && shownOutcome_.number > 0) {
+    addWorking_(shownOutcome_, inchFraction_);
+  }
 }
 
 WindowPicture InteractiveWindow::picture() const {
@@ -158,6 +181,8 @@ WindowPicture InteractiveWindow::picture() const {
   picture.detailsShown = detailsShown_;
   picture.detailsInBox = detailsInBox_;
   picture.detailsBoxTop = detailsBoxTop_;
+  picture.drawingShown = drawingShown_;
+  picture.zoom = zoom_;
   return picture;
 }
 
@@ -271,6 +296,22 @@ void InteractiveWindow::showBoxUntilInput(bool& shown) {
   while (input.unfinished) {
     input = backend_->waitForInput();
   }
+}
+
+// The drawing panel and the zoom change a desktop window's size, which only
+// its platform can fit on its screen: the window is shown the change at once
+// and keeps the zoom it then shows, so that a step the screen has no room
+// for is not counted, and zooming out to make room for the panel is.
+void InteractiveWindow::resizeFor(EditAction action) {
+  switch (action) {
+    case EditAction::toggleDrawing: drawingShown_ = !drawingShown_; break;
+    case EditAction::zoomIn: ++zoom_; break;
+    case EditAction::zoomOut: --zoom_; break;
+    case EditAction::resetZoom: zoom_ = 0; break;
+    default: return;
+  }
+  backend_->show(picture());
+  zoom_ = backend_->surface().zoom;
 }
 
 bool InteractiveWindow::tooNarrow() const {

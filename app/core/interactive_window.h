@@ -24,16 +24,19 @@ namespace solvance {
 /// It keeps the TextGrid, the one truth of what the window shows, and runs
 /// the wait for a line: the line being typed in its field, the lines typed
 /// before, the keys typed or pasted ahead of the prompts (kept, in order, for
-/// the lines to come), the About box, the status line, the details, the view
-/// moved up a page, the end of input, and what the dialogue tells it of each
+/// the lines to come), the About box, the status line, the details, a desktop
+/// window's drawing panel and zoom, the view moved up a page, the end of
+/// input, and what the dialogue tells it of each
 /// pass's outcome and each refused line. What it shows goes to its backend as
 /// a WindowPicture; the backend draws it, waits for input, rings the bell and
 /// closes, in its platform's way.
 class InteractiveWindow : public TextWindow {
  public:
   /// A window on `backend`; `keyHelp` is the About box's lines below the
-  /// program's own text (Windows-1252 cells).
-  InteractiveWindow(std::unique_ptr<WindowBackend> backend, std::vector<std::string> keyHelp);
+  /// program's own text (Windows-1252 cells). With `addWorking`, the details
+  /// of each outcome carry the working too (see addWorking).
+  InteractiveWindow(std::unique_ptr<WindowBackend> backend, std::vector<std::string> keyHelp,
+                    WorkingAdder addWorking = nullptr);
   ~InteractiveWindow() override;
 
   InteractiveWindow(const InteractiveWindow&) = delete;
@@ -70,6 +73,12 @@ class InteractiveWindow : public TextWindow {
   /// the end of input ends the program once the backend's wait has returned.
   void takeInput(const WindowInput& input);
 
+  /// Rounds the lengths of the working to the nearest 1/`denominator` of an
+  /// inch (2 to 64) from now on, the outcome shown included; others are ignored.
+  void setInchFraction(int denominator);
+  /// The fraction of an inch the working's lengths are rounded to.
+  int inchFraction() const { return inchFraction_; }
+
   /// Where the window keeps the session's record, which it saves on request,
   /// or nullptr (see WindowBackend::sessionRecord).
   TranscriptOutput* sessionRecord();
@@ -90,12 +99,15 @@ class InteractiveWindow : public TextWindow {
   void showBoxUntilInput(bool& shown);
   bool detailsGoInBox() const;
   bool scrollDetailsBox(const WindowInput& input);
+  void resizeFor(EditAction action);
   bool tooNarrow() const;
 
   [[noreturn]] void endByUser();
 
   std::unique_ptr<WindowBackend> backend_;
   std::vector<std::string> keyHelp_;
+  WorkingAdder addWorking_ = nullptr;
+  int inchFraction_ = defaultInchFraction;
   TextGrid grid_;
   std::vector<std::string> history_;
   std::deque<KeyPress> typeAhead_;
@@ -115,6 +127,8 @@ class InteractiveWindow : public TextWindow {
   bool detailsShown_ = false;
   bool detailsInBox_ = false;
   int detailsBoxTop_ = 0;  ///< the first line of the details that their box shows
+  bool drawingShown_ = false;
+  int zoom_ = 0;
 };
 
 }  // namespace solvance

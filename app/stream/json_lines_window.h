@@ -13,7 +13,8 @@ namespace solvance {
 /// A window that writes the session as JSON Lines on its output beside the
 /// window it wraps, in place of a transcript: one object per finished pass (the
 /// values given, the lines typed for them, the outcome, the message, and
-/// each triangle with its elements, area, details and report lines), one per
+/// each triangle with its elements, area, details and report lines, the steps
+/// that solved it and why no triangle fits, if so), one per
 /// refused line, and one at the end for the lines typed after the last
 /// finished pass, if any. The objects' shape is docs/solvance-json.schema.json.
 class JsonLinesWindow final : public WindowWrapper {
@@ -22,11 +23,13 @@ class JsonLinesWindow final : public WindowWrapper {
   /// blocks while a whole line waits in the inner window's input, and
   /// everything before it waits for the person. A failed write throws
   /// OutputFailure, unless `output` keeps the failure to itself (a
-  /// GuardedOutput).
-  JsonLinesWindow(std::unique_ptr<TextWindow> inner, TranscriptOutput& output);
+  /// GuardedOutput). Lengths are also given to the nearest 1/`inchFraction`
+  /// of an inch.
+  JsonLinesWindow(std::unique_ptr<TextWindow> inner, TranscriptOutput& output,
+                  int inchFraction = 16);
   /// Writes beside `inner` on `out`, which must outlive the window; a failed
   /// write throws OutputFailure.
-  JsonLinesWindow(std::unique_ptr<TextWindow> inner, std::ostream& out);
+  JsonLinesWindow(std::unique_ptr<TextWindow> inner, std::ostream& out, int inchFraction = 16);
   /// Writes out what is still buffered, without the end object.
   ~JsonLinesWindow() override;
   JsonLinesWindow(const JsonLinesWindow&) = delete;
@@ -43,6 +46,7 @@ class JsonLinesWindow final : public WindowWrapper {
 
  private:
   void appendTriangle(const PassRecord& pass, std::size_t index);
+  void appendSteps(const PassRecord& pass);
   void endObject();
   /// Writes the end object for the lines of an unfinished pass, if any, and
   /// everything still buffered.
@@ -50,6 +54,7 @@ class JsonLinesWindow final : public WindowWrapper {
   /// Writes the objects buffered, flushed when `flush`.
   void writePending(bool flush);
 
+  int inchFraction_;
   /// The output on a stream, when given one.
   std::unique_ptr<StreamOutput> streamOutput_;
   TranscriptOutput& output_;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/core/step_texts.h"
 #include "app/dialogue/session.h"
 #include "app/dialogue/value_entry.h"
 #include "app/stream/json_lines_window.h"
@@ -68,11 +69,14 @@ class OneShotWindow final : public TextWindow {
 
   void passEnded(const PassRecord& pass) override {
     outcome_ = pass.outcome;
+    given_ = pass.given;
     end(pass.triangles.empty() ? 1 : 0);
   }
 
   std::size_t linesRead() const { return read_; }
   PassOutcome outcome() const { return outcome_; }
+  /// The values the pass was given, once it has ended.
+  const ElementValues& given() const { return given_; }
   int status() const { return status_; }
 
  private:
@@ -95,6 +99,7 @@ class OneShotWindow final : public TextWindow {
   bool passEnded_ = false;
   int status_ = 1;
   PassOutcome outcome_ = PassOutcome::noSide;
+  ElementValues given_{};
 };
 
 }  // namespace
@@ -129,7 +134,8 @@ std::string readOneShotValues(const std::vector<std::string>& arguments, OneShot
   return "";
 }
 
-OneShotResult solveOnce(const OneShotValues& values, bool json) {
+OneShotResult solveOnce(const OneShotValues& values, const OneShotForm& form) {
+  const bool json = form.json;
   OneShotResult result;
   std::ostringstream out;
   std::istringstream noInput;
@@ -141,7 +147,7 @@ OneShotResult solveOnce(const OneShotValues& values, bool json) {
   const OneShotWindow& window = *fed;
   std::unique_ptr<TextWindow> session = std::move(fed);
   if (json) {
-    session = std::make_unique<JsonLinesWindow>(std::move(session), out);
+    session = std::make_unique<JsonLinesWindow>(std::move(session), out, form.inchFraction);
   }
   runSession(*session);
   transcript.reset();  // ends the open area line
@@ -158,7 +164,15 @@ OneShotResult solveOnce(const OneShotValues& values, bool json) {
     }
   }
   result.status = window.status();
-  session.reset();  // writes out what the JSON Lines still hold
+  const ElementValues given = window.given();
+  session.reset();  // writes out what the JSON Lines still hold; `window` goes with it
+  if (form.steps && !json) {
+    // The JSON Lines hold the steps already.
+    out << '\n';
+    for (const std::string& line : workingLines(solutionSteps(given))) {
+      out << cellsToUtf8(line) << '\n';
+    }
+  }
   result.output = out.str();
   return result;
 }

@@ -53,14 +53,11 @@ WindowInput TerminalBackend::waitForInput() {
     painter_.repaintAll();
     input.action = WindowAction::resized;
   }
-  switch (event.windowKey) {
-    case WindowKey::repaint:
+  if (event.action != WindowAction::none) {
+    if (event.action == WindowAction::repaint) {
       painter_.repaintAll();
-      input.action = WindowAction::repaint;
-      break;
-    case WindowKey::pageUp: input.action = WindowAction::pageUp; break;
-    case WindowKey::pageDown: input.action = WindowAction::pageDown; break;
-    case WindowKey::none: break;
+    }
+    input.action = event.action;
   }
   return input;
 }
@@ -69,13 +66,13 @@ void TerminalBackend::end(const WindowPicture& last, bool) {
   afterwards_ = lastResultText(last.outcome.rows, takeover_->utf8());
 }
 
-std::unique_ptr<TextWindow> openTerminalWindow(TerminalPlace place) {
+std::unique_ptr<InteractiveWindow> openTerminalWindow(TerminalPlace place) {
   std::unique_ptr<TerminalTakeover> takeover = TerminalTakeover::open(place);
   if (takeover == nullptr) {
     return nullptr;
   }
   return std::make_unique<InteractiveWindow>(std::make_unique<TerminalBackend>(std::move(takeover)),
-                                             aboutKeyHelp(FrontEnd::terminal));
+                                             aboutKeyHelp(FrontEnd::terminal), &addWorking);
 }
 
 }  // namespace solvance

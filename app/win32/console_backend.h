@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "app/core/interactive_window.h"
+#include "app/core/utf16_decoder.h"
 #include "app/core/window_backend.h"
 
 namespace solvance {
@@ -55,12 +57,14 @@ class ConsoleBackend final : public WindowBackend {
   WORD reversedColours_ = 0;
   WindowPicture picture_;
   bool endedByUser_ = false;
+  /// The characters of the key events: a surrogate pair's halves come in two.
+  Utf16Decoder characters_;
 };
 
 /// The interactive window on the console that standard input reads: drawn
 /// on standard output when `onStandardOutput`, else on the console's own
 /// screen (CONOUT$), standard output being a pipe or a file. nullptr when
 /// standard input is no console, or its screen cannot be opened.
-std::unique_ptr<TextWindow> openConsoleWindow(bool onStandardOutput);
+std::unique_ptr<InteractiveWindow> openConsoleWindow(bool onStandardOutput);
 
 }  // namespace solvance
