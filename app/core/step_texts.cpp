@@ -286,28 +286,22 @@ void appendWrapped(std::vector<std::string>& lines, std::string line, std::size_
   lines.push_back(std::move(line));
 }
 
-// The step's lines: its number and finding, the formula, the numbers put
-// in and the result, each below the other.
+// The step's lines, numbered and indented: the finding after its number,
+// the formula below it, and the rest indented further below the formula.
 void appendStepLines(std::vector<std::string>& lines, const SolutionStep& step, int number) {
-  const StepText text = stepText(step);
-  const std::string indent = "     ";
   const std::size_t further = 4;
-  std::string first = number < 10 ? "  " : " ";
-  first += std::to_string(number) + ". " + text.finds;
-  appendWrapped(lines, std::move(first), further);
-  appendWrapped(lines, indent + text.formula, further);
-  if (step.kind == StepKind::angleCheck) {
-    appendWrapped(lines, indent + "  " + text.substituted, further);
-  } else if (isTest(step.kind)) {
-    appendWrapped(lines, indent + "  " + text.substituted + " = " + text.result, further);
-  } else {
-    // The formula's left side stands on the line above.
-    const std::size_t equals = text.substituted.find(" = ");
-    appendWrapped(lines, indent + "  " + text.substituted.substr(equals + 1), further);
-    appendWrapped(lines, indent + "  = " + text.result, further);
-  }
-  if (!text.says.empty()) {
-    appendWrapped(lines, indent + "  " + text.says, further);
+  const std::vector<std::string> parts = stepLines(step);
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    std::string line;
+    if (k == 0) {
+      line = number < 10 ? "  " : " ";
+      line += std::to_string(number);
+      line += ". ";
+    } else {
+      line = k == 1 ? "     " : "       ";
+    }
+    line += parts[k];
+    appendWrapped(lines, std::move(line), further);
   }
 }
 
@@ -335,6 +329,25 @@ StepText stepText(const SolutionStep& step) {
   const std::string_view says = step.refuses || !step.holds ? words.refuses : words.holds;
   text.says = filled(says, step, words.inputUnits);
   return text;
+}
+
+std::vector<std::string> stepLines(const SolutionStep& step) {
+  const StepText text = stepText(step);
+  std::vector<std::string> lines = {text.finds, text.formula};
+  if (step.kind == StepKind::angleCheck) {
+    lines.push_back(text.substituted);
+  } else if (isTest(step.kind)) {
+    lines.push_back(text.substituted + " = " + text.result);
+  } else {
+    // The formula's left side stands on the line above.
+    const std::size_t equals = text.substituted.find(" = ");
+    lines.push_back(text.substituted.substr(equals + 1));
+    lines.push_back("= " + text.result);
+  }
+  if (!text.says.empty()) {
+    lines.push_back(text.says);
+  }
+  return lines;
 }
 
 std::string noTriangleText(const NoTriangleReason& reason) {

@@ -31,6 +31,12 @@ struct StepText {
 /// `step` in words.
 StepText stepText(const SolutionStep& step);
 
+/// `step` as the working sets it out, one line each, neither numbered nor
+/// indented nor broken: what it finds, the formula, the numbers put in
+/// ("= ..." below the formula; for a test, what it compares and its value),
+/// the result ("= ..."), then what it says, if anything.
+std::vector<std::string> stepLines(const SolutionStep& step);
+
 /// Why no triangle fits, in a sentence or two a person can act on.
 std::string noTriangleText(const NoTriangleReason& reason);
 
