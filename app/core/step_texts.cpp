@@ -388,10 +388,25 @@ std::string noTriangleText(const NoTriangleReason& reason) {
   return out;
 }
 
+std::string_view workingHeading(WorkingHeading heading) {
+  switch (heading) {
+    case WorkingHeading::noTriangleFits: return "No triangle fits:";
+    case WorkingHeading::howItWasWorkedOut: return "How it was worked out:";
+    case WorkingHeading::firstTriangle: return "The first triangle:";
+    case WorkingHeading::secondTriangle: return "The second triangle:";
+    case WorkingHeading::secondNotShown: return "The second triangle is not shown.";
+  }
+  return "";
+}
+
 std::vector<std::string> workingLines(const SolutionSteps& steps) {
   std::vector<std::string> lines;
+  const auto heading = [&lines](WorkingHeading kind) {
+    lines.push_back(" ");
+    lines.back() += workingHeading(kind);
+  };
   if (steps.noTriangle) {
-    lines.push_back(" No triangle fits:");
+    heading(WorkingHeading::noTriangleFits);
     appendWrapped(lines, "  " + noTriangleText(*steps.noTriangle), 0);
   }
   if (steps.steps.empty()) {
@@ -400,18 +415,18 @@ std::vector<std::string> workingLines(const SolutionSteps& steps) {
   if (!lines.empty()) {
     lines.emplace_back();
   }
-  lines.push_back(" How it was worked out:");
+  heading(WorkingHeading::howItWasWorkedOut);
   int shownTriangle = 0;
   int number = 0;
   for (const SolutionStep& step : steps.steps) {
     if (step.triangle != shownTriangle) {
       shownTriangle = step.triangle;
-      lines.push_back(shownTriangle == 1 ? " The first triangle:" : " The second triangle:");
+      heading(shownTriangle == 1 ? WorkingHeading::firstTriangle : WorkingHeading::secondTriangle);
     }
     appendStepLines(lines, step, ++number);
   }
   if (steps.secondRefused) {
-    lines.push_back(" The second triangle is not shown.");
+    heading(WorkingHeading::secondNotShown);
   }
   return lines;
 }

@@ -6,6 +6,7 @@
 // report's own fields; every line is Windows-1252 cells.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/solution_steps.h"
@@ -46,6 +47,18 @@ std::string noTriangleText(const NoTriangleReason& reason);
 /// where there are two. No line is added for a pass with no steps but the
 /// reason.
 std::vector<std::string> workingLines(const SolutionSteps& steps);
+
+/// The headings the working's lines stand under.
+enum class WorkingHeading {
+  noTriangleFits,     ///< "No triangle fits:", above the reason
+  howItWasWorkedOut,  ///< "How it was worked out:", above the steps
+  firstTriangle,      ///< "The first triangle:", above the steps of the first of two
+  secondTriangle,     ///< "The second triangle:", above the steps of the second
+  secondNotShown,     ///< "The second triangle is not shown.", after its steps when it failed
+};
+
+/// The words of `heading`.
+std::string_view workingHeading(WorkingHeading heading);
 
 /// A length in the report's fields, trimmed: "12' 6.00"".
 std::string lengthText(double feet);
