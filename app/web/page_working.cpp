@@ -37,13 +37,16 @@ void appendField(std::string& json, std::string_view field) {
                             : field.substr(first, field.find_last_not_of(' ') + 1 - first));
 }
 
-// A length's metres and fraction of an inch, as the details' working writes them.
+// A length's metres and fraction of an inch, and what the rounding left, as
+// the details' working writes them.
 void appendTradeMembers(std::string& json, double feet, int resolution) {
   appendName(json, "metres");
   appendJsonCells(json, metresText(metresOfFeet(feet)));
   const InchFraction fraction = inchFraction(feet, resolution);
   appendName(json, "fraction");
-  appendJsonCells(json, inchFractionText(fraction) + remainderText(fraction));
+  appendJsonCells(json, inchFractionText(fraction));
+  appendName(json, "remainder");
+  appendJsonCells(json, remainderText(fraction));
 }
 
 void appendTriangle(std::string& json, const ElementValues& triangle, int resolution) {

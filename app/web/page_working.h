@@ -16,8 +16,9 @@ namespace solvance {
 ///   triangles   for each triangle the pass shows, in the report's order:
 ///               {lengths, sides, area}; lengths the details' lengths in
 ///               their order (detailsLengths), sides AB, AC and BC, each
-///               {metres, fraction} as the details' working writes them
-///               ("3.658", "12' 0 1/16\" (+0.004\")"), a side also with its
+///               {metres, fraction, remainder} as the details' working
+///               writes them ("3.658", "12' 0 1/16\"", " (+0.004\")" or
+///               ""), a side also with its
 ///               {label, feet, inches, decimalFeet} as the details write a
 ///               length; area the square metres ("0.5574")
 ///   steps       {heading, groups, note}: the heading above the steps; the

@@ -65,7 +65,7 @@ std::string pageWorkingText(const JsonValue& working, const ShownOutcome& outcom
     const JsonValue& triangle = triangles[i];
     const auto trade = [&lines](std::string_view label, const JsonValue& length) {
       lines.push_back(std::string(label) + " = " + length["metres"].text() + " m " +
-                      length["fraction"].text());
+                      length["fraction"].text() + length["remainder"].text());
     };
     for (const JsonValue& side : triangle["sides"].items()) {
       trade(side["label"].text(), side);
@@ -185,7 +185,8 @@ TEST(PageWorking, RoundsToTheFractionAskedForAndToSixteenthsForAnyOther) {
     SCOPED_TRACE(row.asked);
     const JsonValue working = parseJson(pageWorking(given, row.asked));
     EXPECT_EQ(working["fraction"].integer(), row.used);
-    EXPECT_EQ(working["triangles"][0]["sides"][2]["fraction"].text(), row.side);
+    const JsonValue& side = working["triangles"][0]["sides"][2];
+    EXPECT_EQ(side["fraction"].text() + side["remainder"].text(), row.side);
     EXPECT_EQ(working["triangles"][0]["sides"][2]["metres"].text(), "1.527");
   }
 }
