@@ -32,6 +32,10 @@ struct StepText {
 /// `step` in words.
 StepText stepText(const SolutionStep& step);
 
+/// Sets `text` to `step` in words, reusing the room its strings hold: for a
+/// window that tells thousands of steps a second.
+void setStepText(const SolutionStep& step, StepText& text);
+
 /// `step` as the working sets it out, one line each, neither numbered nor
 /// indented nor broken: what it finds, the formula, the numbers put in
 /// ("= ..." below the formula; for a test, what it compares and its value),
