@@ -1,5 +1,6 @@
 #include "app/window/json_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -75,21 +76,25 @@ void appendJsonText(std::string& out, std::string_view text, JsonEscapes escapes
 
 void appendJsonCells(std::string& out, std::string_view cells, JsonEscapes escapes) {
   out += '"';
-  // The cells' UTF-8, control cells shown as '?', holds no character below
-  // U+0020, and no byte below 0x80 that is not its own cell: only the cells
-  // that JSON reserves, and '<', can need escaping, and are copied in runs
-  // between them.
-  std::size_t runStart = 0;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (cells[i] == '"' || cells[i] == '\\' || cells[i] == '<') {
-      appendCellsAsUtf8(out, cells.substr(runStart, i - runStart));
-      if (!appendEscapeOf(out, cells[i], escapes)) {
-        out += cells[i];
-      }
-      runStart = i + 1;
+  // Printable ASCII, nearly every cell written, stands for itself but for the
+  // cells that JSON reserves and '<', and is copied in runs between the
+  // cells that do not: those, each cell above ASCII as its UTF-8, and the
+  // control cells as '?' (as a transcript shows them).
+  const auto plain = [](char cell) {
+    const auto byte = static_cast<unsigned char>(cell);
+    return byte >= 0x20 && byte < 0x7F && cell != '"' && cell != '\\' && cell != '<';
+  };
+  auto from = cells.begin();
+  for (auto other = std::find_if_not(from, cells.end(), plain); other != cells.end();
+       other = std::find_if_not(from, cells.end(), plain)) {
+    out.append(from, other);
+    const bool reserved = *other == '"' || *other == '\\' || *other == '<';
+    if (!reserved || !appendEscapeOf(out, *other, escapes)) {
+      appendCellsAsUtf8(out, std::string_view(&*other, 1));
     }
+    from = other + 1;
   }
-  appendCellsAsUtf8(out, cells.substr(runStart));
+  out.append(from, cells.end());
   out += '"';
 }
 
