@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/step_texts.h"
 #include "app/window/window_wrapper.h"
 
 namespace solvance {
@@ -61,6 +62,8 @@ class JsonLinesWindow final : public WindowWrapper {
   std::string pending_;
   /// The typed lines of the pass under way, as JSON array items.
   std::string passLines_;
+  /// The words of the step being written, whose room each step reuses.
+  StepText stepText_;
 };
 
 }  // namespace solvance
