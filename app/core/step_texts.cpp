@@ -378,18 +378,32 @@ std::string angleText(double radians) {
   return text;
 }
 
-void setStepText(const SolutionStep& step, StepText& text) {
+namespace {
+
+// Sets `into` to `template_` filled in for `step`.
+void setFilled(std::string& into, std::string_view template_, const SolutionStep& step) {
+  into.clear();
+  appendFilled(into, template_, step, wordsOf(step.kind).inputUnits);
+}
+
+}  // namespace
+
+void setStepWords(const SolutionStep& step, StepText& text) {
   const StepWords& words = wordsOf(step.kind);
-  const auto fill = [&](std::string& into, std::string_view template_) {
-    into.clear();
-    appendFilled(into, template_, step, words.inputUnits);
-  };
-  fill(text.finds, words.finds);
-  fill(text.formula, words.formula);
-  fill(text.substituted, words.substituted);
+  setFilled(text.finds, words.finds, step);
+  setFilled(text.formula, words.formula, step);
+  setFilled(text.says, step.refuses || !step.holds ? words.refuses : words.holds, step);
+}
+
+void setStepNumbers(const SolutionStep& step, StepText& text) {
+  setFilled(text.substituted, wordsOf(step.kind).substituted, step);
   text.result.clear();
   appendResultText(text.result, step.value, unitOf(resultQuantity(step.kind)));
-  fill(text.says, step.refuses || !step.holds ? words.refuses : words.holds);
+}
+
+void setStepText(const SolutionStep& step, StepText& text) {
+  setStepWords(step, text);
+  setStepNumbers(step, text);
 }
 
 StepText stepText(const SolutionStep& step) {

@@ -36,6 +36,14 @@ StepText stepText(const SolutionStep& step);
 /// window that tells thousands of steps a second.
 void setStepText(const SolutionStep& step, StepText& text);
 
+/// Sets the words of `text` that put no number in (finds, formula, says):
+/// the same for every step of one kind that finds and names the same
+/// elements and concludes alike (holds, refuses).
+void setStepWords(const SolutionStep& step, StepText& text);
+
+/// Sets the words of `text` that put the numbers in (substituted, result).
+void setStepNumbers(const SolutionStep& step, StepText& text);
+
 /// `step` as the working sets it out, one line each, neither numbered nor
 /// indented nor broken: what it finds, the formula, the numbers put in
 /// ("= ..." below the formula; for a test, what it compares and its value),
