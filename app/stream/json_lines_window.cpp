@@ -374,32 +374,52 @@ void JsonLinesWindow::appendTriangle(const PassRecord& pass, std::size_t index) 
   out += "]}";
 }
 
+const JsonLinesWindow::StepWordsJson& JsonLinesWindow::stepWordsJson(const SolutionStep& step) {
+  const bool concludesOtherwise = step.refuses || !step.holds;
+  const std::array<int, 7> key = {static_cast<int>(step.kind),
+                                  step.finds,
+                                  step.names[0],
+                                  step.names[1],
+                                  step.names[2],
+                                  step.names[3],
+                                  concludesOtherwise ? 1 : 0};
+  const auto known = stepWords_.find(key);
+  if (known != stepWords_.end()) {
+    return known->second;
+  }
+  setStepWords(step, stepText_);
+  StepWordsJson words;
+  if (step.finds != 0) {
+    words.head += ",\"element\":";
+    appendJsonAscii(words.head, elementNames[static_cast<std::size_t>(step.finds - 1)]);
+  }
+  words.head += ",\"finds\":";
+  appendJsonCells(words.head, stepText_.finds);
+  words.head += ",\"formula\":";
+  appendJsonCells(words.head, stepText_.formula);
+  if (!stepText_.says.empty()) {
+    words.says += ",\"says\":";
+    appendJsonCells(words.says, stepText_.says);
+  }
+  return stepWords_.emplace(key, std::move(words)).first->second;
+}
+
 void JsonLinesWindow::appendSteps(const PassRecord& pass) {
   std::string& out = pending_;
   const SolutionSteps steps = solutionSteps(pass.given);
   out += ",\"steps\":[";
   for (std::size_t k = 0; k < steps.steps.size(); ++k) {
     const SolutionStep& step = steps.steps[k];
-    setStepText(step, stepText_);
-    const StepText& text = stepText_;
     out += k > 0 ? ",{\"triangle\":" : "{\"triangle\":";
-    out += std::to_string(step.triangle);
-    if (step.finds != 0) {
-      out += ",\"element\":";
-      appendJsonAscii(out, elementNames[static_cast<std::size_t>(step.finds - 1)]);
-    }
-    out += ",\"finds\":";
-    appendJsonCells(out, text.finds);
-    out += ",\"formula\":";
-    appendJsonCells(out, text.formula);
+    appendWhole(out, step.triangle);
+    const StepWordsJson& words = stepWordsJson(step);
+    out += words.head;
+    setStepNumbers(step, stepText_);
     out += ",\"substituted\":";
-    appendJsonCells(out, text.substituted);
+    appendJsonCells(out, stepText_.substituted);
     out += ",\"result\":";
-    appendJsonCells(out, text.result);
-    if (!text.says.empty()) {
-      out += ",\"says\":";
-      appendJsonCells(out, text.says);
-    }
+    appendJsonCells(out, stepText_.result);
+    out += words.says;
     out += ",\"value\":";
     const std::size_t valueAt = out.size();
     appendJsonNumber(out, step.value);
