@@ -31,7 +31,6 @@ ShownOutcome shownOutcome(const PassRecord& pass, int number, const TextGrid& gr
   return outcome;
 }
 
-
 void addWorking(ShownOutcome& outcome, int inchFraction) {
   outcome.inchFraction = inchFraction;
   outcome.workingShown = true;

@@ -43,11 +43,14 @@ class GridWidget final : public QWidget {
   /// Whether the text cursor is drawn while a line is typed.
   void setCursorShown(bool shown);
   /// Shows `picture` from now on. The selection goes when the grid under it
-  /// changed, and stays while only the line being typed changes.
+  /// changed, and stays while only the line being typed changes
+  /// (selectionOutlives).
   void setPicture(WindowPicture picture);
+  /// The picture shown.
+  const WindowPicture& picture() const { return picture_; }
 
-  /// What Edit > Copy takes, in UTF-8: the selection, or with nothing selected
-  /// the whole window's text.
+  /// What Edit > Copy takes from the grid, in UTF-8: the selection, or with
+  /// nothing selected the whole window's text.
   std::string copyText() const;
   /// Types `text` as a paste: its lines fill the following prompts in turn.
   void paste(const QString& text);
@@ -67,8 +70,6 @@ class GridWidget final : public QWidget {
   /// Where grid row `gridRow` begins, in device pixels from the widget's top,
   /// or nothing when the view does not show it.
   std::optional<int> rowTop(int gridRow) const;
-  /// Where the grid would stand in a widget `width` logical pixels wide.
-  GridPlacement placementForWidth(int width) const;
   /// As narrow as all 80 columns allow in the smallest font: a narrower grid
   /// would cut its rows off at the right.
   QSize minimumSizeHint() const override;

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/window/windows1252.h"
-#include "report/std_compat.h"
+#include "app/window/shortest_decimal.h"
 
 namespace solvance {
 namespace {
