@@ -215,8 +215,8 @@ void appendFilled(std::string& out, std::string_view words, const SolutionStep& 
                   std::string_view units) {
   const auto isSlot = [](char c) { return c == '@' || c == '#' || c == '$'; };
   while (!words.empty()) {
-    const auto slot = static_cast<std::size_t>(
-        std::find_if(words.begin(), words.end(), isSlot) - words.begin());
+    const auto slot =
+        static_cast<std::size_t>(std::find_if(words.begin(), words.end(), isSlot) - words.begin());
     appendWords(out, words.substr(0, slot));
     if (slot == words.size()) {
       return;
