@@ -84,17 +84,20 @@ void appendJsonCells(std::string& out, std::string_view cells, JsonEscapes escap
     const auto byte = static_cast<unsigned char>(cell);
     return byte >= 0x20 && byte < 0x7F && cell != '"' && cell != '\\' && cell != '<';
   };
-  auto from = cells.begin();
-  for (auto other = std::find_if_not(from, cells.end(), plain); other != cells.end();
-       other = std::find_if_not(from, cells.end(), plain)) {
-    out.append(from, other);
-    const bool reserved = *other == '"' || *other == '\\' || *other == '<';
-    if (!reserved || !appendEscapeOf(out, *other, escapes)) {
-      appendCellsAsUtf8(out, std::string_view(&*other, 1));
+  while (!cells.empty()) {
+    const auto run = static_cast<std::size_t>(std::find_if_not(cells.begin(), cells.end(), plain) -
+                                              cells.begin());
+    out.append(cells.data(), run);
+    if (run == cells.size()) {
+      break;
     }
-    from = other + 1;
+    const char cell = cells[run];
+    const bool reserved = cell == '"' || cell == '\\' || cell == '<';
+    if (!reserved || !appendEscapeOf(out, cell, escapes)) {
+      appendCellsAsUtf8(out, cells.substr(run, 1));
+    }
+    cells.remove_prefix(run + 1);
   }
-  out.append(from, cells.end());
   out += '"';
 }
 
