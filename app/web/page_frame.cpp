@@ -170,7 +170,14 @@ void appendOutcome(std::string& json, const WindowPicture& picture) {
   json += ']';
   appendName(json, "drawing");
   appendDrawing(json, picture);
-  json += '}';
+  // From which the working, loaded with the details, is told.
+  appendName(json, "given");
+  json += '[';
+  for (int position = sideAB; position <= angleBAC; ++position) {
+    separate(json);
+    appendJsonRoundTrip(json, outcome.given[position]);
+  }
+  json += "]}";
 }
 
 void appendScreen(std::string& json, const WindowPicture& picture) {

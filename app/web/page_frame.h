@@ -45,7 +45,7 @@ struct PageNews {
 ///                 and how many characters stand before the text cursor; all
 ///                 empty while nothing is typed
 ///   detailsShown  whether the details are asked for
-///   outcome       only with news.outcome: {triangles, drawing}; for each
+///   outcome       only with news.outcome: {triangles, drawing, given}; for each
 ///                 triangle shown {found, angleKind, sideKind, lengths}, found
 ///                 as "from three sides", each length {label, feet, inches,
 ///                 decimalFeet}, its fields as a details line writes them
@@ -53,7 +53,9 @@ struct PageNews {
 ///                 {width, height, lineWidth, bounds: [left, top, width,
 ///                 height], lines: [{x1, y1, x2, y2, dashed}], labels:
 ///                 [{text, x, y}]}, x a label's left edge and y its baseline,
-///                 in the units of web_drawing.h
+///                 in the units of web_drawing.h; given the pass's six values
+///                 as it was given them (0 where not), in element order, each
+///                 the same double read back, from which the working is told
 ///   announcement  only when there is one: its lines
 std::string pageFrame(const WindowPicture& picture, const PageNews& news);
 
