@@ -20,9 +20,6 @@
 namespace solvance {
 namespace {
 
-constexpr std::string_view transcriptOnOutput = "the transcript to standard output";
-constexpr std::string_view jsonLinesOnOutput = "the JSON lines to standard output";
-
 // The record of the session on `output`, which cannot fail: a window's own.
 void keepTranscript(ProgramWindow& program, TranscriptOutput& output) {
   program.window = std::make_unique<TranscriptWindow>(std::move(program.window), output);
@@ -36,14 +33,6 @@ GuardedOutput& guardedRecord(ProgramWindow& program, std::ostream& out, std::str
 
 void keepTranscript(ProgramWindow& program, std::ostream& out, std::string record) {
   keepTranscript(program, guardedRecord(program, out, std::move(record)));
-}
-
-// JSON Lines on `out` in place of the transcript, beside a window that goes on
-// when they cannot be written.
-void writeJsonLinesBeside(ProgramWindow& program, std::ostream& out, int inchFraction) {
-  program.window = std::make_unique<JsonLinesWindow>(
-      std::move(program.window), guardedRecord(program, out, std::string(jsonLinesOnOutput)),
-      inchFraction);
 }
 
 // What the transcript file that `request` names holds, as its failure says it.
@@ -78,6 +67,17 @@ ProgramWindow openedBy(const std::function<std::unique_ptr<InteractiveWindow>()>
 }
 
 #if SOLVANCE_WITH_TERMINAL || SOLVANCE_WITH_WIN32
+constexpr std::string_view transcriptOnOutput = "the transcript to standard output";
+constexpr std::string_view jsonLinesOnOutput = "the JSON lines to standard output";
+
+// JSON Lines on `out` in place of the transcript, beside a window that goes on
+// when they cannot be written.
+void writeJsonLinesBeside(ProgramWindow& program, std::ostream& out, int inchFraction) {
+  program.window = std::make_unique<JsonLinesWindow>(
+      std::move(program.window), guardedRecord(program, out, std::string(jsonLinesOnOutput)),
+      inchFraction);
+}
+
 // Makes `window`, full screen in `place`, the program's window; with the
 // keyboard's screen elsewhere than `transcriptOut`, the transcript (or the
 // JSON Lines) goes there.
