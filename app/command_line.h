@@ -26,7 +26,7 @@ struct CommandLineRequest {
   /// For runDialogue and solveOnce: --json, JSON Lines in place of the transcript.
   bool json = false;
   /// For solveOnce: the values given as NAME=VALUE.
-  OneShotValues values;
+  GivenValues values;
   /// For refuse: the one-line error, naming --help.
   std::string error;
 };

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "app/dialogue/given_values.h"
 #include "app/window/json_text.h"
 #include "app/window/pass_record.h"
 #include "app/window/program_end.h"
@@ -175,7 +176,9 @@ void JsonLinesWindow::passEnded(const PassRecord& pass) {
     }
     appendTriangle(pass, index);
   }
-  out += "]}";
+  out += "],\"command\":";
+  appendJsonAscii(out, commandLineOf(pass.lines));
+  out += '}';
   endObject();
   WindowWrapper::passEnded(pass);
 }

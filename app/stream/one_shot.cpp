@@ -1,12 +1,11 @@
 #include "app/stream/one_shot.h"
 
-#include <cctype>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "app/dialogue/session.h"
-#include "app/dialogue/value_entry.h"
 #include "app/stream/json_lines_window.h"
 #include "app/stream/stream_window.h"
 #include "app/window/pass_record.h"
@@ -16,24 +15,13 @@
 namespace solvance {
 namespace {
 
-constexpr std::array<std::string_view, 6> elementNames = {"AB", "AC", "BC", "ACB", "ABC", "BAC"};
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return result;
-}
-
 // Feeds the dialogue the one-shot lines, one per prompt, and shows the
 // transcript from the moment the outcome is put on the screen (its first
 // clearing) until the dialogue says the pass has ended. The transcript's
 // lines are thus exactly the stream window's for that pass.
 class OneShotWindow final : public TextWindow {
  public:
-  OneShotWindow(const OneShotValues& values, StreamWindow* shown)
-      : values_(values), shown_(shown) {}
+  OneShotWindow(const GivenValues& values, StreamWindow* shown) : values_(values), shown_(shown) {}
 
   void configure(const WindowSettings& settings) override {
     if (shown_ != nullptr) {
@@ -67,7 +55,6 @@ class OneShotWindow final : public TextWindow {
 
   void passEnded(const PassRecord& pass) override { end(pass.triangles.empty() ? 1 : 0); }
 
-  std::size_t linesRead() const { return read_; }
   int status() const { return status_; }
 
  private:
@@ -83,7 +70,7 @@ class OneShotWindow final : public TextWindow {
     status_ = status;
   }
 
-  const OneShotValues& values_;
+  const GivenValues& values_;
   StreamWindow* shown_;
   std::size_t read_ = 0;
   bool showing_ = false;
@@ -93,36 +80,14 @@ class OneShotWindow final : public TextWindow {
 
 }  // namespace
 
-std::string readOneShotValues(const std::vector<std::string>& arguments, OneShotValues& values) {
-  values = {};
-  std::array<bool, 6> seen{};
-  for (const std::string& argument : arguments) {
-    const std::size_t equals = argument.find('=');
-    const std::string name = upper(std::string_view(argument).substr(0, equals));
-    std::size_t index = 0;
-    while (index < elementNames.size() && elementNames[index] != name) {
-      ++index;
-    }
-    if (equals == std::string::npos || index == elementNames.size()) {
-      return "unknown element in '" + argument + "': the elements are AB, AC, BC, ACB, ABC and BAC";
-    }
-    if (seen[index]) {
-      return "'" + argument + "' gives " + name + " a second time";
-    }
-    seen[index] = true;
-    const std::string line = argument.substr(equals + 1);
-    const bool endsProgram = !line.empty() && (line.front() == 'X' || line.front() == 'x');
-    if (endsProgram || !decodeEntryLine(utf8ToCells(line))) {
-      return "'" + argument + "' is no value: write feet,inches or degrees,minutes, such as 12,6";
-    }
-    values.lines[index] = line;
-    values.arguments[index] = argument;
-  }
-  return "";
-}
-
-OneShotResult solveOnce(const OneShotValues& values, bool json) {
+OneShotResult solveOnce(const GivenValues& values, bool json) {
   OneShotResult result;
+  // A value the dialogue never asked for would be silently dropped.
+  if (std::string problem = unaskedValueProblem(values); !problem.empty()) {
+    result.status = 2;
+    result.error = std::move(problem);
+    return result;
+  }
   std::ostringstream out;
   std::istringstream noInput;
   std::optional<StreamWindow> transcript;
@@ -137,15 +102,6 @@ OneShotResult solveOnce(const OneShotValues& values, bool json) {
   }
   runSession(*session);
   transcript.reset();  // ends the open area line
-  // A value the dialogue never asked for would be silently dropped.
-  for (std::size_t i = window.linesRead(); i < values.lines.size(); ++i) {
-    if (!values.lines[i].empty()) {
-      result.status = 2;
-      result.error = "'" + values.arguments[i] +
-                     "' is not needed: the dialogue stops asking once three values are known";
-      return result;
-    }
-  }
   result.status = window.status();
   session.reset();  // writes out what the JSON Lines still hold
   result.output = out.str();

@@ -1,25 +1,10 @@
 #pragma once
 
-#include <array>
-#include <ostream>
 #include <string>
-#include <vector>
+
+#include "app/dialogue/given_values.h"
 
 namespace solvance {
-
-/// The values of a one-shot call, one line per prompt in the dialogue's order
-/// (AB, AC, BC, ACB, ABC, BAC), "" where none was given, and the argument
-/// each came from.
-struct OneShotValues {
-  std::array<std::string, 6> lines{};
-  std::array<std::string, 6> arguments{};
-};
-
-/// Reads NAME=VALUE arguments: the element names AB, AC, BC, ACB, ABC, BAC
-/// in any case and order, each at most once, each value a line the prompt
-/// would accept (not X). Returns "" and fills `values`, or the one-line
-/// reason naming the argument, without line end.
-std::string readOneShotValues(const std::vector<std::string>& arguments, OneShotValues& values);
 
 /// What a one-shot call gives: the output and its exit status, or an error.
 struct OneShotResult {
@@ -30,9 +15,10 @@ struct OneShotResult {
   std::string error;
 };
 
-/// Runs one dialogue pass on `values` and gives what the dialogue shows for
-/// it, as its transcript shows it: the report lines (both triangles with the
-/// "    OR" line) or the message. With `json`, the JSON Lines of the pass instead.
-OneShotResult solveOnce(const OneShotValues& values, bool json);
+/// Runs one dialogue pass on `values` (see readGivenValues) and gives what the
+/// dialogue shows for it, as its transcript shows it: the report lines (both
+/// triangles with the "    OR" line) or the message. With `json`, the JSON
+/// Lines of the pass instead.
+OneShotResult solveOnce(const GivenValues& values, bool json);
 
 }  // namespace solvance
