@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/spoken_text.h"
 #include "app/window/pass_record.h"
 #include "app/window/program_end.h"
 #include "tests/support/solver_values.h"
@@ -247,19 +248,18 @@ TEST(InteractiveWindow, RingsTheBellAndAnnouncesARefusedLineOnceWithTheNextPictu
   w.window.setTextPosition({1, 1});
   w.window.writeLine("format");
   w.window.writeText("again");
-  w.window.lineRead("prompt", "1,2,3", LineVerdict::refused);
+  w.window.lineRead("  Side AB (feet, inches) = ", "1,2,3", LineVerdict::refused);
   w.window.readLine();
   w.window.readLine();
   std::vector<bool> bells;
-  std::vector<std::vector<std::string>> announced;
+  std::vector<std::string> announced;
   for (const WindowPicture& picture : w.backend->pictures) {
     bells.push_back(picture.bell);
     announced.push_back(picture.announcement);
   }
   EXPECT_EQ(bells, (std::vector<bool>{false, true, false}));
-  const std::vector<std::string> rows = {"format" + std::string(74, ' '),
-                                         "again" + std::string(75, ' ')};
-  EXPECT_EQ(announced, (std::vector<std::vector<std::string>>{{}, rows, {}}));
+  EXPECT_EQ(announced, (std::vector<std::string>{
+                           "", spokenRefusal("  Side AB (feet, inches) = ", "1,2,3"), ""}));
 }
 
 TEST(InteractiveWindow, AnnouncesTheReportOrTheMessageOfAPassOnceWithTheNextPicture) {
@@ -274,11 +274,9 @@ TEST(InteractiveWindow, AnnouncesTheReportOrTheMessageOfAPassOnceWithTheNextPict
   w.window.readLine();
   w.window.readLine();
   ASSERT_EQ(w.backend->pictures.size(), 3u);
-  EXPECT_EQ(w.backend->pictures[0].announcement,
-            std::vector<std::string>{message + std::string(80 - message.size(), ' ')});
-  const std::vector<std::string>& report = w.backend->pictures[1].announcement;
-  ASSERT_EQ(report.size(), 17u) << "rows 4 to 20";
-  EXPECT_EQ(report[0].substr(0, 9), " Side AB ");
+  EXPECT_EQ(w.backend->pictures[0].announcement, "No triangle possible for these values!");
+  const std::string& report = w.backend->pictures[1].announcement;
+  EXPECT_EQ(report.substr(0, 40), "Side AB: 3 feet 0.00 inches, 3.0000 feet") << report;
   EXPECT_TRUE(w.backend->pictures[2].announcement.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/core/spoken_text.h"
 #include "app/window/program_end.h"
 
 namespace solvance {
@@ -119,16 +120,17 @@ void InteractiveWindow::endByUser() {
   throw ProgramEnd{0};
 }
 
-void InteractiveWindow::lineRead(std::string_view, std::string_view, LineVerdict verdict) {
+void InteractiveWindow::lineRead(std::string_view prompt, std::string_view line,
+                                 LineVerdict verdict) {
   if (verdict == LineVerdict::refused) {
     bellPending_ = true;
-    announcementPending_ = {std::string(grid_.row(1)), std::string(grid_.row(2))};
+    announcementPending_ = spokenRefusal(prompt, line);
   }
 }
 
 void InteractiveWindow::passEnded(const PassRecord& pass) {
   shownOutcome_ = shownOutcome(pass, shownOutcome_.number + 1, grid_);
-  announcementPending_ = shownOutcome_.rows;
+  announcementPending_ = spokenOutcome(pass);
 }
 
 WindowPicture InteractiveWindow::picture() const {

@@ -51,12 +51,12 @@ class InteractiveWindow : public TextWindow {
   /// program with status 0.
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
-  /// A refused line calls attention, and a screen reader hears the reminder
-  /// now in rows 1 and 2, along with the next picture.
+  /// A refused line calls attention, and a screen reader hears why it was
+  /// refused, along with the next picture.
   void lineRead(std::string_view prompt, std::string_view line, LineVerdict verdict) override;
   /// The window shows this outcome from now on: its triangles, their details,
   /// and what the grid shows of it, kept for after the end; a screen reader
-  /// hears the report or the message along with the next picture.
+  /// hears the report or the message in words along with the next picture.
   void passEnded(const PassRecord& pass) override;
 
   /// Takes input that a platform hands over as it arrives (a toolkit's
@@ -105,7 +105,7 @@ class InteractiveWindow : public TextWindow {
   bool aboutShown_ = false;
   int viewOffset_ = 0;
   bool bellPending_ = false;
-  std::vector<std::string> announcementPending_;
+  std::string announcementPending_;
   ShownOutcome shownOutcome_;
   bool detailsShown_ = false;
   bool detailsInBox_ = false;

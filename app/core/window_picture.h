@@ -63,10 +63,10 @@ struct WindowPicture {
   /// Ring the bell along with this picture: a line was refused since the
   /// last picture shown.
   bool bell = false;
-  /// What a screen reader is to hear along with this picture, as lines of
-  /// cells: the outcome of the pass that ended, or a refused line's
-  /// reminder, since the last picture shown; else none.
-  std::vector<std::string> announcement;
+  /// What a screen reader is to hear along with this picture, in words
+  /// (UTF-8, see spoken_text.h): the outcome of the pass that ended, or why
+  /// a line was refused, since the last picture shown; else "".
+  std::string announcement;
 
   /// The grid row the view follows: the field's, else the grid cursor's.
   int followedRow() const { return field ? field->at.row : gridCursor.row; }

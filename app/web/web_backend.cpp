@@ -89,12 +89,7 @@ void WebBackend::show(WindowPicture picture) {
     }
   }
   if (!picture.announcement.empty()) {
-    std::string text;
-    for (const std::string& line : picture.announcement) {
-      appendCellsAsUtf8(text, line);
-      text += '\n';
-    }
-    page_.announce(text);
+    page_.announce(picture.announcement);
   }
   picture_ = std::move(picture);
 }

@@ -62,9 +62,8 @@ class WebPage {
   /// Draws `drawing`, laid out in a picture of `space`'s size, beside the
   /// window until the next drawing; with none, draws nothing there.
   virtual void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) = 0;
-  /// Tells a screen reader `text` (UTF-8 lines, of which the blanks around
-  /// them and empty lines are not spoken): the outcome of a pass, or a
-  /// refused line's reminder. Each is told once.
+  /// Tells a screen reader `text` (UTF-8 words, see spoken_text.h): the
+  /// outcome of a pass, or why a line was refused. Each is told once.
   virtual void announce(const std::string& text) = 0;
   /// Adds `text` to the session's record, which the page saves on request.
   virtual void record(std::string_view text) = 0;

@@ -218,18 +218,15 @@ TEST(WebBackend, AnnouncesEachOutcomeAndEachReminderOnce) {
   ScriptedPage page(typed({U"3", U"4", U"5", U"abc", U"1", U"1", U"5"}));
   const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   EXPECT_EQ(runSession(*window), 0);
+  // Each outcome and refusal once, in words.
   ASSERT_EQ(page.announced.size(), 3u);
-  // The report's rows as the grid shows them; the page drops their padding.
-  EXPECT_NE(page.announced[0].find(" Side AB =       3',   0.00\"      3.0000"), std::string::npos)
+  EXPECT_TRUE(page.announced[0].starts_with("Side AB: 3 feet 0.00 inches, 3.0000 feet. Side AC:"))
       << page.announced[0];
-  EXPECT_NE(page.announced[0].find(" Area =          6 sq ft,   0.00 sq in         6.0000"),
-            std::string::npos);
-  // The reminder is rows 1 and 2 of the screen.
-  TextGrid grid({"3", "4", "5", "abc"});
-  runSession(grid);
-  EXPECT_EQ(page.announced[1], cellsToUtf8(grid.row(1)) + "\n" + cellsToUtf8(grid.row(2)) + "\n");
-  EXPECT_NE(page.announced[1].find_first_not_of(" \n"), std::string::npos);
-  EXPECT_EQ(page.announced[2].find("Area"), std::string::npos) << page.announced[2];
+  EXPECT_TRUE(
+      page.announced[0].ends_with("Area: 6 square feet 0.00 square inches, 6.0000 square feet."));
+  EXPECT_TRUE(page.announced[1].starts_with("abc was not accepted for Side AB (feet, inches)."))
+      << page.announced[1];
+  EXPECT_EQ(page.announced[2], "No triangle possible for these values!");
 }
 
 TEST(RunPageSession, KeepsTheTranscriptThatAStreamWindowWritesInThePagesRecord) {
