@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -292,6 +293,63 @@ TEST(StreamProgram, AHundredThousandMalformedLinesKeepMemoryFlat) {
   }
   RecordProperty("peakResidentKiB", std::to_string(run.peakResidentKilobytes));
   RecordProperty("peakResidentKiBWithOneLine", std::to_string(small.peakResidentKilobytes));
+}
+
+// `passes` passes of three sides, every one a proper triangle, as the
+// stream benchmark types them (scripts/bench-stream), the last of them 7, 8, 9.
+std::string sessionOfPasses(int passes) {
+  std::string typed;
+  for (int i = 0; i + 1 < passes; ++i) {
+    const int ab = 10 + i % 50;
+    const int ac = 10 + (i * 7) % 53;
+    const int shorter = std::min(ab, ac);
+    const int gap = ab > ac ? ab - ac : ac - ab;
+    const int bc = gap + 1 + (i * 13) % (2 * shorter - 1);
+    typed += std::to_string(ab) + "," + std::to_string(i % 12) + "\n" + std::to_string(ac) + "," +
+             std::to_string((i * 5) % 12) + "\n" + std::to_string(bc) + "\n";
+  }
+  return typed + "7\n8\n9\n";
+}
+
+TEST(StreamProgram, AMillionPassesStayWithinEightMegabytesWithTheTranscriptAndWithJson) {
+  if (addressSanitized) {
+    GTEST_SKIP() << "a sanitizer's own memory has no such bound";
+  }
+  const std::string session = sessionOfPasses(1'000'000);
+  // What the output ends with once the last pass is out and the program
+  // waits for the next line: the memory is read then, before the x.
+  const std::string lastPass = inProcessTranscript("7\n8\n9\n");
+  const std::size_t area = lastPass.find(" Area =");
+  ASSERT_NE(area, std::string::npos);
+  const std::string transcriptEnding = lastPass.substr(area, lastPass.find('\n', area) + 1 - area) +
+                                       str(heading) + "  Side AB (feet, inches) =";
+  const ProgramRun lastObject =
+      runProgram({.arguments = {SOLVANCE_EXECUTABLE, "--json"}, .input = {{"7\n8\n9\n"}}});
+  ASSERT_EQ(lastObject.exitStatus, 0);
+  const std::string& jsonEnding = lastObject.output;
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string ending;
+  };
+  const Case cases[] = {
+      {"transcript", {SOLVANCE_EXECUTABLE}, transcriptEnding},
+      {"--json", {SOLVANCE_EXECUTABLE, "--json"}, jsonEnding},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = runProgram({.arguments = c.arguments,
+                                       .input = {{session}, {"x\n", c.ending, 0ms, true}},
+                                       .deadline = 120s,
+                                       .outputKept = 64 * 1024});
+    EXPECT_FALSE(run.killedAtDeadline);
+    EXPECT_EQ(run.exitStatus, 0);
+    ASSERT_GT(run.peakResidentKilobytes, 0);
+    EXPECT_LE(run.peakResidentKilobytes * 1024, 8'000'000)
+        << run.peakResidentKilobytes << " KiB at the millionth pass";
+    RecordProperty(std::string("peakResidentKiB ") + c.name,
+                   std::to_string(run.peakResidentKilobytes));
+  }
 }
 
 TEST(StreamProgram, InputArrivingSlowlyGivesTheSameTranscript) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/core/line_wrap.h"
 #include "app/core/spoken_text.h"
 #include "app/window/program_end.h"
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "app/core/line_wrap.h"
 #include "app/core/user_texts.h"
 #include "app/window/windows1252.h"
 
@@ -23,14 +24,14 @@ void showGrid(TerminalScreen& screen, const WindowPicture& picture, const ViewLa
   }
 }
 
-// The picture's rows in its box, blanks included, so that the drawing stands
+// The drawing's rows in its box, blanks included, so that it stands
 // on the window's background as the report does.
-void showPicture(TerminalScreen& screen, const std::optional<PlacedDrawing>& picture) {
-  if (!picture) {
+void showDrawing(TerminalScreen& screen, const std::optional<PlacedDrawing>& drawing) {
+  if (!drawing) {
     return;
   }
-  for (std::size_t i = 0; i < picture->rows.size(); ++i) {
-    screen.write(picture->box.top + static_cast<int>(i), picture->box.left, picture->rows[i],
+  for (std::size_t i = 0; i < drawing->rows.size(); ++i) {
+    screen.write(drawing->box.top + static_cast<int>(i), drawing->box.left, drawing->rows[i],
                  CellStyle::window);
   }
 }
@@ -209,7 +210,7 @@ TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal
   if (detailsBeside) {
     showDetailsBeside(screen, picture.details());
   } else {
-    showPicture(screen, placeDrawing(triangles, terminal.columns, view));
+    showDrawing(screen, placeDrawing(triangles, terminal.columns, view));
   }
   if (view.statusRow >= 0) {
     showStatusLine(screen, view.statusRow, picture.statusText);

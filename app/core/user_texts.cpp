@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "app/core/line_wrap.h"
 #include "app/window/text_grid.h"
 
 namespace solvance {
@@ -77,24 +78,7 @@ std::vector<std::string> narrowTerminalNotice(int columns) {
                            " columns wide; Solvance needs " +
                            std::to_string(TextGrid::columnCount) +
                            ". Widen it to carry on where you left off, or press Ctrl-D to leave.";
-  const auto width = static_cast<std::size_t>(std::max(columns, 1));
-  std::vector<std::string> lines;
-  std::string line;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const std::size_t blank = rest.find(' ');
-    std::string_view word = rest.substr(0, blank);
-    rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
-    word = word.substr(0, width);
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += line.empty() ? "" : " ";
-    line += word;
-  }
-  lines.push_back(line);
-  return lines;
+  return wrapAtBlanks(text, static_cast<std::size_t>(std::max(columns, 1)));
 }
 
 }  // namespace solvance

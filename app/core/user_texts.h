@@ -25,7 +25,7 @@ std::vector<std::string_view> keysNamed(FrontEnd frontEnd);
 
 /// What a terminal too narrow for the grid shows instead, with the one key
 /// that works there (Ctrl-D, which ends the program), broken at blanks into
-/// lines of at most `columns` characters (a word longer than that is cut).
+/// lines of at most `columns` characters (see wrapAtBlanks).
 std::vector<std::string> narrowTerminalNotice(int columns);
 
 }  // namespace solvance

@@ -12,25 +12,6 @@ TextPosition TypingField::cursorCell() const {
   return {at.row, std::min(column, TextGrid::columnCount)};
 }
 
-std::vector<std::string> wrappedLines(std::span<const std::string> lines, std::size_t width) {
-  std::vector<std::string> result;
-  for (std::string_view rest : lines) {
-    std::string_view indent = "";
-    while (rest.size() + indent.size() > width && width > 2) {
-      const std::size_t room = width - indent.size();
-      std::size_t cut = rest.rfind(' ', room);
-      if (cut == std::string_view::npos || cut == 0) {
-        cut = room;
-      }
-      result.push_back(std::string(indent) + std::string(rest.substr(0, cut)));
-      rest = rest.substr(cut);
-      indent = " ";
-    }
-    result.push_back(std::string(indent) + std::string(rest));
-  }
-  return result;
-}
-
 int detailsBoxLinesShown(int rows) {
   // A frame row, a blank row, and the blank line and the keys' line below the
   // details, above and below them: six rows that are not details.

@@ -78,10 +78,6 @@ struct WindowPicture {
   const std::vector<std::string>& details() const { return outcome.detailsLines; }
 };
 
-/// `lines` broken at blanks so that none is wider than `width`; a line that
-/// goes on is indented by one blank more than its start.
-std::vector<std::string> wrappedLines(std::span<const std::string> lines, std::size_t width);
-
 /// The width of the details' lines in a box over the window: the grid's
 /// columns but a frame column and two blank ones either side.
 inline constexpr std::size_t detailsBoxTextColumns = TextGrid::columnCount - 6;

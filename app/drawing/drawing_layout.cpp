@@ -130,8 +130,8 @@ class LabelPlacer {
   std::vector<PanelBox> taken_;
 };
 
-/// The picture with its labels placed around it.
-PanelDrawing labelled(TriangleLayout picture, std::span<const ElementValues> triangles,
+/// The layout with its labels placed around it.
+PanelDrawing labelled(TriangleLayout layout, std::span<const ElementValues> triangles,
                       const FontMeasures& font) {
   const double gap = font.advance / 2.0;
   const double textHeight = font.ascent + font.descent;
@@ -140,12 +140,12 @@ PanelDrawing labelled(TriangleLayout picture, std::span<const ElementValues> tri
   };
 
   PanelDrawing drawing;
-  drawing.vertices = std::move(picture.vertices);
-  drawing.lines = std::move(picture.lines);
+  drawing.vertices = std::move(layout.vertices);
+  drawing.lines = std::move(layout.lines);
   drawing.lineWidth = std::max(1.0, font.advance / 5.0);
   LabelPlacer placer(drawing.lines, gap, gap);
 
-  for (const VertexLabel& label : picture.labels) {
+  for (const VertexLabel& label : layout.labels) {
     PanelBox box = sized(label.text);
     const DotPoint v = label.vertex;
     switch (label.side) {
@@ -234,12 +234,12 @@ std::optional<PanelDrawing> fitted(std::span<const ElementValues> triangles, con
     bool widthFits = false;
     bool heightFits = false;
   };
-  const auto attempt = [&](const DotSpace& frame) -> std::optional<Attempt> {
-    std::optional<TriangleLayout> picture = layoutTriangles(triangles, frame);
-    if (!picture) {
+  const auto attempt = [&](const DotSpace& space) -> std::optional<Attempt> {
+    std::optional<TriangleLayout> layout = layoutTriangles(triangles, space);
+    if (!layout) {
       return std::nullopt;
     }
-    Attempt made{labelled(std::move(*picture), triangles, font), {}, {}};
+    Attempt made{labelled(std::move(*layout), triangles, font), {}, {}};
     made.whole = made.drawing.bounds();
     made.shape = boundsOfVertices(made.drawing);
     made.widthFits = made.whole.width <= room.width;
@@ -251,31 +251,31 @@ std::optional<PanelDrawing> fitted(std::span<const ElementValues> triangles, con
   // take around the triangles is found by trying: each attempt keeps as much
   // room around the triangles as the labels took in the last one (the
   // layout keeps its margins on both sides, and one dot besides).
-  DotSpace frame{static_cast<int>(room.width), static_cast<int>(room.height), 1.0, 0, 0};
+  DotSpace space{static_cast<int>(room.width), static_cast<int>(room.height), 1.0, 0, 0};
   const auto marginFor = [](double labelsTake, int before) {
     return std::max(before + 1, static_cast<int>(std::ceil((labelsTake + 1.0) / 2.0)));
   };
-  std::optional<Attempt> made = attempt(frame);
+  std::optional<Attempt> made = attempt(space);
   for (int tries = 1; made && !(made->widthFits && made->heightFits); ++tries) {
     if (tries == fittingAttempts) {
       return std::nullopt;
     }
     if (!made->widthFits) {
-      frame.marginX = marginFor(made->whole.width - made->shape.width, frame.marginX);
+      space.marginX = marginFor(made->whole.width - made->shape.width, space.marginX);
     }
     if (!made->heightFits) {
-      frame.marginY = marginFor(made->whole.height - made->shape.height, frame.marginY);
+      space.marginY = marginFor(made->whole.height - made->shape.height, space.marginY);
     }
-    made = attempt(frame);
+    made = attempt(space);
   }
   if (!made) {
     return std::nullopt;
   }
   // Those steps may overshoot by a pixel or two: give back what still fits.
-  for (int* margin : {&frame.marginX, &frame.marginY}) {
+  for (int* margin : {&space.marginX, &space.marginY}) {
     while (*margin > 0) {
       --*margin;
-      std::optional<Attempt> larger = attempt(frame);
+      std::optional<Attempt> larger = attempt(space);
       if (!larger || !(larger->widthFits && larger->heightFits)) {
         ++*margin;
         break;

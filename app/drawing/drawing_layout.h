@@ -15,7 +15,7 @@ namespace solvance {
 // What a drawing of the solved triangles shows, and where, for any canvas: the
 // triangles to scale, their vertex labels and each side's length in feet. The
 // desktop window's panel lays it out in its device pixels, so that it is sharp
-// at any device pixel ratio; the web page in the units of its picture. x runs
+// at any device pixel ratio; the web page in its own units. x runs
 // to the right and y downward.
 
 /// The drawing panel is as wide as this many of the grid's cells, at every zoom.
@@ -87,7 +87,7 @@ struct PanelSpace {
 /// is kept free at each edge and every label fits; the whole is centred
 /// across the panel, its top edge at the space's top (at the panel's top
 /// where there is no room below). A vertex label stands on the side of its
-/// vertex that the picture gives it; a side's length stands beside the middle
+/// vertex that the layout gives it; a side's length stands beside the middle
 /// of the side, outside the triangle it belongs to. A label that would come
 /// within half an advance of an earlier one, or meet a line, moves further
 /// out. Gives nothing when there is no triangle to draw or too little room.

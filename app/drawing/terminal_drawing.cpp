@@ -11,7 +11,7 @@
 namespace solvance {
 namespace {
 
-// A blank column keeps the picture off the grid's right edge, and another
+// A blank column keeps the drawing off the grid's right edge, and another
 // keeps it off the terminal's, where some terminals wrap or draw a scroll bar.
 constexpr int gutterColumns = 1;
 
@@ -74,17 +74,17 @@ std::optional<DrawingBox> drawingBox(int terminalColumns, const ViewLayout& view
   return DrawingBox{top, left, bottom - top + 1, terminalColumns - gutterColumns - left};
 }
 
-std::optional<PlacedDrawing> placeDrawing(const TerminalDrawing& picture, int terminalColumns,
+std::optional<PlacedDrawing> placeDrawing(const TerminalDrawing& drawing, int terminalColumns,
                                           const ViewLayout& view) {
-  if (picture.triangles.empty()) {
+  if (drawing.triangles.empty()) {
     return std::nullopt;
   }
-  const std::optional<DrawingBox> box = drawingBox(terminalColumns, view, picture.report);
+  const std::optional<DrawingBox> box = drawingBox(terminalColumns, view, drawing.report);
   if (!box) {
     return std::nullopt;
   }
   const std::optional<std::vector<std::string>> rows =
-      drawTriangles(picture.triangles, box->columns, box->rows, picture.form);
+      drawTriangles(drawing.triangles, box->columns, box->rows, drawing.form);
   if (!rows) {
     return std::nullopt;
   }

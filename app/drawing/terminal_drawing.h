@@ -27,7 +27,7 @@ struct TerminalDrawing {
   TextRegion report;
 };
 
-/// The cells a picture takes: terminal rows and columns, from 0.
+/// The cells a drawing takes: terminal rows and columns, from 0.
 struct DrawingBox {
   int top = 0;
   int left = 0;
@@ -36,7 +36,7 @@ struct DrawingBox {
   bool operator==(const DrawingBox&) const = default;
 };
 
-/// Where the picture stands on a terminal `terminalColumns` wide showing
+/// Where the drawing stands on a terminal `terminalColumns` wide showing
 /// `view`: on the terminal rows that show `report`'s grid rows, from the
 /// second column right of the grid to the last but one. None on a terminal
 /// narrower than narrowestTerminalWithDrawing, or when the view shows none of
@@ -44,17 +44,17 @@ struct DrawingBox {
 std::optional<DrawingBox> drawingBox(int terminalColumns, const ViewLayout& view,
                                      const TextRegion& report);
 
-/// A picture in its box: the box and its rows from top to bottom, each as
+/// A drawing in its box: the box and its rows from top to bottom, each as
 /// many characters as the box has columns.
 struct PlacedDrawing {
   DrawingBox box;
   std::vector<std::u32string> rows;
 };
 
-/// The picture of `picture`'s triangles in its box, drawn as large as the box
+/// The drawing of `drawing`'s triangles in its box, drawn as large as the box
 /// allows. None when there are no triangles, no box, or too small a box for a
 /// drawing.
-std::optional<PlacedDrawing> placeDrawing(const TerminalDrawing& picture, int terminalColumns,
+std::optional<PlacedDrawing> placeDrawing(const TerminalDrawing& drawing, int terminalColumns,
                                           const ViewLayout& view);
 
 /// The dots a terminal draws with: braille only where the terminal takes

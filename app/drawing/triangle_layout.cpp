@@ -163,10 +163,10 @@ Sketch sketchPair(const ElementValues& first, const ElementValues& second) {
   return sketch;
 }
 
-/// Scales the sketch to the frame, the same in every direction once the dots'
+/// Scales the sketch to the space, the same in every direction once the dots'
 /// aspect is allowed for, as large as the room inside the margins allows, and
 /// centres it there.
-TriangleLayout fitToFrame(const Sketch& sketch, const DotSpace& frame) {
+TriangleLayout fitToSpace(const Sketch& sketch, const DotSpace& space) {
   double left = 0.0;
   double right = 0.0;
   double top = 0.0;
@@ -178,21 +178,21 @@ TriangleLayout fitToFrame(const Sketch& sketch, const DotSpace& frame) {
     }
   }
   // The room between the centres of the outermost dots inside the margins.
-  const double roomX = frame.width - 1 - 2 * frame.marginX;
-  const double roomY = frame.height - 1 - 2 * frame.marginY;
+  const double roomX = space.width - 1 - 2 * space.marginX;
+  const double roomY = space.height - 1 - 2 * space.marginY;
   // Dots down per foot; a foot across takes dotsDown / dotAspect dots.
-  double dotsDown = roomX * frame.dotAspect / (right - left);
+  double dotsDown = roomX * space.dotAspect / (right - left);
   if (top > 0.0) {
     dotsDown = std::min(dotsDown, roomY / top);
   }
-  const double dotsAcross = dotsDown / frame.dotAspect;
+  const double dotsAcross = dotsDown / space.dotAspect;
   const double apexHeight = std::max(top * dotsDown, thinnestApexHeight);
-  const double originX = frame.marginX + (roomX - (right - left) * dotsAcross) / 2.0;
-  const double baseY = frame.marginY + (roomY - apexHeight) / 2.0 + apexHeight;
+  const double originX = space.marginX + (roomX - (right - left) * dotsAcross) / 2.0;
+  const double baseY = space.marginY + (roomY - apexHeight) / 2.0 + apexHeight;
 
-  TriangleLayout picture;
+  TriangleLayout layout;
   for (const std::array<FootPoint, 3>& vertices : sketch.vertices) {
-    std::array<DotPoint, 3>& placed = picture.vertices.emplace_back();
+    std::array<DotPoint, 3>& placed = layout.vertices.emplace_back();
     for (int vertex = 0; vertex < 3; ++vertex) {
       const FootPoint& point = vertices[vertex];
       const double height = vertex == sketch.apex ? std::max(point.y * dotsDown, thinnestApexHeight)
@@ -201,15 +201,15 @@ TriangleLayout fitToFrame(const Sketch& sketch, const DotSpace& frame) {
     }
   }
   for (const SketchLine& line : sketch.lines) {
-    const std::array<DotPoint, 3>& placed = picture.vertices[line.triangle];
-    picture.lines.push_back({placed[line.from], placed[line.to], line.style, line.triangle,
-                             sideBetween(line.from, line.to)});
+    const std::array<DotPoint, 3>& placed = layout.vertices[line.triangle];
+    layout.lines.push_back({placed[line.from], placed[line.to], line.style, line.triangle,
+                            sideBetween(line.from, line.to)});
   }
   for (const SketchLabel& label : sketch.labels) {
-    picture.labels.push_back(
-        {label.text, picture.vertices[label.triangle][label.vertex], label.side});
+    layout.labels.push_back(
+        {label.text, layout.vertices[label.triangle][label.vertex], label.side});
   }
-  return picture;
+  return layout;
 }
 
 }  // namespace
@@ -217,19 +217,19 @@ TriangleLayout fitToFrame(const Sketch& sketch, const DotSpace& frame) {
 int longestVertexLabel(std::size_t triangleCount) { return triangleCount == 2 ? 2 : 1; }
 
 std::optional<TriangleLayout> layoutTriangles(std::span<const ElementValues> triangles,
-                                              const DotSpace& frame) {
+                                              const DotSpace& space) {
   if (triangles.empty() || triangles.size() > 2 ||
       !std::all_of(triangles.begin(), triangles.end(), holdsSides)) {
     return std::nullopt;
   }
-  if (frame.width - 2 * frame.marginX < smallestDrawingWidth ||
-      frame.height - 2 * frame.marginY < smallestDrawingHeight ||
-      !(std::isfinite(frame.dotAspect) && frame.dotAspect > 0.0)) {
+  if (space.width - 2 * space.marginX < smallestDrawingWidth ||
+      space.height - 2 * space.marginY < smallestDrawingHeight ||
+      !(std::isfinite(space.dotAspect) && space.dotAspect > 0.0)) {
     return std::nullopt;
   }
   const Sketch sketch =
       triangles.size() == 1 ? sketchOne(triangles[0]) : sketchPair(triangles[0], triangles[1]);
-  return fitToFrame(sketch, frame);
+  return fitToSpace(sketch, space);
 }
 
 }  // namespace solvance

@@ -11,7 +11,7 @@
 
 namespace solvance {
 
-/// A point of a picture, in dots: x to the right, y downward, and the dot in
+/// A point of a drawing, in dots: x to the right, y downward, and the dot in
 /// column i and row j of a canvas at (i, j).
 struct DotPoint {
   double x = 0.0;
@@ -19,8 +19,8 @@ struct DotPoint {
   bool operator==(const DotPoint&) const = default;
 };
 
-/// The space a picture is fitted into. A dot may be wider or narrower than it
-/// is tall; the picture keeps its true proportions all the same.
+/// The space a drawing is fitted into. A dot may be wider or narrower than it
+/// is tall; the drawing keeps its true proportions all the same.
 struct DotSpace {
   int width = 0;           ///< dots across
   int height = 0;          ///< dots down
@@ -51,7 +51,7 @@ struct VertexLabel {
   LabelSide side = LabelSide::above;
 };
 
-/// One or two solved triangles laid out on a frame.
+/// One or two solved triangles laid out in a space.
 struct TriangleLayout {
   /// Each triangle's vertices A, B and C, in the order the triangles were given.
   std::vector<std::array<DotPoint, 3>> vertices;
@@ -61,8 +61,8 @@ struct TriangleLayout {
   std::vector<VertexLabel> labels;
 };
 
-/// The least room, inside the margins, in which a picture is drawn: a smaller
-/// frame gives no picture rather than a smudge.
+/// The least room, inside the margins, in which a drawing is made: a smaller
+/// space gives none rather than a smudge.
 inline constexpr int smallestDrawingWidth = 8;
 inline constexpr int smallestDrawingHeight = 4;
 
@@ -70,22 +70,22 @@ inline constexpr int smallestDrawingHeight = 4;
 /// that a needle-thin triangle still shows as two lines.
 inline constexpr double thinnestApexHeight = 1.0;
 
-/// How many characters the longest vertex label of a picture of
+/// How many characters the longest vertex label of a drawing of
 /// `triangleCount` triangles has: 1 ("A"), or 2 for a pair ("B1").
 int longestVertexLabel(std::size_t triangleCount);
 
 /// Lays out one solved triangle, or the two triangles of an ambiguous case in
-/// the order they were printed, as large as `frame` allows inside its margins,
+/// the order they were printed, as large as `space` allows inside its margins,
 /// centred, and in true proportions. One triangle stands on its longest side,
 /// which is horizontal, the earlier letter at its left end and the third
 /// vertex above. Two triangles share two sides and the angle at one end of
 /// them; they are overlaid on those: the vertex with the shared angle at the
 /// left end of a horizontal base line, the two vertices in which they differ
 /// (labelled with 1 and 2) on that line, and the shared apex above it.
-/// Gives nothing when the frame leaves less than smallestDrawingWidth by
+/// Gives nothing when the space leaves less than smallestDrawingWidth by
 /// smallestDrawingHeight dots inside its margins, or when the values hold no
 /// triangle with finite positive sides.
 std::optional<TriangleLayout> layoutTriangles(std::span<const ElementValues> triangles,
-                                              const DotSpace& frame);
+                                              const DotSpace& space);
 
 }  // namespace solvance

@@ -15,7 +15,8 @@ class KeepingWindow final : public WindowWrapper {
   explicit KeepingWindow(const std::vector<std::string>& lines)
       : WindowWrapper(std::make_unique<TextGrid>(lines)) {}
   void passEnded(const PassRecord& pass) override {
-    outcome = shownOutcome(pass, outcome ? outcome->number + 1 : 1, static_cast<TextGrid&>(inner()));
+    outcome =
+        shownOutcome(pass, outcome ? outcome->number + 1 : 1, static_cast<TextGrid&>(inner()));
   }
 
   std::optional<ShownOutcome> outcome;

@@ -231,6 +231,14 @@ long peakResidentKilobytes(pid_t pid) {
   return -1;
 }
 
+/// Drops the front of `text` once it holds twice `kept` bytes, so that it
+/// keeps at least the last `kept`.
+void keepLast(std::string& text, std::size_t kept) {
+  if (kept != std::string::npos && text.size() > 2 * kept) {
+    text.erase(0, text.size() - kept);
+  }
+}
+
 /// Appends what `pipe` holds to `text` after `poll` said it is ready;
 /// closes the pipe at its end.
 void readReady(const pollfd& polled, Descriptor& pipe, std::string& text) {
@@ -319,6 +327,7 @@ ProgramRun runProgram(const ProgramLaunch& launch) {
       failWith("poll", errno);
     }
     readReady(polled[1], output.readEnd, run.output);
+    keepLast(run.output, launch.outputKept);
     readReady(polled[2], errors.readEnd, run.errors);
     if ((polled[3].revents & (POLLOUT | POLLERR)) != 0 && !feeder.write(input.writeEnd.get())) {
       input.writeEnd.close();  // the program has stopped reading
@@ -329,6 +338,7 @@ ProgramRun runProgram(const ProgramLaunch& launch) {
   const int status = child.reap();
   // All the program wrote is in the pipes now.
   drain(output.readEnd, run.output);
+  keepLast(run.output, launch.outputKept);
   drain(errors.readEnd, run.errors);
   if (WIFEXITED(status)) {
     run.exitStatus = WEXITSTATUS(status);

@@ -5,6 +5,7 @@
 // feed it this way, and the end-to-end harness drives tmux with it.
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -40,6 +41,9 @@ struct ProgramLaunch {
   std::optional<std::filesystem::path> outputFile{};
   /// A program still running then is killed.
   std::chrono::milliseconds deadline = std::chrono::seconds(60);
+  /// How much of standard output the run keeps: the last bytes written, at
+  /// least this many (a long session's would not fit in memory).
+  std::size_t outputKept = std::string::npos;
 };
 
 /// How a run ended and what the program wrote.
@@ -47,7 +51,7 @@ struct ProgramRun {
   std::optional<int> exitStatus;  ///< set when the program ended by exiting
   std::optional<int> signal;      ///< set when a signal ended it
   bool killedAtDeadline = false;
-  std::string output;               ///< everything written on standard output
+  std::string output;               ///< what was written on standard output (see outputKept)
   std::string errors;               ///< everything written on standard error
   long peakResidentKilobytes = -1;  ///< as last measured (InputChunk), or -1
 };
