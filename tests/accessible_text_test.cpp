@@ -23,6 +23,7 @@ TEST(AccessibleText, HoldsTheRowsUpToTheLastThatShowsAnythingWithTheCaretInTheFi
   EXPECT_EQ(text.cells,
             "  Specify at least one side!\n\n\n Triangle ABC\n  Side AB (feet, inches) = 12,6");
   EXPECT_EQ(text.caret, static_cast<int>(text.cells.size()) - 2);
+  EXPECT_EQ(text.prompt, "Side AB (feet, inches)");
 
   // An empty field keeps the prompt's last blank, where the caret stands,
   // even on a row below everything else.
@@ -34,6 +35,7 @@ TEST(AccessibleText, HoldsTheRowsUpToTheLastThatShowsAnythingWithTheCaretInTheFi
   // While the dialogue works, there is no caret.
   const AccessibleText working = accessibleText(pictureOfGrid(grid, std::nullopt));
   EXPECT_EQ(working.caret, -1);
+  EXPECT_EQ(working.prompt, "");
   EXPECT_TRUE(working.cells.ends_with("(feet, inches) =")) << working.cells;
   EXPECT_EQ(accessibleText(pictureOfGrid(TextGrid(), std::nullopt)).cells, "");
 }

@@ -8,6 +8,14 @@ namespace {
 
 bool separates(char cell) { return cell == ' ' || cell == '\n'; }
 
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 }  // namespace
 
 AccessibleText accessibleText(const WindowPicture& picture) {
@@ -27,6 +35,15 @@ AccessibleText accessibleText(const WindowPicture& picture) {
       const int column = picture.field->cursorCell().column;
       kept = std::max(kept, static_cast<std::size_t>(column - 1));
       text.caret = static_cast<int>(text.cells.size()) + column - 1;
+    }
+    if (picture.field && row == picture.field->at.row) {
+      std::string_view before =
+          cells.substr(0, static_cast<std::size_t>(std::max(picture.field->at.column - 1, 0)));
+      before = trimmed(before);
+      if (before.ends_with('=')) {
+        before = trimmed(before.substr(0, before.size() - 1));
+      }
+      text.prompt = before;
     }
     text.cells += cells.substr(0, kept);
     if (row < lastRow) {

@@ -21,6 +21,10 @@ struct AccessibleText {
   /// Where the text cursor stands, in characters from the start; -1 while
   /// nothing is typed.
   int caret = -1;
+  /// What the prompt in front of the line being typed asks for, without the
+  /// blanks and the "=" around it (cells): "Side AB (feet, inches)"; "" while
+  /// nothing is typed. It names the line, as a label names a field.
+  std::string prompt;
   bool operator==(const AccessibleText&) const = default;
 };
 

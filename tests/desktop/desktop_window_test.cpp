@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/spoken_text.h"
 #include "app/core/user_texts.h"
 #include "app/desktop/desktop_main_window.h"
 #include "app/desktop/drawing_panel.h"
@@ -823,6 +825,47 @@ std::string fileText(const QString& path) {
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
   return file.readAll().toStdString();
+}
+
+// The events themselves reach a screen reader only through a platform's
+// bridge, which the headless platform has not: accessibility_test.sh hears
+// them. Here, what a reader finds when it looks.
+TEST(DesktopWindow, ShowsScreenReadersTheGridsTextItsCaretAndEachOutcomeInWords) {
+  DesktopWindow window;
+  const auto grid = [&window] { return QAccessible::queryAccessibleInterface(&gridOf(window)); };
+  const auto said = [&grid] { return grid()->child(0)->text(QAccessible::Name).toStdString(); };
+  std::string typing;
+  int caretWhileTyping = -1;
+  std::string name;
+  std::string afterThreeSides;
+  const Person person(window, {[&] { typeLine(window, "3"); }, [&] { typeLine(window, "4"); },
+                               [&] { typeLine(window, "5"); },
+                               [&] {
+                                 afterThreeSides = said();
+                                 type(window, "1a");
+                                 QAccessibleTextInterface* text = grid()->textInterface();
+                                 typing = text->text(0, text->characterCount()).toStdString();
+                                 caretWhileTyping = text->cursorPosition();
+                                 name = grid()->text(QAccessible::Name).toStdString();
+                                 press(window, Qt::Key_Return);
+                               },
+                               [&] {
+                                 EXPECT_EQ(said(),
+                                           spokenRefusal("  Side AB (feet, inches) = ", "1a"));
+                                 typeLine(window, "x");
+                               }});
+  EXPECT_EQ(runSession(window), 0);
+  EXPECT_FALSE(person.ranOutOfSteps());
+  // The rows as text, the caret behind what is typed, the line named by its prompt.
+  EXPECT_TRUE(typing.starts_with("\n\n\n Side AB =       3',   0.00\"      3.0000\n")) << typing;
+  EXPECT_TRUE(typing.ends_with("\n  Side AB (feet, inches) = 1a")) << typing;
+  EXPECT_EQ(caretWhileTyping, static_cast<int>(QString::fromStdString(typing).size()));
+  EXPECT_EQ(name, "Side AB (feet, inches)");
+  EXPECT_EQ(grid()->role(), QAccessible::EditableText);
+  ASSERT_EQ(grid()->childCount(), 1);
+  EXPECT_EQ(grid()->child(0)->role(), QAccessible::Notification);
+  EXPECT_TRUE(afterThreeSides.starts_with("Side AB: 3 feet 0.00 inches, 3.0000 feet. Side AC:"))
+      << afterThreeSides;
 }
 
 TEST(DesktopWindow, SavesTheSessionsTranscriptWithFileSaveSession) {
