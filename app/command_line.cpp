@@ -9,6 +9,10 @@ constexpr std::string_view transcriptOption = "--transcript";
 
 constexpr std::string_view jsonOption = "--json";
 
+constexpr std::string_view fractionOption = "--fraction";
+
+constexpr std::string_view stepsOption = "--steps";
+
 CommandLineRequest refused(Program program, const std::string& what) {
   const std::string name(programName(program));
   CommandLineRequest request;
@@ -22,6 +26,16 @@ bool isValueArgument(const std::string& argument) {
   return !argument.starts_with('-') && argument.find('=') != std::string::npos;
 }
 
+// The denominator `text` names, or 0 when it names none that can be asked for.
+int fractionDenominator(const std::string& text) {
+  for (int denominator = 2; denominator <= 64; denominator *= 2) {
+    if (text == std::to_string(denominator)) {
+      return denominator;
+    }
+  }
+  return 0;
+}
+
 // The input format, the same for both programs.
 constexpr std::string_view inputHelp =
     R"(Input:  feet,inches for a side and degrees,minutes for an angle, each part
@@ -30,8 +44,8 @@ constexpr std::string_view inputHelp =
         30 degrees 15 minutes, 12.5 is 12.5 feet. X ends the program.
 )";
 
-constexpr std::string_view terminalIntroduction = R"(Usage: solvance [--json] [--transcript FILE]
-       solvance [--json] NAME=VALUE...
+constexpr std::string_view terminalIntroduction = R"(Usage: solvance [--json] [--fraction N] [--transcript FILE]
+       solvance [--json] [--steps] [--fraction N] NAME=VALUE...
        solvance -h | --help | --version
 
 Solves plane triangles. For a triangle ABC, type what you know at each
@@ -54,10 +68,12 @@ Keys:   Left, Right, Home, End, Backspace, Delete edit the line;
 
 On a terminal at least 100 columns wide, the solved triangle is drawn to
 scale beside the report. Its details (perimeter, heights, medians,
-bisectors, radii, its kind and how it was found) take the drawing's place
-on a terminal at least 131 columns wide, and open as a box that any key
-closes on a narrower one. When the program is ended with X or Ctrl-D, the
-last result is printed on the terminal, where it stays.
+bisectors, radii, its kind and how it was found, every length also in
+metres and to a fraction of an inch, and the steps that solved it, or why
+no triangle fits) take the drawing's place on a terminal at least 131
+columns wide, and open as a box that any key closes on a narrower one.
+When the program is ended with X or Ctrl-D, the last result is printed on
+the terminal, where it stays.
 
 Options:
   -h, --help             show this text and end
@@ -66,6 +82,11 @@ Options:
       --json             write JSON Lines in place of the transcript on
                          standard output: one object per finished pass and
                          one per refused line
+      --fraction N       give lengths in the details to the nearest 1/N
+                         of an inch, N one of 2, 4, 8, 16 (the default),
+                         32 and 64
+      --steps            with values: print the steps that solved the
+                         triangle (or why none fits) after the report
 
 The transcript is what the dialogue shows, as plain lines: the prompts
 with the answers typed, the messages and the reports. When standard input
@@ -81,6 +102,8 @@ written as at its prompt. Solvance solves that one pass, prints what the
 dialogue shows for it (the report, both triangles, or the message) and
 ends, for example:
         solvance AB=12,6 BC=20 ACB=30,15
+With --steps it prints the working after it:
+        solvance --steps AB=3 AC=4 BC=5
 
 Exit status: 0 when ended with X or at the end of input, 1 when the
 output or the transcript cannot be written, 2 for a wrong argument or a
@@ -89,7 +112,8 @@ interrupted. With values: 0 when a triangle was printed, 1 for a message
 instead, 2 for a wrong name or value.
 )";
 
-constexpr std::string_view windowIntroduction = R"(Usage: solvance-window [--help | --version]
+constexpr std::string_view windowIntroduction = R"(Usage: solvance-window [--fraction N]
+       solvance-window --help | --version
 
 Solves plane triangles in a window of its own. For a triangle ABC, type
 what you know at each prompt and press Enter; press Enter alone for a
@@ -105,11 +129,20 @@ Keys:   Left, Right, Home, End, Backspace, Delete edit the line;
         Up and Down recall earlier lines; F1 shows About; F2 shows or
         hides the status bar; F3 shows or hides the drawing of the solved
         triangle beside the report; F4 the details of the triangle in a
-        panel below it; Ctrl++, Ctrl+- and Ctrl+0 zoom. Drag the
+        panel below it, with every length in metres and to a fraction of
+        an inch, and the steps that solved it; Ctrl++, Ctrl+- and Ctrl+0
+        zoom. Drag the
         mouse to select; Ctrl+C copies the selection, or the whole window
         when nothing is selected; Ctrl+V or the middle button pastes, one
         line per prompt. X, Ctrl-D on an empty line, File > Exit or
         closing the window ends the program.
+
+Options:
+  -h, --help             show this text and end
+      --version          show the version and end
+      --fraction N       give lengths in the details to the nearest 1/N
+                         of an inch, N one of 2, 4, 8, 16 (the default),
+                         32 and 64
 
 It needs a graphical display: X11, or Wayland through XWayland. In a
 terminal or a script, use solvance.
@@ -128,6 +161,7 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Pr
   using Action = CommandLineRequest::Action;
   CommandLineRequest request;
   std::vector<std::string> values;
+  bool fractionSeen = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const bool alone = arguments.size() == 1;
@@ -151,6 +185,26 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Pr
         return refused(program, "option '--transcript' needs a file name");
       }
       request.transcriptPath = std::move(path);
+    } else if (argument == fractionOption || argument.starts_with(std::string(fractionOption) + "=")) {
+      if (fractionSeen) {
+        return refused(program, "too many arguments");
+      }
+      fractionSeen = true;
+      const bool joined = argument.size() > fractionOption.size();
+      if (!joined && i + 1 == arguments.size()) {
+        return refused(program, "option '--fraction' needs a number: 2, 4, 8, 16, 32 or 64");
+      }
+      const std::string number = joined ? argument.substr(fractionOption.size() + 1) : arguments[++i];
+      const int denominator = fractionDenominator(number);
+      if (denominator == 0) {
+        return refused(program, "'--fraction " + number + "': give 2, 4, 8, 16, 32 or 64");
+      }
+      request.inchFraction = denominator;
+    } else if (program == Program::terminal && argument == stepsOption) {
+      if (request.steps) {
+        return refused(program, "too many arguments");
+      }
+      request.steps = true;
     } else if (program == Program::terminal && argument == jsonOption) {
       if (request.json) {
         return refused(program, "too many arguments");
@@ -170,6 +224,8 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Pr
       return refused(program, problem);
     }
     request.action = Action::solveOnce;
+  } else if (request.steps) {
+    return refused(program, "'--steps' needs values for one triangle, such as AB=3 AC=4 BC=5");
   }
   return request;
 }

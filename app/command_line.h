@@ -27,14 +27,20 @@ struct CommandLineRequest {
   bool json = false;
   /// For solveOnce: the values given as NAME=VALUE.
   GivenValues values;
+  /// For solveOnce: --steps, the steps of the pass printed after it.
+  bool steps = false;
+  /// For runDialogue and solveOnce: --fraction N, the fraction of an inch
+  /// (2, 4, 8, 16, 32 or 64) that the working's lengths are rounded to.
+  int inchFraction = 16;
   /// For refuse: the one-line error, naming --help.
   std::string error;
 };
 
 /// Reads the arguments after the program name: --help (or -h) and --version,
-/// each alone, and for solvance also --transcript FILE (or --transcript=FILE)
-/// and --json, each at most once, or NAME=VALUE values for one pass (with
-/// --json, not with --transcript); anything else is refused.
+/// each alone; --fraction N (or --fraction=N) at most once; and for solvance
+/// also --transcript FILE (or --transcript=FILE) and --json, each at most
+/// once, or NAME=VALUE values for one pass (with --json and --steps, not
+/// with --transcript); anything else is refused.
 CommandLineRequest readCommandLine(const std::vector<std::string>& arguments,
                                    Program program = Program::terminal);
 

@@ -8,7 +8,11 @@ namespace solvance {
 
 int printOneShot(const CommandLineRequest& request, std::ostream& out, std::ostream& err) {
   const std::string name(programName(Program::terminal));
-  const OneShotResult result = solveOnce(request.values, request.json);
+  OneShotForm form;
+  form.json = request.json;
+  form.steps = request.steps;
+  form.inchFraction = request.inchFraction;
+  const OneShotResult result = solveOnce(request.values, form);
   if (!result.error.empty()) {
     err << name << ": " << result.error << " (see '" << name << " --help')\n";
     return result.status;

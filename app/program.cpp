@@ -49,6 +49,7 @@ int runProgram(Program program, int argc, char** argv, const FrontEnds& frontEnd
     wanted.term = std::getenv("TERM");
     wanted.frontEnds = frontEnds;
     wanted.json = request.json;
+    wanted.inchFraction = request.inchFraction;
     ProgramWindow opened = makeWindow(std::cin, std::cout, wanted);
     int status = runSession(*opened.window);
     std::vector<std::string> failures;

@@ -31,18 +31,21 @@ void keepTranscript(ProgramWindow& program, std::ostream& out, const std::string
 }
 
 // JSON Lines on `out` in place of the transcript.
-void writeJsonLines(ProgramWindow& program, std::ostream& out, std::istream* in) {
-  program.window = std::make_unique<JsonLinesWindow>(std::move(program.window), out, in);
+void writeJsonLines(ProgramWindow& program, std::ostream& out, std::istream* in,
+                    int inchFraction) {
+  program.window =
+      std::make_unique<JsonLinesWindow>(std::move(program.window), out, in, inchFraction);
 }
 
 // The window of a front end that the program hands the factory, keeping the
 // session's record where the window saves it.
 ProgramWindow openedBy(const std::function<std::unique_ptr<InteractiveWindow>()>& open,
-                       const char* missing) {
+                       const char* missing, int inchFraction) {
   if (!open) {
     throw std::runtime_error(missing);
   }
   std::unique_ptr<InteractiveWindow> window = open();
+  window->setInchFraction(inchFraction);
   TranscriptOutput* record = window->sessionRecord();
   ProgramWindow program;
   program.window = std::move(window);
@@ -55,12 +58,13 @@ ProgramWindow openedBy(const std::function<std::unique_ptr<InteractiveWindow>()>
 // Makes `window`, full screen in `place`, the program's window; with the
 // keyboard's screen elsewhere than `transcriptOut`, the transcript (or the
 // JSON Lines) goes there.
-void takeFullScreen(ProgramWindow& program, std::unique_ptr<TextWindow> window, WindowPlace place,
-                    const WindowRequest& request, std::ostream* transcriptOut) {
+void takeFullScreen(ProgramWindow& program, std::unique_ptr<InteractiveWindow> window,
+                    WindowPlace place, const WindowRequest& request, std::ostream* transcriptOut) {
+  window->setInchFraction(request.inchFraction);
   program.window = std::move(window);
   if (place == WindowPlace::controllingTerminal && transcriptOut != nullptr) {
     if (request.json) {
-      writeJsonLines(program, *transcriptOut, nullptr);
+      writeJsonLines(program, *transcriptOut, nullptr, request.inchFraction);
     } else {
       keepTranscript(program, *transcriptOut, "");
     }
@@ -84,9 +88,10 @@ ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* tra
   switch (request.program) {
     case Program::desktopWindow:
       return openedBy(request.frontEnds.desktop,
-                      "this program was built without the desktop window");
+                      "this program was built without the desktop window", request.inchFraction);
     case Program::webPage:
-      return openedBy(request.frontEnds.webPage, "this program was built without the web page");
+      return openedBy(request.frontEnds.webPage, "this program was built without the web page",
+                      request.inchFraction);
     case Program::terminal: break;
   }
   ProgramWindow program;
@@ -96,7 +101,7 @@ ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* tra
   if (place != WindowPlace::plainStream) {
     // Still no window when TERM names a terminal the system does not know,
     // or when there is no controlling terminal to open.
-    if (std::unique_ptr<TextWindow> window = openTerminalWindow(
+    if (std::unique_ptr<InteractiveWindow> window = openTerminalWindow(
             place == WindowPlace::terminal ? TerminalPlace::standardStreams
                                            : TerminalPlace::controllingTerminal)) {
       takeFullScreen(program, std::move(window), place, request, transcriptOut);
@@ -109,7 +114,7 @@ ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* tra
   if (request.streams.inputIsTerminal) {
     const WindowPlace place =
         request.streams.outputIsTerminal ? WindowPlace::terminal : WindowPlace::controllingTerminal;
-    if (std::unique_ptr<TextWindow> window = openConsoleWindow(place == WindowPlace::terminal)) {
+    if (std::unique_ptr<InteractiveWindow> window = openConsoleWindow(place == WindowPlace::terminal)) {
       takeFullScreen(program, std::move(window), place, request, transcriptOut);
     }
   }
@@ -130,7 +135,7 @@ ProgramWindow makeWindow(std::istream& in, std::ostream& out, const WindowReques
     const bool terminalEchoes = request.streams.inputIsTerminal && request.streams.outputIsTerminal;
     if (request.json) {
       program.window = std::make_unique<QuietStreamWindow>(in);
-      writeJsonLines(program, out, &in);
+      writeJsonLines(program, out, &in, request.inchFraction);
     } else {
       program.window = std::make_unique<StreamWindow>(
           in, out,

@@ -12,6 +12,7 @@
 #include "app/standard_streams.h"
 #include "app/window/text_window.h"
 #include "app/window/transcript_window.h"
+#include "report/trade_lengths.h"
 
 namespace solvance {
 
@@ -64,6 +65,8 @@ struct WindowRequest {
   /// JSON Lines in place of the transcript on `out` (in stream mode, or
   /// beside a terminal window when `out` is no terminal).
   bool json = false;
+  /// The fraction of an inch the working's lengths are rounded to (--fraction).
+  int inchFraction = defaultInchFraction;
 };
 
 /// The window for this run. For solvance: the full-screen terminal window

@@ -9,6 +9,15 @@ enable_language(C)  # glibc's trigonometry (cmake/glibc_libm.cmake)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# The page's weight is held to 100 KB gzipped, and what it runs at a key
+# press is a small part of its time to the next prompt: its C++ is compiled
+# for size, 5 KB lighter gzipped than for speed (inlined for speed, the code
+# that the wait for a key calls grows, and ASYNCIFY instruments all of that
+# wait). Compiled for size or speed, each operation is rounded as written (no
+# fast-math, no contraction), so every number is the same. glibc's
+# trigonometry (C) keeps the flags it is built with.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Oz>)
+
 # emcc's JavaScript optimiser needs the acorn parser, which Debian installs
 # where only Debian's own node looks; another node (such as nodesource's) finds
 # it through NODE_PATH.

@@ -186,8 +186,8 @@ void checkOneShot(const std::vector<std::string>& lines) {
   if (!readGivenValues(arguments, values).empty()) {
     return;
   }
-  const OneShotResult plain = solveOnce(values, false);
-  const OneShotResult json = solveOnce(values, true);
+  const OneShotResult plain = solveOnce(values);
+  const OneShotResult json = solveOnce(values, {.json = true});
   check(plain.status == json.status, "plain and JSON one-shot calls end alike");
   check(plain.status >= 0 && plain.status <= 2, "a one-shot status is 0, 1 or 2");
   check(plain.error.empty() == (plain.status != 2), "status 2 comes with an error");

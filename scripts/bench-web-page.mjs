@@ -3,8 +3,8 @@
 //   first prompt   a fresh chromium (new profile, empty cache) per run, once
 //                  it has settled (see browserSettlingMs); the time from the
 //                  start of navigation to the moment the page shows the first
-//                  prompt and takes keys (page.js's data-first-prompt-ms: the
-//                  opening screen is in the DOM and the keyboard handled);
+//                  prompt and takes keys (data-first-prompt-ms: the opening
+//                  screen is in the DOM and the keyboard handled);
 //                  and to the first contentful paint, which shows it, since
 //                  page.js draws the opening screen before the first frame
 //                  (a run where it did not is counted apart)
@@ -20,6 +20,10 @@
 //                  the time from the Enter keydown to the next prompt shown
 //                  (data-answer-ms: the program has solved, reported, and the
 //                  new frame is in the DOM; painting follows at the next frame)
+//
+// The page itself keeps no times: recordTimings, run in each page before its
+// own scripts, writes them into body[data-*] as it sees body[data-state]
+// change, which page.js sets as the program goes.
 //
 // node scripts/bench-web-page.mjs BUILD_WEB FIRST_PROMPT_RUNS PASSES
 
@@ -42,6 +46,44 @@ function percentile(values, fraction) {
   return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * fraction))];
 }
 
+/// Run in the page before its own scripts: records in body[data-*], in
+/// milliseconds from navigation, when the page first showed its prompt taking
+/// keys (data-first-prompt-ms: state "starting", the opening screen drawn, or
+/// straight "waiting"), when the program first waited for a key
+/// (data-program-ms), and the time from the last Enter pressed to the next
+/// wait (data-answer-ms). A mutation is seen once the script that made it
+/// has run, before the browser goes on to anything else.
+function recordTimings() {
+  let enterPressedAt = null;
+  addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      enterPressedAt = performance.now();
+    }
+  }, true);
+  new MutationObserver(() => {
+    const now = performance.now();
+    const { dataset } = document.body;
+    if (!['starting', 'waiting'].includes(dataset.state)) {
+      return;
+    }
+    dataset.firstPromptMs ??= now.toFixed(1);
+    if (dataset.state === 'waiting') {
+      dataset.programMs ??= now.toFixed(1);
+      if (enterPressedAt !== null) {
+        dataset.answerMs = (now - enterPressedAt).toFixed(3);
+        enterPressedAt = null;
+      }
+    }
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
+}
+
+/// A new tab of `browser` whose pages record their timings.
+async function timedPage(browser, page) {
+  const timed = page ?? await browser.newPage();
+  await timed.evaluateOnNewDocument(recordTimings);
+  return timed;
+}
+
 // A fresh chromium goes on starting for a while after it answers: it loads
 // its own new-tab page in a renderer of its own, which on a small machine
 // takes the processor from whatever page loads beside it. The page is timed
@@ -55,7 +97,8 @@ const browserSettlingMs = 500;
 async function freshLoad(url, ready, loaded = ready) {
   const chromium = await launchChromium();
   try {
-    const [page = await chromium.browser.newPage()] = await chromium.browser.pages();
+    const [first] = await chromium.browser.pages();
+    const page = await timedPage(chromium.browser, first);
     await new Promise((resolve) => { setTimeout(resolve, browserSettlingMs); });
     // Not waiting for the navigation: the first prompt shows before the
     // program's script has run, and so before DOMContentLoaded.
@@ -67,8 +110,10 @@ async function freshLoad(url, ready, loaded = ready) {
     await page.waitForFunction(loaded, { timeout: 30000, polling: 'mutation' });
     const recorded = await page.$eval('body', (body) => Object.fromEntries(
       Object.entries(body.dataset).map(([name, value]) => [name, Number(value)])));
-    const painted = await page.evaluate(() => performance.getEntriesByType('paint')
-      .find((entry) => entry.name === 'first-contentful-paint').startTime);
+    // The first paint may follow the moment the page is ready.
+    const painted = await page.waitForFunction(() => performance.getEntriesByType('paint')
+      .find((entry) => entry.name === 'first-contentful-paint')?.startTime, { timeout: 30000 })
+      .then((handle) => handle.jsonValue());
     return { driven, recorded, painted };
   } finally {
     await chromium.close();
@@ -86,13 +131,13 @@ try {
   const blanks = [];
   for (let run = 0; run < Number(runArgument); ++run) {
     pages.push(await freshLoad(server.url, () => document.body.dataset.firstPromptMs !== undefined,
-      () => document.body.dataset.state === 'waiting'));
+      () => document.body.dataset.programMs !== undefined));
     blanks.push(await freshLoad(blankServer.url,
       () => document.body.dataset.loadedMs !== undefined));
   }
 
   const chromium = await launchChromium();
-  const page = await chromium.browser.newPage();
+  const page = await timedPage(chromium.browser);
   await page.goto(server.url);
   await untilWaiting(page);
   const answers = [];

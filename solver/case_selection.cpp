@@ -10,36 +10,19 @@ namespace solvance {
 
 namespace {
 
-enum class Operation {
-  includedAngle,  ///< solveIncludedAngle(firstSide, secondSide, angle, thirdSide)
-  ambiguous,      ///< solveAmbiguous(firstSide, secondSide, angle, thirdAngle, thirdSide)
-};
-
-/// One way of solving two given sides and one given angle. The three given
-/// positions come first; for the ambiguous rows the side opposite the angle is
-/// firstSide.
-struct CaseRow {
-  Operation operation;
-  int firstSide;
-  int secondSide;
-  int angle;
-  int thirdAngle;  ///< the angle between the two sides; 0 where that is the given angle
-  int thirdSide;
-};
-
 // Tried in order; with two sides among exactly three given values, exactly one
 // row matches. The first three are each pair of sides with the angle between
 // them, the other six the same pairs with each of the two other angles.
 constexpr std::array<CaseRow, 9> caseRows{{
-    {Operation::includedAngle, sideAB, sideAC, angleBAC, 0, sideBC},
-    {Operation::includedAngle, sideAB, sideBC, angleABC, 0, sideAC},
-    {Operation::includedAngle, sideAC, sideBC, angleACB, 0, sideAB},
-    {Operation::ambiguous, sideAB, sideAC, angleACB, angleBAC, sideBC},
-    {Operation::ambiguous, sideAC, sideAB, angleABC, angleBAC, sideBC},
-    {Operation::ambiguous, sideAB, sideBC, angleACB, angleABC, sideAC},
-    {Operation::ambiguous, sideBC, sideAB, angleBAC, angleABC, sideAC},
-    {Operation::ambiguous, sideAC, sideBC, angleABC, angleACB, sideAB},
-    {Operation::ambiguous, sideBC, sideAC, angleBAC, angleACB, sideAB},
+    {CaseOperation::includedAngle, sideAB, sideAC, angleBAC, 0, sideBC},
+    {CaseOperation::includedAngle, sideAB, sideBC, angleABC, 0, sideAC},
+    {CaseOperation::includedAngle, sideAC, sideBC, angleACB, 0, sideAB},
+    {CaseOperation::ambiguous, sideAB, sideAC, angleACB, angleBAC, sideBC},
+    {CaseOperation::ambiguous, sideAC, sideAB, angleABC, angleBAC, sideBC},
+    {CaseOperation::ambiguous, sideAB, sideBC, angleACB, angleABC, sideAC},
+    {CaseOperation::ambiguous, sideBC, sideAB, angleBAC, angleABC, sideAC},
+    {CaseOperation::ambiguous, sideAC, sideBC, angleABC, angleACB, sideAB},
+    {CaseOperation::ambiguous, sideBC, sideAC, angleBAC, angleACB, sideAB},
 }};
 
 bool isGiven(const ElementValues& elements, int position) { return elements[position] != 0.0; }
@@ -71,25 +54,31 @@ void solveOneSideTwoAngles(SolverState& state) {
 
 }  // namespace
 
-void solveByCase(SolverState& state, const ShowFirstTriangle& showFirst) {
-  const ElementValues& elements = state.elements;
+const CaseRow* matchingCaseRow(const ElementValues& elements) {
   for (const CaseRow& row : caseRows) {
-    if (!isGiven(elements, row.firstSide) || !isGiven(elements, row.secondSide) ||
-        !isGiven(elements, row.angle)) {
-      continue;
+    if (isGiven(elements, row.firstSide) && isGiven(elements, row.secondSide) &&
+        isGiven(elements, row.angle)) {
+      return &row;
     }
-    switch (row.operation) {
-      case Operation::includedAngle:
-        solveIncludedAngle(state, row.firstSide, row.secondSide, row.angle, row.thirdSide);
-        break;
-      case Operation::ambiguous:
-        solveAmbiguous(state, showFirst, row.firstSide, row.secondSide, row.angle, row.thirdAngle,
-                       row.thirdSide);
-        break;
-    }
+  }
+  return nullptr;
+}
+
+void solveByCase(SolverState& state, const ShowFirstTriangle& showFirst) {
+  const CaseRow* row = matchingCaseRow(state.elements);
+  if (row == nullptr) {
+    solveOneSideTwoAngles(state);
     return;
   }
-  solveOneSideTwoAngles(state);
+  switch (row->operation) {
+    case CaseOperation::includedAngle:
+      solveIncludedAngle(state, row->firstSide, row->secondSide, row->angle, row->thirdSide);
+      break;
+    case CaseOperation::ambiguous:
+      solveAmbiguous(state, showFirst, row->firstSide, row->secondSide, row->angle, row->thirdAngle,
+                     row->thirdSide);
+      break;
+  }
 }
 
 }  // namespace solvance

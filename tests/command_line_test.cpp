@@ -115,10 +115,44 @@ TEST(UsageText, FitsAnEightyColumnTerminal) {
 }
 
 TEST(UsageText, NamesEachProgram) {
-  EXPECT_EQ(usageText().rfind("Usage: solvance [--json] [--transcript FILE]\n", 0), 0u);
-  EXPECT_EQ(
-      usageText(Program::desktopWindow).rfind("Usage: solvance-window [--help | --version]\n", 0),
-      0u);
+  EXPECT_EQ(usageText().rfind("Usage: solvance [--json] [--fraction N] [--transcript FILE]\n", 0),
+            0u);
+  EXPECT_EQ(usageText(Program::desktopWindow).rfind("Usage: solvance-window [--fraction N]\n", 0),
+            0u);
+}
+
+TEST(ReadCommandLine, TakesAFractionOfAnInchAndStepsForOnePass) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Program program;
+    int fraction;     // 0 when refused
+    bool steps;
+  };
+  const Case cases[] = {
+      {{}, Program::terminal, 16, false},
+      {{"--fraction", "64"}, Program::terminal, 64, false},
+      {{"--fraction=2", "--json"}, Program::terminal, 2, false},
+      {{"--fraction", "8"}, Program::desktopWindow, 8, false},
+      {{"--steps", "AB=3", "AC=4", "BC=5", "--fraction", "32"}, Program::terminal, 32, true},
+      {{"--fraction", "12"}, Program::terminal, 0, false},
+      {{"--fraction", "128"}, Program::terminal, 0, false},
+      {{"--fraction=016"}, Program::terminal, 0, false},
+      {{"--fraction"}, Program::terminal, 0, false},
+      {{"--fraction", "4", "--fraction", "4"}, Program::terminal, 0, false},
+      {{"--steps"}, Program::terminal, 0, false},
+      {{"--steps", "--steps", "AB=3"}, Program::terminal, 0, false},
+      {{"--steps", "AB=3"}, Program::desktopWindow, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const CommandLineRequest request = readCommandLine(c.arguments, c.program);
+    EXPECT_EQ(request.action == CommandLineRequest::Action::refuse, c.fraction == 0)
+        << request.error;
+    if (c.fraction != 0) {
+      EXPECT_EQ(request.inchFraction, c.fraction);
+      EXPECT_EQ(request.steps, c.steps);
+    }
+  }
 }
 
 TEST(ReadCommandLine, RefusesInTheNameOfTheProgram) {

@@ -17,7 +17,9 @@ Solved solve(const std::vector<std::string>& arguments, bool json = false) {
   GivenValues values;
   Solved solved{readGivenValues(arguments, values), {}};
   if (solved.problem.empty()) {
-    solved.result = solveOnce(values, json);
+    OneShotForm form;
+    form.json = json;
+    solved.result = solveOnce(values, form);
   }
   return solved;
 }

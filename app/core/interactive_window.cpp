@@ -10,8 +10,8 @@
 namespace solvance {
 
 InteractiveWindow::InteractiveWindow(std::unique_ptr<WindowBackend> backend,
-                                     std::vector<std::string> keyHelp)
-    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)) {
+                                     std::vector<std::string> keyHelp, WorkingAdder addWorking)
+    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)), addWorking_(addWorking) {
   backend_->handInputTo(*this);
 }
 
@@ -131,7 +131,20 @@ void InteractiveWindow::lineRead(std::string_view prompt, std::string_view line,
 
 void InteractiveWindow::passEnded(const PassRecord& pass) {
   shownOutcome_ = shownOutcome(pass, shownOutcome_.number + 1, grid_);
+  if (addWorking_ != nullptr) {
+    addWorking_(shownOutcome_, inchFraction_);
+  }
   announcementPending_ = spokenOutcome(pass);
+}
+
+void InteractiveWindow::setInchFraction(int denominator) {
+  if (!isInchFraction(denominator)) {
+    return;
+  }
+  inchFraction_ = denominator;
+  if (addWorking_ != nullptr && shownOutcome_.number > 0) {
+    addWorking_(shownOutcome_, inchFraction_);
+  }
 }
 
 WindowPicture InteractiveWindow::picture() const {

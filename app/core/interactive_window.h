@@ -32,8 +32,10 @@ namespace solvance {
 class InteractiveWindow : public TextWindow {
  public:
   /// A window on `backend`; `keyHelp` is the About box's lines below the
-  /// program's own text (Windows-1252 cells).
-  InteractiveWindow(std::unique_ptr<WindowBackend> backend, std::vector<std::string> keyHelp);
+  /// program's own text (Windows-1252 cells). With `addWorking`, the details
+  /// of each outcome carry the working too (see addWorking).
+  InteractiveWindow(std::unique_ptr<WindowBackend> backend, std::vector<std::string> keyHelp,
+                    WorkingAdder addWorking = nullptr);
   ~InteractiveWindow() override;
 
   InteractiveWindow(const InteractiveWindow&) = delete;
@@ -66,6 +68,12 @@ class InteractiveWindow : public TextWindow {
   /// the end of input ends the program once the backend's wait has returned.
   void takeInput(const WindowInput& input);
 
+  /// Rounds the lengths of the working to the nearest 1/`denominator` of an
+  /// inch (2 to 64) from now on, the outcome shown included; others are ignored.
+  void setInchFraction(int denominator);
+  /// The fraction of an inch the working's lengths are rounded to.
+  int inchFraction() const { return inchFraction_; }
+
   /// Where the window keeps the session's record, which it saves on request,
   /// or nullptr (see WindowBackend::sessionRecord).
   TranscriptOutput* sessionRecord();
@@ -92,6 +100,8 @@ class InteractiveWindow : public TextWindow {
 
   std::unique_ptr<WindowBackend> backend_;
   std::vector<std::string> keyHelp_;
+  WorkingAdder addWorking_ = nullptr;
+  int inchFraction_ = defaultInchFraction;
   TextGrid grid_;
   std::vector<std::string> history_;
   std::deque<KeyPress> typeAhead_;

@@ -60,7 +60,8 @@ ScreenCursor cursorInField(const TypingField& field, const ViewLayout& view, boo
 // The box is centred over the grid's columns and the terminal's rows; a short
 // terminal cuts the lines that do not fit, one too small for a frame around
 // anything gets no box. The cursor rests, hidden, after the last line shown.
-void showAboutBox(TerminalScreen& screen, std::span<const std::string> lines) {
+void showAboutBox(TerminalScreen& screen, std::span<const std::string> lines,
+                  std::string_view heading = "") {
   std::size_t widest = 0;
   for (const std::string& line : lines) {
     widest = std::max(widest, line.size());
@@ -79,6 +80,13 @@ void showAboutBox(TerminalScreen& screen, std::span<const std::string> lines) {
     return first + std::u32string(inside, middle) + last;
   };
   screen.write(top, left, edge(boxTopLeft, boxHorizontal, boxTopRight), CellStyle::reversed);
+  if (!heading.empty() && width > 8) {
+    // In the top edge, set off by a blank either side.
+    std::string titled(1, ' ');
+    titled += heading.substr(0, static_cast<std::size_t>(width - 8));
+    titled += ' ';
+    screen.writeCells(top, left + aboutBoxSideColumns, titled, CellStyle::reversed);
+  }
   for (int row = top + 1; row < top + height - 1; ++row) {
     screen.write(row, left, edge(boxVertical, U' ', boxVertical), CellStyle::reversed);
   }
@@ -123,7 +131,8 @@ void showDetailsBeside(TerminalScreen& screen, std::span<const std::string> deta
 // The details as a box over the window, as About shows, or a word that there
 // are none. A terminal too short for them all shows as many as it can from
 // line `top` on, and the keys that move through them.
-void showDetailsBox(TerminalScreen& screen, std::span<const std::string> details, int top) {
+void showDetailsBox(TerminalScreen& screen, std::span<const std::string> details, int top,
+                    std::string_view heading) {
   std::vector<std::string> lines = details.empty()
                                        ? std::vector<std::string>{"No triangle is shown."}
                                        : wrappedLines(details, detailsBoxTextColumns);
@@ -144,7 +153,7 @@ void showDetailsBox(TerminalScreen& screen, std::span<const std::string> details
   }
   lines.emplace_back();
   lines.push_back(std::move(keys));
-  showAboutBox(screen, lines);
+  showAboutBox(screen, lines, heading);
 }
 
 // The notice from the top row down, as far as the terminal reaches; the
@@ -222,7 +231,8 @@ TerminalScreen composeScreen(const WindowPicture& picture, TerminalSize terminal
     lines.insert(lines.end(), picture.keyHelp.begin(), picture.keyHelp.end());
     showAboutBox(screen, lines);
   } else if (picture.detailsShown && !detailsBeside) {
-    showDetailsBox(screen, picture.details(), picture.detailsBoxTop);
+    showDetailsBox(screen, picture.details(), picture.detailsBoxTop,
+                   detailsHeading(picture.triangles().size(), picture.outcome.workingShown));
   }
   return screen;
 }

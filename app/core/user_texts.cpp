@@ -73,6 +73,16 @@ std::vector<std::string_view> keysNamed(FrontEnd frontEnd) {
   return keys;
 }
 
+std::string_view detailsHeading(std::size_t triangles, bool working) {
+  if (triangles == 0) {
+    return working ? "Why no triangle fits" : "";
+  }
+  if (!working) {
+    return triangles == 1 ? "Details of the triangle" : "Details of both triangles";
+  }
+  return triangles == 1 ? "The triangle's details and steps" : "Both triangles' details and steps";
+}
+
 std::vector<std::string> narrowTerminalNotice(int columns) {
   const std::string text = "This terminal is " + std::to_string(columns) +
                            " columns wide; Solvance needs " +

@@ -23,6 +23,10 @@ std::vector<std::string> aboutKeyHelp(FrontEnd frontEnd);
 /// "Ctrl-L"): its --help text and its manual page name each of them too.
 std::vector<std::string_view> keysNamed(FrontEnd frontEnd);
 
+/// The heading of the details' box: what it shows of an outcome with
+/// `triangles` triangles (0 after a message), with or without the working.
+std::string_view detailsHeading(std::size_t triangles, bool working);
+
 /// What a terminal too narrow for the grid shows instead, with the one key
 /// that works there (Ctrl-D, which ends the program), broken at blanks into
 /// lines of at most `columns` characters (see wrapAtBlanks).

@@ -74,7 +74,7 @@ void DesktopBackend::arrive(const WindowInput& input) {
 
 std::unique_ptr<InteractiveWindow> openDesktopWindow() {
   return std::make_unique<InteractiveWindow>(std::make_unique<DesktopBackend>(Toolkit::start()),
-                                             aboutKeyHelp(FrontEnd::desktop));
+                                             aboutKeyHelp(FrontEnd::desktop), &addWorking);
 }
 
 }  // namespace solvance

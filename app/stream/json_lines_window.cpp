@@ -5,10 +5,13 @@
 #include <system_error>
 
 #include "app/dialogue/given_values.h"
+#include "app/core/step_texts.h"
 #include "app/window/json_text.h"
 #include "app/window/pass_record.h"
 #include "app/window/program_end.h"
 #include "report/report_triangle.h"
+#include "report/solution_steps.h"
+#include "report/trade_lengths.h"
 #include "report/triangle_details.h"
 #include "solver/units.h"
 
@@ -44,9 +47,45 @@ std::string_view verdictName(LineVerdict verdict) {
   return "";
 }
 
-void appendSide(std::string& out, double feet) {
+// A length to the nearest 1/`resolution` of an inch, or null past the
+// report's whole feet.
+void appendFraction(std::string& out, double feet, int resolution) {
+  const InchFraction fraction = inchFraction(feet, resolution);
+  if (!fraction.fits) {
+    out += "null";
+    return;
+  }
+  out += "{\"text\":";
+  appendJsonCells(out, inchFractionText(fraction));
+  if (fraction.negative) {
+    out += ",\"negative\":true";
+  }
+  out += ",\"feet\":";
+  out += std::to_string(fraction.feet);
+  out += ",\"inches\":";
+  out += std::to_string(fraction.inches);
+  out += ",\"numerator\":";
+  out += std::to_string(fraction.numerator);
+  out += ",\"denominator\":";
+  out += std::to_string(fraction.denominator);
+  out += ",\"remainderInches\":";
+  appendJsonNumber(out, fraction.remainderInches);
+  out += '}';
+}
+
+void appendGivenSide(std::string& out, double feet) {
   out += "{\"feet\":";
   appendJsonNumber(out, feet);
+  out += '}';
+}
+
+void appendSide(std::string& out, double feet, int resolution) {
+  out += "{\"feet\":";
+  appendJsonNumber(out, feet);
+  out += ",\"fraction\":";
+  appendFraction(out, feet, resolution);
+  out += ",\"metres\":";
+  appendJsonNumber(out, metresOfFeet(feet));
   out += '}';
 }
 
@@ -59,13 +98,58 @@ void appendAngle(std::string& out, double radians) {
   out += '}';
 }
 
-// A side as {"feet":…}, an angle as {"degrees":…,"radians":…}.
-void appendElement(std::string& out, int position, double value) {
+// A side as {"feet":…,"fraction":…,"metres":…}, an angle as {"degrees":…,"radians":…}.
+void appendElement(std::string& out, int position, double value, int resolution) {
   if (position <= sideBC) {
-    appendSide(out, value);
+    appendSide(out, value, resolution);
   } else {
     appendAngle(out, value);
   }
+}
+
+// An object of three lengths under `keys`, each as `append` writes it.
+template <typename Append>
+void appendThreeBy(std::string& out, const std::array<std::string_view, 3>& keys,
+                   const std::array<double, 3>& values, const Append& append) {
+  out += '{';
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (k > 0) {
+      out += ',';
+    }
+    out += keys[k];
+    append(values[k]);
+  }
+  out += '}';
+}
+
+std::string_view noTriangleKindName(NoTriangleKind kind) {
+  switch (kind) {
+    case NoTriangleKind::noSide: return "noSide";
+    case NoTriangleKind::tooFewValues: return "tooFewValues";
+    case NoTriangleKind::sideTooLong: return "sideTooLong";
+    case NoTriangleKind::sideTooShort: return "sideTooShort";
+    case NoTriangleKind::sineNotPositive: return "sineNotPositive";
+    case NoTriangleKind::anglesFillHalfTurn: return "anglesFillHalfTurn";
+    case NoTriangleKind::noRoomForThirdAngle: return "noRoomForThirdAngle";
+    case NoTriangleKind::angleTooSmall: return "angleTooSmall";
+  }
+  return "";
+}
+
+// The element names at `positions` (1 to 6) as a JSON array; 0 ends it.
+template <typename Positions>
+void appendNames(std::string& out, const Positions& positions) {
+  out += '[';
+  bool first = true;
+  for (const int position : positions) {
+    if (position < sideAB || position > angleBAC) {
+      continue;
+    }
+    out += first ? "" : ",";
+    first = false;
+    appendJsonAscii(out, elementNames[static_cast<std::size_t>(position - 1)]);
+  }
+  out += ']';
 }
 
 // An object of three lengths under `keys`.
@@ -85,8 +169,8 @@ void appendThree(std::string& out, const std::array<std::string_view, 3>& keys,
 }  // namespace
 
 JsonLinesWindow::JsonLinesWindow(std::unique_ptr<TextWindow> inner, std::ostream& out,
-                                 std::istream* in)
-    : WindowWrapper(std::move(inner)), out_(out), in_(in) {
+                                 std::istream* in, int inchFraction)
+    : WindowWrapper(std::move(inner)), inchFraction_(inchFraction), out_(out), in_(in) {
   // The window writes whenever no typed line waits; reading must not flush
   // `out` beside it.
   if (in_ != nullptr && in_->tie() == &out) {
@@ -154,8 +238,10 @@ void JsonLinesWindow::passEnded(const PassRecord& pass) {
     const double value = pass.given[position];
     if (value == 0.0) {
       out += "null";
+    } else if (position <= sideBC) {
+      appendGivenSide(out, value);  // as typed: the pass's triangles carry its fractions
     } else {
-      appendElement(out, position, value);
+      appendAngle(out, value);
     }
   }
   out += "},\"lines\":[";
@@ -176,7 +262,9 @@ void JsonLinesWindow::passEnded(const PassRecord& pass) {
     }
     appendTriangle(pass, index);
   }
-  out += "],\"command\":";
+  out += ']';
+  appendSteps(pass);
+  out += ",\"command\":";
   appendJsonAscii(out, commandLineOf(pass.lines));
   out += '}';
   endObject();
@@ -192,7 +280,7 @@ void JsonLinesWindow::appendTriangle(const PassRecord& pass, std::size_t index) 
       out += ',';
     }
     out += elementKeys[position - 1];
-    appendElement(out, position, triangle[position]);
+    appendElement(out, position, triangle[position], inchFraction_);
   }
   out += "},\"angles\":{";
   for (int position = angleACB; position <= angleBAC; ++position) {
@@ -200,11 +288,13 @@ void JsonLinesWindow::appendTriangle(const PassRecord& pass, std::size_t index) 
       out += ',';
     }
     out += elementKeys[position - 1];
-    appendElement(out, position, triangle[position]);
+    appendElement(out, position, triangle[position], inchFraction_);
   }
   const TriangleDetails details = computeDetails(triangle, systemDegreesPerRadian);
   out += "},\"area\":{\"squareFeet\":";
   appendJsonNumber(out, details.area);
+  out += ",\"squareMetres\":";
+  appendJsonNumber(out, squareMetresOfSquareFeet(details.area));
   out += "},\"details\":{\"found\":";
   appendJsonAscii(out, foundFromText(foundFrom(pass.given, static_cast<int>(index),
                                                static_cast<int>(pass.triangles.size()))));
@@ -224,6 +314,29 @@ void JsonLinesWindow::appendTriangle(const PassRecord& pass, std::size_t index) 
   appendJsonNumber(out, details.inradius);
   out += ",\"circumradius\":";
   appendJsonNumber(out, details.circumradius);
+  // The same lengths again, each to a fraction of an inch and in metres.
+  const int resolution = inchFraction_;
+  const auto fraction = [&out, resolution](double feet) { appendFraction(out, feet, resolution); };
+  const auto metres = [&out](double feet) { appendJsonNumber(out, metresOfFeet(feet)); };
+  const auto appendLengths = [&](const auto& append) {
+    out += "{\"perimeter\":";
+    append(details.perimeter);
+    out += ",\"heights\":";
+    appendThreeBy(out, {elementKeys[0], elementKeys[1], elementKeys[2]}, details.heights, append);
+    out += ",\"medians\":";
+    appendThreeBy(out, vertexKeys, details.medians, append);
+    out += ",\"bisectors\":";
+    appendThreeBy(out, {elementKeys[3], elementKeys[4], elementKeys[5]}, details.bisectors, append);
+    out += ",\"inradius\":";
+    append(details.inradius);
+    out += ",\"circumradius\":";
+    append(details.circumradius);
+    out += '}';
+  };
+  out += ",\"fraction\":";
+  appendLengths(fraction);
+  out += ",\"metres\":";
+  appendLengths(metres);
   out += "},\"report\":[";
   // The lines the dialogue wrote; composed again only for a record without them.
   std::array<std::string, reportLineCount> composed;
@@ -243,6 +356,85 @@ void JsonLinesWindow::appendTriangle(const PassRecord& pass, std::size_t index) 
     appendJsonCells(out, shown.substr(0, shown.find_last_not_of(' ') + 1));  // npos + 1 is 0
   }
   out += "]}";
+}
+
+void JsonLinesWindow::appendSteps(const PassRecord& pass) {
+  std::string& out = pending_;
+  const SolutionSteps steps = solutionSteps(pass.given);
+  out += ",\"steps\":[";
+  for (std::size_t k = 0; k < steps.steps.size(); ++k) {
+    const SolutionStep& step = steps.steps[k];
+    const StepText text = stepText(step);
+    out += k > 0 ? ",{\"triangle\":" : "{\"triangle\":";
+    out += std::to_string(step.triangle);
+    if (step.finds != 0) {
+      out += ",\"element\":";
+      appendJsonAscii(out, elementNames[static_cast<std::size_t>(step.finds - 1)]);
+    }
+    out += ",\"finds\":";
+    appendJsonCells(out, text.finds);
+    out += ",\"formula\":";
+    appendJsonCells(out, text.formula);
+    out += ",\"substituted\":";
+    appendJsonCells(out, text.substituted);
+    out += ",\"result\":";
+    appendJsonCells(out, text.result);
+    if (!text.says.empty()) {
+      out += ",\"says\":";
+      appendJsonCells(out, text.says);
+    }
+    out += ",\"value\":";
+    appendJsonNumber(out, step.value);
+    const StepQuantity quantity = resultQuantity(step.kind);
+    if (quantity == StepQuantity::length) {
+      out += ",\"values\":";
+      appendSide(out, step.value, inchFraction_);
+    } else if (quantity == StepQuantity::angle) {
+      out += ",\"values\":";
+      appendAngle(out, step.value);
+    }
+    if (step.kind == StepKind::secondTriangleTest || step.kind == StepKind::angleCheck) {
+      out += step.holds ? ",\"holds\":true" : ",\"holds\":false";
+    }
+    if (step.refuses) {
+      out += ",\"refuses\":true";
+    }
+    out += '}';
+  }
+  out += "],\"noTriangleBecause\":";
+  // Only a message has a reason: a second triangle that failed its check
+  // leaves the first shown.
+  if (!steps.noTriangle || pass.message.empty()) {
+    out += "null";
+    return;
+  }
+  const NoTriangleReason& reason = *steps.noTriangle;
+  out += "{\"kind\":";
+  appendJsonAscii(out, noTriangleKindName(reason.kind));
+  out += ",\"text\":";
+  appendJsonCells(out, noTriangleText(reason));
+  if (reason.kind == NoTriangleKind::noSide || reason.kind == NoTriangleKind::tooFewValues) {
+    std::array<int, 6> given{};
+    std::array<int, 6> missing{};
+    int count = 0;
+    for (int position = sideAB; position <= angleBAC; ++position) {
+      (reason.given[position] != 0.0 ? given : missing)[static_cast<std::size_t>(position - 1)] =
+          position;
+      count += reason.given[position] != 0.0 ? 1 : 0;
+    }
+    out += ",\"given\":";
+    appendNames(out, given);
+    out += ",\"needed\":";
+    out += std::to_string(reason.kind == NoTriangleKind::noSide ? 3 : 3 - count);
+    out += ",\"from\":";
+    appendNames(out, missing);
+  } else {
+    out += ",\"names\":";
+    appendNames(out, reason.positions);
+    out += ",\"measure\":";
+    appendJsonNumber(out, reason.measure);
+  }
+  out += '}';
 }
 
 void JsonLinesWindow::endObject() {

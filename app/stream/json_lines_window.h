@@ -13,8 +13,9 @@ namespace solvance {
 /// A window that writes the session as JSON Lines on `out` beside the window
 /// it wraps, in place of a transcript: one object per finished pass (the
 /// values given, the lines typed for them, the outcome, the message, each
-/// triangle with its elements, area, details and report lines, and the
-/// command line that solves the same pass), one per
+/// triangle with its elements, area, details and report lines, the steps
+/// that solved it and why no triangle fits, if so, and the command line that
+/// solves the same pass), one per
 /// refused line, and one at the end for the lines typed after the last
 /// finished pass, if any. The objects' shape is docs/solvance-json.schema.json.
 class JsonLinesWindow final : public WindowWrapper {
@@ -24,7 +25,9 @@ class JsonLinesWindow final : public WindowWrapper {
   /// without it every object is written at once. Both must outlive the
   /// window; `in`, if tied to `out`, is untied until then. A failed write
   /// throws std::system_error.
-  JsonLinesWindow(std::unique_ptr<TextWindow> inner, std::ostream& out, std::istream* in = nullptr);
+  /// Lengths are also given to the nearest 1/`inchFraction` of an inch.
+  JsonLinesWindow(std::unique_ptr<TextWindow> inner, std::ostream& out, std::istream* in = nullptr,
+                  int inchFraction = 16);
   /// Writes out what is still buffered, without the end object.
   ~JsonLinesWindow() override;
   JsonLinesWindow(const JsonLinesWindow&) = delete;
@@ -41,6 +44,7 @@ class JsonLinesWindow final : public WindowWrapper {
 
  private:
   void appendTriangle(const PassRecord& pass, std::size_t index);
+  void appendSteps(const PassRecord& pass);
   void endObject();
   /// Writes the end object for the lines of an unfinished pass, if any, and
   /// everything still buffered.
@@ -49,6 +53,7 @@ class JsonLinesWindow final : public WindowWrapper {
   /// std::system_error, with the cause errno gives, when that fails.
   void writePending(bool flush);
 
+  int inchFraction_;
   std::ostream& out_;
   std::istream* in_;
   /// The stream `in` was tied to until the window took it over, if any.

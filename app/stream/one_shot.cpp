@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/core/step_texts.h"
 #include "app/dialogue/session.h"
 #include "app/stream/json_lines_window.h"
 #include "app/stream/stream_window.h"
@@ -53,8 +54,13 @@ class OneShotWindow final : public TextWindow {
   }
   [[noreturn]] void endProgram() override { throw ProgramEnd{0}; }
 
-  void passEnded(const PassRecord& pass) override { end(pass.triangles.empty() ? 1 : 0); }
+  void passEnded(const PassRecord& pass) override {
+    given_ = pass.given;
+    end(pass.triangles.empty() ? 1 : 0);
+  }
 
+  /// The values the pass was given, once it has ended.
+  const ElementValues& given() const { return given_; }
   int status() const { return status_; }
 
  private:
@@ -76,11 +82,13 @@ class OneShotWindow final : public TextWindow {
   bool showing_ = false;
   bool passEnded_ = false;
   int status_ = 1;
+  ElementValues given_{};
 };
 
 }  // namespace
 
-OneShotResult solveOnce(const GivenValues& values, bool json) {
+OneShotResult solveOnce(const GivenValues& values, const OneShotForm& form) {
+  const bool json = form.json;
   OneShotResult result;
   // A value the dialogue never asked for would be silently dropped.
   if (std::string problem = unaskedValueProblem(values); !problem.empty()) {
@@ -98,12 +106,20 @@ OneShotResult solveOnce(const GivenValues& values, bool json) {
   const OneShotWindow& window = *fed;
   std::unique_ptr<TextWindow> session = std::move(fed);
   if (json) {
-    session = std::make_unique<JsonLinesWindow>(std::move(session), out);
+    session = std::make_unique<JsonLinesWindow>(std::move(session), out, nullptr, form.inchFraction);
   }
   runSession(*session);
   transcript.reset();  // ends the open area line
   result.status = window.status();
-  session.reset();  // writes out what the JSON Lines still hold
+  const ElementValues given = window.given();
+  session.reset();  // writes out what the JSON Lines still hold; `window` goes with it
+  if (form.steps && !json) {
+    // The JSON Lines hold the steps already.
+    out << '\n';
+    for (const std::string& line : workingLines(solutionSteps(given))) {
+      out << cellsToUtf8(line) << '\n';
+    }
+  }
   result.output = out.str();
   return result;
 }

@@ -15,10 +15,20 @@ struct OneShotResult {
   std::string error;
 };
 
-/// Runs one dialogue pass on `values` (see readGivenValues) and gives what the
-/// dialogue shows for it, as its transcript shows it: the report lines (both
-/// triangles with the "    OR" line) or the message. With `json`, the JSON
-/// Lines of the pass instead.
-OneShotResult solveOnce(const GivenValues& values, bool json);
+/// How a one-shot call shows its pass.
+struct OneShotForm {
+  /// The JSON Lines of the pass in place of its transcript.
+  bool json = false;
+  /// After the transcript, a blank line and the steps that solved the pass
+  /// (or why no triangle fits), as the details view shows them.
+  bool steps = false;
+  /// The fraction of an inch the JSON's lengths are rounded to.
+  int inchFraction = 16;
+};
+
+/// Runs one dialogue pass on `values` (see readGivenValues) and gives what the dialogue shows for
+/// it, as its transcript shows it: the report lines (both triangles with the
+/// "    OR" line) or the message, in the `form` asked for.
+OneShotResult solveOnce(const GivenValues& values, const OneShotForm& form = {});
 
 }  // namespace solvance

@@ -69,13 +69,13 @@ void TerminalBackend::end(const WindowPicture& last, bool) {
   afterwards_ = lastResultText(last.outcome.rows, takeover_->utf8());
 }
 
-std::unique_ptr<TextWindow> openTerminalWindow(TerminalPlace place) {
+std::unique_ptr<InteractiveWindow> openTerminalWindow(TerminalPlace place) {
   std::unique_ptr<TerminalTakeover> takeover = TerminalTakeover::open(place);
   if (takeover == nullptr) {
     return nullptr;
   }
   return std::make_unique<InteractiveWindow>(std::make_unique<TerminalBackend>(std::move(takeover)),
-                                             aboutKeyHelp(FrontEnd::terminal));
+                                             aboutKeyHelp(FrontEnd::terminal), &addWorking);
 }
 
 }  // namespace solvance

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/core/interactive_window.h"
 #include "app/core/window_backend.h"
 #include "app/drawing/dot_canvas.h"
 #include "app/terminal/terminal_input.h"
@@ -52,6 +53,6 @@ class TerminalBackend final : public WindowBackend {
 /// The interactive window on the terminal at `place`. Returns nullptr, having
 /// shown nothing, when the terminal cannot be driven: none to open, an
 /// unknown or missing TERM, or a terminal without cursor addressing.
-std::unique_ptr<TextWindow> openTerminalWindow(TerminalPlace place);
+std::unique_ptr<InteractiveWindow> openTerminalWindow(TerminalPlace place);
 
 }  // namespace solvance

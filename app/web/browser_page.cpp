@@ -5,39 +5,14 @@
 
 #include <emscripten.h>
 
-#include "app/web/page_arguments.h"
-#include "app/web/web_drawing.h"
-
 // clang-format off
-EM_JS(void, pageConfigure, (const char* caption, const char* background, const char* text,
-                            const char* about, const char* keyHelp), {
-  Module['page'].configure(UTF8ToString(caption), UTF8ToString(background), UTF8ToString(text),
-                           UTF8ToString(about), UTF8ToString(keyHelp));
-});
-
-EM_JS(void, pageShow, (const char* rows, int cursorRow, int cursorColumn, int statusLineShown,
-                       const char* statusLine, int aboutShown, const char* prompt,
-                       const char* typed, int typedCursor, int detailsShown,
-                       const char* details), {
-  Module['page'].show(UTF8ToString(rows), cursorRow, cursorColumn, statusLineShown !== 0,
-                      UTF8ToString(statusLine), aboutShown !== 0, UTF8ToString(prompt),
-                      UTF8ToString(typed), typedCursor, detailsShown !== 0,
-                      UTF8ToString(details));
-});
-
-EM_JS(void, pageAnnounce, (const char* text), {
-  Module['page'].announce(UTF8ToString(text));
+EM_JS(void, pageShow, (const char* frame, int length), {
+  Module['page'].show(UTF8ToString(frame, length));
 });
 
 // The bytes as written, whatever their encoding: the page saves them as they are.
 EM_JS(void, pageRecord, (const char* bytes, int count), {
   Module['page'].record(HEAPU8.slice(bytes, bytes + count));
-});
-
-// The numbers and labels as flattenDrawing lays them out; no numbers for none.
-EM_JS(void, pageShowDrawing, (const double* numbers, int count, const char* labels), {
-  Module['page'].showDrawing(HEAPF64.slice(numbers >> 3, (numbers >> 3) + count),
-                             UTF8ToString(labels));
 });
 
 // Writes the oldest event into buffer (its kind, then its code points) and
@@ -61,35 +36,12 @@ constexpr char32_t closeEvent = 3;
 
 }  // namespace
 
-void BrowserPage::configure(const WindowSettings& settings,
-                            const std::vector<std::string>& keyHelp) {
-  const PageConfiguration configuration = pageConfiguration(settings, keyHelp);
-  pageConfigure(configuration.caption.c_str(), configuration.background.c_str(),
-                configuration.text.c_str(), configuration.about.c_str(),
-                configuration.keyHelp.c_str());
+void BrowserPage::show(std::string_view frame) {
+  pageShow(frame.data(), static_cast<int>(frame.size()));
 }
-
-void BrowserPage::show(const PageScreen& screen) {
-  joinRows(screen.rows, rows_);
-  pageShow(rows_.c_str(), screen.cursorRow, screen.cursorColumn, screen.statusLineShown ? 1 : 0,
-           screen.statusLine.c_str(), screen.aboutShown ? 1 : 0, screen.prompt.c_str(),
-           screen.typed.c_str(), screen.typedCursor, screen.detailsShown ? 1 : 0,
-           screen.details.c_str());
-}
-
-void BrowserPage::announce(const std::string& text) { pageAnnounce(text.c_str()); }
 
 void BrowserPage::record(std::string_view text) {
   pageRecord(text.data(), static_cast<int>(text.size()));
-}
-
-void BrowserPage::showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) {
-  if (!drawing) {
-    pageShowDrawing(nullptr, 0, "");
-    return;
-  }
-  const FlatDrawing flat = flattenDrawing(*drawing, space);
-  pageShowDrawing(flat.numbers.data(), static_cast<int>(flat.numbers.size()), flat.labels.c_str());
 }
 
 std::optional<PageEvent> BrowserPage::takeEvent() {

@@ -14,17 +14,13 @@ namespace solvance {
 /// blocking loop while the browser goes on running the page.
 class BrowserPage final : public WebPage {
  public:
-  void configure(const WindowSettings& settings, const std::vector<std::string>& keyHelp) override;
-  void show(const PageScreen& screen) override;
-  void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) override;
-  void announce(const std::string& text) override;
+  void show(std::string_view frame) override;
   void record(std::string_view text) override;
   std::optional<PageEvent> takeEvent() override;
   void waitForEvent() override;
 
  private:
   std::u32string buffer_ = std::u32string(256, U'\0');  ///< reused for every event taken
-  std::string rows_;                                    ///< reused for every screen shown
 };
 
 }  // namespace solvance

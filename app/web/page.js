@@ -1,21 +1,22 @@
 // The page around Solvance's window. The program itself (solvance.js and
 // solvance.wasm, built from app/web/*.cpp) runs the dialogue and calls the
-// `page` object below: to set the caption and colours, to show a frame, to
-// draw the solved triangles, and to take or wait for what the person types.
-// This script draws the frames and the triangles (as SVG), turns the keyboard
-// (hardware keys, phone keyboards, input methods, pastes) into events for the
-// program, and runs a new session when the person asks.
+// `page` object below: to show a frame, to add to the session's record, and
+// to take or wait for what the person types. A frame is the JSON that
+// pageFrame writes (app/web/page_frame.h): the screen's rows, the cursor, the
+// status line, the About box, and what is new: the caption and colours, the
+// solved triangles' details and drawing, what a screen reader is to hear.
+// This script draws the frames (the details as tables, the triangles as SVG),
+// turns the keyboard (hardware keys, phone keyboards, input methods, pastes)
+// into events for the program, and runs a new session when the person asks.
 //
 // Until the program has loaded, the page shows the opening screen that the
-// build took from it (opening_screen.h): the first prompt, which queues what
-// is typed for the program, whose own first screen is the same.
+// build took from it (opening_screen.h): the program's first frame, whose
+// prompt queues what is typed for the program.
 //
 // body[data-state] says where the program is: "loading", "starting" (the
 // opening screen shows while the program loads), "working", "waiting" (for a
 // key, with nothing queued), "ended" or "failed". Tests and the benchmark
-// read it, and data-first-prompt-ms (from navigation to the first prompt on
-// the page, taking keys), data-program-ms (to the program's first wait for a
-// key) and data-answer-ms (from the last Enter to the next prompt).
+// read it.
 'use strict';
 
 (() => {
@@ -29,7 +30,6 @@
   const again = document.getElementById('again');
   const drawing = document.getElementById('drawing');
   const details = document.getElementById('details');
-  let detailsShown = null;
   const announcements = document.getElementById('announce');
   // Beside the screen the drawing is as tall as the screen, its top level with
   // the report; below it (a narrow page) it shows only what it draws.
@@ -37,36 +37,38 @@
   const svgNamespace = 'http://www.w3.org/2000/svg';
   let drawn = null;
 
+  // A new element `name` holding `text` at the end of `parent`; a header
+  // cell with the `scope` of its header.
   const element = (name, text, parent, scope) => {
     const made = parent.appendChild(document.createElement(name));
     made.textContent = text;
-    made.scope = scope;
+    if (scope) {
+      made.scope = scope;
+    }
     return made;
   };
 
-  // The program's lines of details as tables, one a triangle: its "Found ..."
-  // line the caption, each "Label = value" line a row headed by its label,
-  // a length's value split into feet and inches and decimal feet.
-  function showDetails(text) {
-    details.textContent = text ? '' : 'No triangle is shown.';
-    let rows;
-    for (const line of text.split('\n')) {
-      const [label, value] = line.split(' = ');
-      if (line.startsWith(' Found ')) {
-        const table = element('table', '', details);
-        element('caption', line.trim(), table);
-        rows = table.createTHead().insertRow();
-        for (const title of ['Detail', 'Feet and inches', 'Decimal feet']) {
-          element('th', title, rows, 'col');
-        }
-        rows = table.createTBody();
-      } else if (value) {
-        const row = rows.insertRow();
-        element('th', label.trim(), row, 'row');
-        const cells = value.trim().replace(/ +/g, ' ').split('" ');
-        cells.forEach((cell, i) => {
-          element('td', cell + (i < cells.length - 1 ? '"' : ''), row).colSpan = 3 - cells.length;
-        });
+  // The details of the triangles shown as tables, one a triangle: how it was
+  // found the caption, then a row headed by each detail's name: its kinds
+  // across both columns, each length in feet and inches and in decimal feet.
+  function showDetails(triangles) {
+    details.textContent = triangles.length > 0 ? '' : 'No triangle is shown.';
+    for (const { found, angleKind, sideKind, lengths } of triangles) {
+      const table = element('table', '', details);
+      element('caption', `Found ${found}`, table);
+      const titles = table.createTHead().insertRow();
+      for (const title of ['Detail', 'Feet and inches', 'Decimal feet']) {
+        element('th', title, titles, 'col');
+      }
+      const rows = table.createTBody();
+      const row = (label, ...cells) => {
+        const shown = rows.insertRow();
+        element('th', label, shown, 'row');
+        return cells.map((cell) => element('td', cell, shown));
+      };
+      row('Kind', `${angleKind}, ${sideKind}`)[0].colSpan = 2;
+      for (const { label, feet, inches, decimalFeet } of lengths) {
+        row(label, `${feet}', ${inches}"`, decimalFeet);
       }
     }
   }
@@ -98,7 +100,7 @@
   // The session's transcript, as the program writes it: chunks of bytes.
   let record = [];
   let wakeProgram = null;
-  let enterPressedAt = null;
+  let offlineKept = false;
   // From the opening screen to the page's first frame, which places the input.
   let beforeFirstFrame = false;
 
@@ -110,20 +112,11 @@
     return ['starting', 'working', 'waiting'].includes(body.dataset.state);
   }
 
-  function notePromptShown() {
-    if (body.dataset.firstPromptMs === undefined) {
-      body.dataset.firstPromptMs = performance.now().toFixed(1);
-    }
-  }
-
   function forward(kind, content) {
     if (!running() || content === '') {
       return;
     }
     events.push({ kind, content });
-    if (kind === keyEvent && content === 'Enter') {
-      enterPressedAt = performance.now();
-    }
     if (wakeProgram !== null) {
       const wake = wakeProgram;
       wakeProgram = null;
@@ -146,20 +139,23 @@
     }
   }
 
-  // `rows` is the grid's rows joined by line breaks, each 80 characters, every
-  // one a single UTF-16 unit, so a column is an index into its row.
-  function drawScreen(rows, cursorRow, cursorColumn) {
-    if (cursorRow < 0) {
-      setText(beforeCursor, rows);
+  // `rows` are the grid's rows, each 80 characters, every one a single UTF-16
+  // unit, so a column is an index into its row; `shownCursor` is the block
+  // cursor's [row, column], or null.
+  function drawScreen(rows, shownCursor) {
+    const text = rows.join('\n');
+    if (shownCursor === null) {
+      setText(beforeCursor, text);
       cursor.textContent = '';
       setText(afterCursor, '');
       return;
     }
-    const at = rows.split('\n', cursorRow).reduce((sum, row) => sum + row.length + 1, 0) +
+    const [cursorRow, cursorColumn] = shownCursor;
+    const at = rows.slice(0, cursorRow).reduce((sum, row) => sum + row.length + 1, 0) +
       cursorColumn;
-    setText(beforeCursor, rows.slice(0, at));
-    cursor.textContent = rows[at];
-    setText(afterCursor, rows.slice(at + 1));
+    setText(beforeCursor, text.slice(0, at));
+    cursor.textContent = text[at];
+    setText(afterCursor, text.slice(at + 1));
     if (!beforeFirstFrame) {
       placeKeyboard();
     }
@@ -198,31 +194,28 @@
       return;
     }
     if (besideScreen.matches) {
-      drawing.setAttribute('viewBox', `0 0 ${drawn[0]} ${drawn[1]}`);
+      drawing.setAttribute('viewBox', `0 0 ${drawn.width} ${drawn.height}`);
     } else {
       // One label's height of margin all round.
-      const [left, top, width, height] = drawn.subarray(4, 8);
+      const [left, top, width, height] = drawn.bounds;
       const margin = 16;
       drawing.setAttribute('viewBox', `${left - margin} ${top - margin} ${width + 2 * margin} ` +
         `${height + 2 * margin}`);
     }
   }
 
-  // `numbers` and `labelTexts` as flattenDrawing (web_drawing.h) lays them
-  // out: the space, the line width, the bounds, the lines and the labels'
-  // places; the labels' texts one a line. No numbers: no drawing.
-  function drawTriangles(numbers, labelTexts) {
-    drawn = numbers.length > 0 ? numbers : null;
+  // The drawing as a frame's outcome holds it (its space, line width,
+  // bounds, lines and labels), or null for none.
+  function drawTriangles(shown) {
+    drawn = shown;
     drawing.replaceChildren();
     drawing.toggleAttribute('hidden', drawn === null);
     if (drawn === null) {
       drawing.removeAttribute('viewBox');
       return;
     }
-    const lineWidth = numbers[3];
-    let at = 9;
-    for (let i = 0; i < numbers[8]; ++i, at += 5) {
-      const [x1, y1, x2, y2, dashed] = numbers.subarray(at, at + 5);
+    const { lineWidth } = drawn;
+    for (const { x1, y1, x2, y2, dashed } of drawn.lines) {
       const line = svgElement('line', { x1, y1, x2, y2, 'stroke-width': lineWidth });
       if (dashed) {
         line.setAttribute('stroke-dasharray', `${4 * lineWidth} ${3 * lineWidth}`);
@@ -230,10 +223,9 @@
       }
       drawing.append(line);
     }
-    const texts = labelTexts.split('\n');
-    for (let i = 0; i < numbers[at]; ++i) {
-      const label = svgElement('text', { x: numbers[at + 1 + 2 * i], y: numbers[at + 2 + 2 * i] });
-      label.textContent = texts[i];
+    for (const { text, x, y } of drawn.labels) {
+      const label = svgElement('text', { x, y });
+      label.textContent = text;
       drawing.append(label);
     }
     fitDrawing();
@@ -270,64 +262,70 @@
     }
   }
 
+  // The caption, the colours and the About box: a frame's `window`. The key
+  // help's lines below the About box's title, an empty line ending a paragraph.
+  function configure({ caption, background, text, about: aboutText, keyHelp }) {
+    document.title = caption;
+    document.documentElement.style.setProperty('--background', `rgb(${background.join(', ')})`);
+    document.documentElement.style.setProperty('--text', `rgb(${text.join(', ')})`);
+    aboutTitle.textContent = aboutText;
+    while (aboutTitle.nextSibling) {
+      aboutTitle.nextSibling.remove();
+    }
+    for (const paragraph of keyHelp.join('\n').trim().split('\n\n')) {
+      const p = document.createElement('p');
+      p.textContent = paragraph.split('\n').join(' ');
+      about.append(p);
+    }
+  }
+
+  // Each outcome and reminder once, in words, as a new paragraph of the live region.
+  function announce(words) {
+    const p = document.createElement('p');
+    p.textContent = words;
+    announcements.replaceChildren(p);
+  }
+
+  // Draws a frame as pageFrame (page_frame.h) writes it.
+  function showFrame(frame) {
+    if (frame.window) {
+      configure(frame.window);
+    }
+    if (frame.outcome) {
+      drawTriangles(frame.outcome.drawing);
+      showDetails(frame.outcome.triangles);
+    }
+    if (frame.announcement) {
+      announce(frame.announcement);
+    }
+    drawScreen(frame.rows, frame.cursor);
+    statusLine.hidden = !frame.status.shown;
+    statusLine.textContent = frame.status.text;
+    const { aboutShown } = frame;
+    about.hidden = !aboutShown;
+    details.hidden = !frame.detailsShown;
+    if (frame.field.prompt !== '') {
+      keyboard.setAttribute('aria-label', frame.field.prompt);
+    }
+    typed = frame.field.typed;
+    typedCursor = frame.field.cursor;
+    if (!keyboard.classList.contains('composing')) {
+      resetKeyboard();
+    }
+    // The About box takes the focus while it is up, and gives it back.
+    if (aboutShown && !aboutWasShown) {
+      about.focus();
+    } else if (!aboutShown && aboutWasShown) {
+      focusKeyboard();
+    }
+    aboutWasShown = aboutShown;
+  }
+
   // --- what the program calls ------------------------------------------------
 
   const page = {
-    // keyHelp: the About box's lines below its title, an empty line ending
-    // a paragraph.
-    configure(caption, background, text, aboutText, keyHelp) {
-      document.title = caption;
-      document.documentElement.style.setProperty('--background', background);
-      document.documentElement.style.setProperty('--text', text);
-      aboutTitle.textContent = aboutText;
-      while (aboutTitle.nextSibling) {
-        aboutTitle.nextSibling.remove();
-      }
-      for (const paragraph of keyHelp.trim().split('\n\n')) {
-        const p = document.createElement('p');
-        p.textContent = paragraph.split('\n').join(' ');
-        about.append(p);
-      }
-    },
-
-    showDrawing(numbers, labelTexts) {
-      drawTriangles(numbers, labelTexts);
-    },
-
-    show(rows, cursorRow, cursorColumn, statusShown, statusText, aboutShown, prompt, text, at,
-      detailsOn, detailsText) {
-      drawScreen(rows, cursorRow, cursorColumn);
-      statusLine.hidden = !statusShown;
-      statusLine.textContent = statusText;
-      about.hidden = !aboutShown;
-      details.hidden = !detailsOn;
-      if (detailsText !== detailsShown) {
-        detailsShown = detailsText;
-        showDetails(detailsText);
-      }
-      if (prompt !== '') {
-        keyboard.setAttribute('aria-label', prompt);
-      }
-      typed = text;
-      typedCursor = at;
-      if (!keyboard.classList.contains('composing')) {
-        resetKeyboard();
-      }
-      // The About box takes the focus while it is up, and gives it back.
-      if (aboutShown && !aboutWasShown) {
-        about.focus();
-      } else if (!aboutShown && aboutWasShown) {
-        focusKeyboard();
-      }
-      aboutWasShown = aboutShown;
-    },
-
-    // Each outcome and reminder once, as a new paragraph of the live region.
-    announce(text) {
-      const p = document.createElement('p');
-      p.textContent = text.split('\n').map((line) => line.trim()).filter((line) => line)
-        .join('\n');
-      announcements.replaceChildren(p);
+    show(frame) {
+      showFrame(JSON.parse(frame));
     },
 
     record(bytes) {
@@ -357,15 +355,9 @@
       if (events.length > 0) {
         return Promise.resolve();
       }
-      notePromptShown();
-      const now = performance.now();
-      if (body.dataset.programMs === undefined) {
-        body.dataset.programMs = now.toFixed(1);
+      if (!offlineKept) {
+        offlineKept = true;
         keepForOffline();
-      }
-      if (enterPressedAt !== null) {
-        body.dataset.answerMs = (now - enterPressedAt).toFixed(3);
-        enterPressedAt = null;
       }
       setState('waiting');
       return new Promise((resolve) => {
@@ -452,7 +444,8 @@
   });
 
   // A selection is copied without the blanks that pad the rows; the Copy
-  // button copies the whole screen so.
+  // button copies the whole screen so, through the clipboard's own interface,
+  // or, where the browser has none or refuses it, by a copy command.
   let copyWholeScreen = false;
   document.addEventListener('copy', (event) => {
     const text = copyWholeScreen ? screen.textContent : window.getSelection().toString();
@@ -464,8 +457,15 @@
   });
 
   document.getElementById('copy').addEventListener('click', () => {
-    copyWholeScreen = true;
-    document.execCommand('copy');
+    const copyCommand = () => {
+      copyWholeScreen = true;
+      document.execCommand('copy');
+    };
+    if (navigator.clipboard) {
+      navigator.clipboard.writeText(trimmedLines(screen.textContent)).catch(copyCommand);
+    } else {
+      copyCommand();
+    }
     focusKeyboard();
   });
 
@@ -516,7 +516,7 @@
     for (;;) {
       record = [];
       typed = '';
-      drawTriangles(new Float64Array(0), '');
+      drawTriangles(null);
       ended.hidden = true;
       setState('working');
       resetKeyboard();
@@ -573,12 +573,9 @@
 
   const opening = document.getElementById('opening-screen')?.textContent;
   if (opening) {
-    const { configure, show } = JSON.parse(opening);
     beforeFirstFrame = true;
-    page.configure(...configure);
-    page.show(...show);
+    page.show(opening);
     setState('starting');
-    notePromptShown();
     // Placing and focusing the input lay the page out, which its first frame
     // does anyway: they wait for it rather than lay it out twice.
     requestAnimationFrame(() => {

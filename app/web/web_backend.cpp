@@ -1,15 +1,12 @@
 #include "app/web/web_backend.h"
 
-#include <algorithm>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "app/core/user_texts.h"
 #include "app/web/browser_input.h"
-#include "app/web/web_drawing.h"
+#include "app/web/page_frame.h"
 #include "app/window/text_grid.h"
-#include "app/window/windows1252.h"
 
 namespace solvance {
 namespace {
@@ -29,42 +26,6 @@ WindowInput inputOf(const PageEvent& event) {
 
 }  // namespace
 
-PageScreen pageScreenOf(const WindowPicture& picture) {
-  PageScreen screen;
-  const ViewLayout view = pictureLayout(picture, pageRowCount, TextGrid::columnCount, false);
-  for (int shown = 0; shown < view.gridRowsShown; ++shown) {
-    screen.rows.push_back(
-        cellsToUtf8(picture.rows[static_cast<std::size_t>(view.gridRowAt(shown) - 1)]));
-  }
-  if (picture.field && picture.cursorVisible && !picture.aboutShown) {
-    const TextPosition cursor = picture.field->cursorCell();
-    screen.cursorRow = view.terminalRowOf(cursor.row);
-    screen.cursorColumn = cursor.column - 1;
-  }
-  if (picture.field) {
-    const TypingField& field = *picture.field;
-    const std::string& row = picture.rows[static_cast<std::size_t>(field.at.row - 1)];
-    // The prompt as a label: without the blanks that indent and follow it.
-    const std::string_view before =
-        std::string_view(row).substr(0, static_cast<std::size_t>(std::max(field.at.column - 1, 0)));
-    const std::size_t first = before.find_first_not_of(' ');
-    if (first != std::string_view::npos) {
-      screen.prompt = cellsToUtf8(before.substr(first, before.find_last_not_of(' ') + 1 - first));
-    }
-    screen.typed = cellsToUtf8(field.text);
-    screen.typedCursor = static_cast<int>(field.cursor);
-  }
-  screen.statusLineShown = picture.statusLineShown;
-  screen.statusLine = cellsToUtf8(picture.statusText);
-  screen.aboutShown = picture.aboutShown;
-  screen.detailsShown = picture.detailsShown;
-  for (const std::string& line : picture.details()) {
-    appendCellsAsUtf8(screen.details, line);
-    screen.details += '\n';
-  }
-  return screen;
-}
-
 void PageRecord::write(std::string_view text, bool /*flush*/) {
   if (!text.empty()) {
     page_.record(text);
@@ -74,22 +35,18 @@ void PageRecord::write(std::string_view text, bool /*flush*/) {
 WebBackend::WebBackend(WebPage& page, std::vector<std::string> keyHelp)
     : page_(page), keyHelp_(std::move(keyHelp)), record_(page) {}
 
-void WebBackend::configure(const WindowSettings& settings) { page_.configure(settings, keyHelp_); }
+void WebBackend::configure(const WindowSettings& settings) {
+  settings_ = settings;
+  configured_ = true;
+}
 
 SurfaceSize WebBackend::surface() const { return {pageRowCount, TextGrid::columnCount, false}; }
 
 void WebBackend::show(WindowPicture picture) {
-  if (picture.outcome.number != picture_.outcome.number) {
-    if (picture.triangles().empty()) {
-      page_.showDrawing(std::nullopt, webDrawingSpace(1));
-    } else {
-      const PanelSpace space = webDrawingSpace(picture.report().top);
-      page_.showDrawing(layoutPanelDrawing(picture.triangles(), space, WebDrawingUnits::font),
-                        space);
-    }
-  }
+  // Told once, with the next frame: the latest, as the page's live region
+  // holds only the latest.
   if (!picture.announcement.empty()) {
-    page_.announce(picture.announcement);
+    announcement_ = std::move(picture.announcement);
   }
   picture_ = std::move(picture);
 }
@@ -98,7 +55,15 @@ WindowInput WebBackend::waitForInput() {
   if (const std::optional<PageEvent> event = page_.takeEvent()) {
     return inputOf(*event);
   }
-  page_.show(pageScreenOf(picture_));
+  PageNews news;
+  if (std::exchange(configured_, false)) {
+    news.settings = &settings_;
+    news.keyHelp = keyHelp_;
+  }
+  news.outcome = picture_.outcome.number != std::exchange(outcomeShown_, picture_.outcome.number);
+  news.announcement = announcement_;
+  page_.show(pageFrame(picture_, news));
+  announcement_.clear();
   page_.waitForEvent();
   if (const std::optional<PageEvent> event = page_.takeEvent()) {
     return inputOf(*event);

@@ -11,15 +11,6 @@
 
 namespace solvance {
 
-/// How many grid rows the page shows: the rows a dialogue pass uses; a
-/// cursor lower down takes the view with it, as on a short terminal.
-inline constexpr int pageRowCount = 26;
-
-/// What the page shows of `picture`: its first rows (or those around the
-/// line being typed) as UTF-8 text, the block cursor in the typed line unless
-/// the About box is up, and the status line.
-PageScreen pageScreenOf(const WindowPicture& picture);
-
 /// The page's record of the session: the transcript as it is written, handed
 /// to the page piece by piece, so that the page can save it at any moment.
 class PageRecord final : public TranscriptOutput {
@@ -32,12 +23,13 @@ class PageRecord final : public TranscriptOutput {
   WebPage& page_;
 };
 
-/// The interactive window's backend on a web page: it shows the page a screen
-/// each time it waits for the person, and takes the page's events as input,
-/// each text typed as if by the keyboard. Events already waiting are taken
-/// without a screen in between, so a long paste costs one screen. Each
-/// outcome's drawing goes beside the screen, and what a screen reader hears
-/// of it to the page's live region, as soon as the picture shows it.
+/// The interactive window's backend on a web page: it shows the page a frame
+/// (pageFrame) each time it waits for the person, and takes the page's events
+/// as input, each text typed as if by the keyboard. Events already waiting
+/// are taken without a frame in between, so a long paste costs one frame.
+/// A frame tells the page what is new since the last: the settings once
+/// configured, an outcome's details and drawing, what a screen reader is to
+/// hear.
 class WebBackend final : public WindowBackend {
  public:
   /// A backend on `page`, which must outlive it, whose About box names the
@@ -55,7 +47,13 @@ class WebBackend final : public WindowBackend {
  private:
   WebPage& page_;
   std::vector<std::string> keyHelp_;
+  WindowSettings settings_;
+  bool configured_ = false;  ///< settings_ are not yet on the page
   WindowPicture picture_;
+  /// The outcome the page shows: none before the first frame.
+  int outcomeShown_ = -1;
+  /// The latest announcement not yet in a frame.
+  std::string announcement_;
   PageRecord record_;
 };
 

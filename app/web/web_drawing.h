@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "app/drawing/drawing_layout.h"
 
 namespace solvance {
@@ -22,19 +19,5 @@ struct WebDrawingUnits {
 /// The space of the page's drawing for a report whose first row is
 /// `reportTop`: the drawing's top edge level with it.
 PanelSpace webDrawingSpace(int reportTop);
-
-/// A drawing as the page's script reads it: its numbers in one array and
-/// its labels' texts, one a line.
-struct FlatDrawing {
-  /// The space's width, height and top, the line width, the bounds (left,
-  /// top, width, height), the number of lines and each line's x0, y0, x1, y1
-  /// and 1 when dashed (0 when solid), then the number of labels and each
-  /// label's left edge and baseline.
-  std::vector<double> numbers;
-  std::string labels;  ///< each label's text, each ended by a line break
-};
-
-/// `drawing` laid out in `space`, flattened for the page.
-FlatDrawing flattenDrawing(const PanelDrawing& drawing, const PanelSpace& space);
 
 }  // namespace solvance

@@ -255,7 +255,7 @@ void ConsoleBackend::end(const WindowPicture& last, bool) {
   endedByUser_ = true;
 }
 
-std::unique_ptr<TextWindow> openConsoleWindow(bool onStandardOutput) {
+std::unique_ptr<InteractiveWindow> openConsoleWindow(bool onStandardOutput) {
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   DWORD mode = 0;
   if (GetConsoleMode(input, &mode) == 0) {
@@ -269,7 +269,7 @@ std::unique_ptr<TextWindow> openConsoleWindow(bool onStandardOutput) {
     return nullptr;
   }
   return std::make_unique<InteractiveWindow>(std::make_unique<ConsoleBackend>(input, screen),
-                                             aboutKeyHelp(FrontEnd::terminal));
+                                             aboutKeyHelp(FrontEnd::terminal), &addWorking);
 }
 
 }  // namespace solvance

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/core/interactive_window.h"
 #include "app/core/window_backend.h"
 
 namespace solvance {
@@ -61,6 +62,6 @@ class ConsoleBackend final : public WindowBackend {
 /// on standard output when `onStandardOutput`, else on the console's own
 /// screen (CONOUT$), standard output being a pipe or a file. nullptr when
 /// standard input is no console, or its screen cannot be opened.
-std::unique_ptr<TextWindow> openConsoleWindow(bool onStandardOutput);
+std::unique_ptr<InteractiveWindow> openConsoleWindow(bool onStandardOutput);
 
 }  // namespace solvance

@@ -823,7 +823,7 @@ void Win32Backend::paintDrawing(HDC dc) {
 
 std::unique_ptr<InteractiveWindow> openWin32Window() {
   return std::make_unique<InteractiveWindow>(std::make_unique<Win32Backend>(),
-                                             aboutKeyHelp(FrontEnd::desktop));
+                                             aboutKeyHelp(FrontEnd::desktop), &addWorking);
 }
 
 }  // namespace solvance

@@ -53,7 +53,7 @@ TEST(DesktopProgram, AnswersItsCommandLineWithoutADisplay) {
                                         {"WAYLAND_DISPLAY", std::nullopt}};
   const ProgramRun help = runWindowProgram({"--help"}, noDisplay);
   EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_EQ(help.output.rfind("Usage: solvance-window [--help | --version]\n", 0), 0u);
+  EXPECT_EQ(help.output.rfind("Usage: solvance-window [--fraction N]\n", 0), 0u);
 
   const ProgramRun version = runWindowProgram({"--version"}, noDisplay);
   EXPECT_EQ(version.exitStatus, 0);

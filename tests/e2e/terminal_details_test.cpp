@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/window/windows1252.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/core/line_wrap.h"
+#include "app/core/terminal_screen.h"
+#include "app/core/window_picture.h"
 #include "tests/e2e/expected_view.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/last_outcome.h"
@@ -17,23 +22,46 @@ namespace {
 
 constexpr int wideColumns = 140;
 
-// What a terminal wideColumns wide shows right of the grid with the details
-// shown, once the dialogue has taken `lines`: from column 81 on, a blank
-// column, then the details from the top row down.
+// The details of the outcome once the dialogue has taken `lines`, with the
+// working, as the terminal shows them.
+std::vector<std::string> detailsOf(const std::vector<std::string>& lines) {
+  const std::optional<ShownOutcome> outcome = lastOutcomeOf(lines, true);
+  return outcome ? outcome->detailsLines : std::vector<std::string>{};
+}
+
+// What a terminal wideColumns wide and 30 rows high shows right of the grid
+// with the details shown, once the dialogue has taken `lines`: from column
+// 81 on, a blank column, then the details from the top row down, broken to
+// the room there; when they take more rows, the last row says how many more
+// there are.
 std::string expectedDetailsBeside(const std::vector<std::string>& lines) {
-  const std::optional<ShownOutcome> outcome = lastOutcomeOf(lines);
-  const std::vector<std::string> details =
-      outcome ? outcome->detailsLines : std::vector<std::string>{};
+  std::vector<std::string> details = wrappedLines(
+      detailsOf(lines), static_cast<std::size_t>(detailsColumnsBeside(wideColumns)));
+  if (details.size() > 30) {
+    const std::size_t more = details.size() - 29;
+    details.resize(29);
+    details.push_back(std::string("(") + std::to_string(more) + " more lines: F4 shows them all)");
+  }
   std::string screen;
   for (std::size_t row = 0; row < 30; ++row) {
     if (row < details.size()) {
-      std::string line = " " + details[row];
+      std::string line(1, ' ');
+      line += details[row];
       line.erase(line.find_last_not_of(' ') + 1);
-      screen += line;
+      screen += cellsToUtf8(line);
     }
     screen += '\n';
   }
   return screen;
+}
+
+// The box's line of keys with the first `room` of the details' lines shown,
+// counted as the box breaks them.
+std::string boxKeysLine(const std::vector<std::string>& lines, int first) {
+  const int count = static_cast<int>(wrappedLines(detailsOf(lines), detailsBoxTextColumns).size());
+  const int room = detailsBoxLinesShown(30);
+  return "Lines " + std::to_string(first) + "-" + std::to_string(first + room - 1) + " of " +
+         std::to_string(count);
 }
 
 void typeLines(TmuxSession& session, const std::vector<std::string>& lines) {
@@ -55,57 +83,53 @@ TEST(TerminalDetails, F4SwitchesBetweenTheDrawingAndTheDetailsBesideTheGrid) {
   typeLines(session, typed);
   ASSERT_TRUE(waitForView(session, expectedView(typed), expectedDetailsBeside(typed), wideColumns));
   const std::string withDetails = session.screen();
-
-  // F4 again brings the drawing back, and again the details.
+  // The lengths for the trades follow the details, and the steps them: more
+  // rows than the terminal has, as its last row says. F4 then shows them all
+  // in a box that moves, headed by what it shows; the key that closes it is
+  // not typed, and the drawing comes back.
+  EXPECT_NE(withDetails.find(" In metres, and in inches to the nearest 1/16:"), std::string::npos);
+  EXPECT_NE(withDetails.find(" more lines: F4 shows them all)"), std::string::npos);
   session.pressKeys({"F4"});
+  ASSERT_TRUE(session.waitForText(boxKeysLine(typed, 1)));
+  EXPECT_NE(session.screen().find(" The triangle's details and steps "), std::string::npos);
+  session.pressKeys({"NPage"});
+  ASSERT_TRUE(session.waitForText(boxKeysLine(typed, 25)));
+  EXPECT_NE(session.screen().find(" Bisector of ACB =   1.285 m  4' 2 5/8\" (-0.029\")"),
+            std::string::npos)
+      << session.screen();
+  session.pressKeys({"End"});
+  ASSERT_TRUE(session.waitForText("all above: the triangle stands"));
+  EXPECT_NE(session.screen().find("  7. The last check: every angle above 0.0001\u00ba"),
+            std::string::npos)
+      << session.screen();
+  session.type("x");
   ASSERT_TRUE(waitForView(session, expectedView(typed),
                           expectedBesideGrid(typed, wideColumns, DotForm::braille), wideColumns));
-  session.pressKeys({"F4"});
-  ASSERT_TRUE(session.waitUntil([&] { return session.screen() == withDetails; }));
 
-  // Two triangles: each one's details, the sentence on how it was found
-  // broken where it is wider than the room beside the grid. That makes 31
-  // lines on 30 rows: the last row says so.
+  // Two triangles: each one's details, then the steps of both.
   const std::vector<std::string> pair = {"5", "8", "", "30"};
   typeLines(session, pair);
   typed.insert(typed.end(), pair.begin(), pair.end());
-  ASSERT_TRUE(session.waitForText("the second of two"));
-  EXPECT_EQ(screenColumns(session.screen(), 1, 80), expectedView(typed).screen);
-  // Columns 81 on, a row a line.
-  const std::string beside = screenColumns(session.screen(), 81, wideColumns);
-  EXPECT_EQ(beside.substr(0, beside.find("Kind")),
-            "  Found from two sides and an angle opposite one of them,\n"
-            "   the first of two\n  ");
-  EXPECT_NE(beside.find("\n\n  Found from two sides and an angle opposite one of them,\n"
-                        "   the second of two\n  Kind"),
-            std::string::npos)
-      << beside;
-  EXPECT_NE(beside.find("\n (2 more lines: F4 shows them all)\n"), std::string::npos) << beside;
-
-  // F4 shows them all in a box that moves; the key that closes it is not
-  // typed, and the drawing comes back.
   session.pressKeys({"F4"});
-  ASSERT_TRUE(session.waitForText("Lines 1-24 of 29"));
+  ASSERT_TRUE(session.waitForText(boxKeysLine(typed, 1)));
+  EXPECT_NE(session.screen().find(" Both triangles' details and steps "), std::string::npos);
   session.pressKeys({"PPage"});
   session.pressKeys({"NPage"});
-  ASSERT_TRUE(session.waitForText("Lines 6-29 of 29"));
-  EXPECT_NE(session.screen().find(" Circumradius    =       5',   0.00\"      5.0000"),
-            std::string::npos);
-  session.type("x");
-  ASSERT_TRUE(waitForView(session, expectedView(typed),
-                          expectedBesideGrid(typed, wideColumns, DotForm::braille), wideColumns));
-  // While they do not fit beside the grid, F4 opens the box again.
-  session.pressKeys({"F4"});
-  ASSERT_TRUE(session.waitForText("Lines 1-24 of 29"));
+  ASSERT_TRUE(session.waitForText(boxKeysLine(typed, 25)));
   session.type("x");
   ASSERT_TRUE(waitForView(session, expectedView(typed),
                           expectedBesideGrid(typed, wideColumns, DotForm::braille), wideColumns));
 
-  // A message takes the report's place, and the details go with it.
+  // A message takes the report's place, and why no triangle fits the details'.
   const std::vector<std::string> noTriangle = {"1", "1", "5"};
   typeLines(session, noTriangle);
   typed.insert(typed.end(), noTriangle.begin(), noTriangle.end());
-  ASSERT_TRUE(waitForView(session, expectedView(typed), std::string(30, '\n'), wideColumns));
+  session.pressKeys({"F4"});
+  ASSERT_TRUE(
+      waitForView(session, expectedView(typed), expectedDetailsBeside(typed), wideColumns));
+  EXPECT_NE(session.screen().find("  BC, 5' 0.00\", is not shorter than AB + AC"),
+            std::string::npos)
+      << session.screen();
 }
 
 TEST(TerminalDetails, OpenAsABoxOnANarrowerTerminalThatAnyKeyCloses) {
@@ -124,7 +148,10 @@ TEST(TerminalDetails, OpenAsABoxOnANarrowerTerminalThatAnyKeyCloses) {
     EXPECT_NE(screen.find(" Kind            = right, scalene"), std::string::npos) << screen;
     EXPECT_NE(screen.find(" Circumradius    =       2',   6.00\"      2.5000"), std::string::npos)
         << screen;
-    EXPECT_NE(screen.find("Press any key to return."), std::string::npos) << screen;
+    EXPECT_NE(screen.find(" The triangle's details and steps "), std::string::npos) << screen;
+    EXPECT_NE(screen.find(": Up, Down, PgUp, PgDn for more; any other key returns."),
+              std::string::npos)
+        << screen;
 
     // The key that closes it is not typed; the line goes on where it was.
     session.type("x");

@@ -88,6 +88,34 @@ class JsonLines(unittest.TestCase):
                             self.assertTrue(report[row].endswith(" " + fixed(angle["radians"], 7) + " radians"))
                         self.assertTrue(report[6].endswith(" " + fixed(triangle["area"]["squareFeet"], 4)))
 
+    def test_steps_end_in_the_values_shown_and_messages_say_why(self):
+        for session in self.sessions:
+            result = run(["--json"], (session / "input").read_bytes())
+            for obj in json_lines(result.stdout):
+                if obj["type"] != "pass":
+                    continue
+                with self.subTest(session=session.name, given=obj["given"]):
+                    self.assertEqual(obj["noTriangleBecause"] is None, obj["message"] is None)
+                    if obj["outcome"] in ("noSide", "tooFewValues"):
+                        self.assertEqual((obj["steps"], obj["noTriangleBecause"]["kind"]), ([], obj["outcome"]))
+                    last = {}
+                    for step in obj["steps"]:
+                        if "element" in step:
+                            last[(max(step["triangle"], 1) - 1, step["element"])] = step["value"]
+                    for (index, name), value in last.items():
+                        if index >= len(obj["triangles"]):
+                            continue  # a second triangle refused by its last check
+                        triangle = obj["triangles"][index]
+                        shown = triangle["sides"].get(name) or triangle["angles"][name]
+                        self.assertEqual(value, shown.get("feet", shown.get("radians")))
+                    for triangle in obj["triangles"]:
+                        for side in triangle["sides"].values():
+                            self.assertEqual(side["metres"], side["feet"] * 0.3048)
+                            inches = side["fraction"]["feet"] * 12 + side["fraction"]["inches"]
+                            shown = inches + side["fraction"]["numerator"] / side["fraction"]["denominator"]
+                            self.assertAlmostEqual(shown + side["fraction"]["remainderInches"], side["feet"] * 12)
+                            self.assertLessEqual(abs(side["fraction"]["remainderInches"]), 1 / 32)
+
     def test_hostile_lines_give_valid_json_as_the_transcript_shows_them(self):
         lines = [b'"quoted" \\back\\', b"\x00\x01\x1b[2J\x7f", b"\xff\xfe bad utf-8 \xc3",
                  b"\xc2\xba degrees \xe2\x82\xac euro \xf0\x9f\x98\x80", b"\t\r", "line\u2028separator".encode()]
@@ -155,13 +183,29 @@ class JsonLines(unittest.TestCase):
                     again = run(["--json", *command[1:]])
                     self.assertEqual(again.returncode, 0 if obj["triangles"] else 1, again.stderr)
                     (solved,) = json_lines(again.stdout)
-                    for key in ("given", "outcome", "message", "triangles", "command"):
+                    for key in ("given", "outcome", "message", "triangles", "steps", "noTriangleBecause", "command"):
                         self.assertEqual(solved[key], obj[key], key)
                     checked += 1
         self.assertGreater(checked, 10)
         passes = [o["command"] for o in json_lines(run(["--json"], typed).stdout) if o["type"] == "pass"]
         self.assertEqual(passes, ["solvance AB=12.5 BC=20 ACB=30,15", "solvance AB=3 AC=4 BC=5",
                                   "solvance AC=0,6", "solvance AB="])
+
+    def test_one_shot_prints_the_steps_after_the_report(self):
+        plain = run(["AB=3", "AC=4", "BC=5"]).stdout.decode("utf-8")
+        for arguments in (["--steps", "AB=3", "AC=4", "BC=5"], ["AB=3", "--fraction", "64", "AC=4", "BC=5", "--steps"]):
+            with self.subTest(arguments=arguments):
+                result = run(arguments)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                text = result.stdout.decode("utf-8")
+                self.assertTrue(text.startswith(plain + "\n How it was worked out:\n  1. s, half the perimeter\n"), text)
+        refused = run(["--steps", "AB=1", "AC=2", "BC=3"])
+        self.assertEqual(refused.returncode, 1)
+        self.assertIn(" No triangle fits:\n  BC, 3' 0.00\", is not shorter than AB + AC", refused.stdout.decode("utf-8"))
+        self.assertEqual(run(["--steps"]).returncode, 2)
+        self.assertEqual(run(["--fraction", "12", "AB=3"]).returncode, 2)
+        sixty_fourths = json_lines(run(["--json", "--fraction", "64", "AB=3", "AC=4", "BC=5"]).stdout)[0]
+        self.assertEqual(sixty_fourths["triangles"][0]["details"]["fraction"]["heights"]["BC"]["text"], "2' 4 51/64\"")
 
     def test_one_shot_refuses_a_wrong_argument_in_one_line_naming_it(self):
         cases = [  # the arguments, and the one the error names

@@ -221,18 +221,20 @@ async function copiedBy(page, copy) {
     }, { once: true });
   });
   await copy();
+  await page.waitForFunction(() => window.copied !== null);
   return page.evaluate(() => window.copied);
 }
 
-test('Copy copies the screen, a selection is copied trimmed, Save downloads the transcript',
+test('Copy copies the screen through the Clipboard API or else a copy command; a selection is copied trimmed',
   async () => {
     const page = await openPage();
+    await chromium.browser.defaultBrowserContext().overridePermissions(server.url,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await typeLines(page, ['3', '4', '5']);
     await page.keyboard.type('12');
     // The rows down to the last that shows anything, without their trailing
     // blanks: what the desktop window copies after the same keys.
-    assert.equal(await copiedBy(page, () => page.click('#copy')),
-      '\n\n\n' +
+    const screen = '\n\n\n' +
       ' Side AB =       3\',   0.00"      3.0000\n' +
       ' Side AC =       4\',   0.00"      4.0000\n' +
       ' Side BC =       5\',   0.00"      5.0000\n' +
@@ -242,7 +244,24 @@ test('Copy copies the screen, a selection is copied trimmed, Save downloads the 
       ' Area =          6 sq ft,   0.00 sq in         6.0000\n' +
       '\n\n\n\n\n\n\n\n\n' +
       ' Triangle ABC has sides AB, AC, BC and angles ACB, ABC, BAC.\n' +
-      '  Side AB (feet, inches) = 12');
+      '  Side AB (feet, inches) = 12';
+    await page.evaluate(() => {
+      window.copyCommands = 0;
+      document.addEventListener('copy', () => { window.copyCommands += 1; });
+      return navigator.clipboard.writeText('not yet copied');
+    });
+    await page.click('#copy');
+    await page.waitForFunction(async () => await navigator.clipboard.readText() !== 'not yet copied');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), screen);
+    assert.equal(await page.evaluate(() => window.copyCommands), 0, 'no copy command');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'keyboard');
+    // Where the browser refuses the Clipboard API, or has none, a copy command.
+    await page.evaluate(() => {
+      navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
+    });
+    assert.equal(await copiedBy(page, () => page.click('#copy')), screen);
+    await page.evaluate(() => Object.defineProperty(navigator, 'clipboard', { value: undefined }));
+    assert.equal(await copiedBy(page, () => page.click('#copy')), screen);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'keyboard');
     // A selection of rows 4 and 5, padded to 80 columns on the screen.
     const selected = await copiedBy(page, () => page.evaluate(() => {
@@ -494,6 +513,8 @@ test('F4 shows the details below the screen as tables with headers; a message cl
       columns: [...table.tHead.rows[0].cells].map((cell) => `${cell.tagName} ${cell.scope} ${cell.textContent}`),
       rows: [...table.tBodies[0].rows].map((row) => [...row.cells].map((cell) =>
         (cell.tagName === 'TH' ? `TH ${cell.scope} ` : '') + cell.textContent)),
+      // How many columns each cell spans, the head's row first.
+      spans: [...table.rows].map((row) => [...row.cells].map((cell) => cell.colSpan)),
     })),
     text: section.textContent,
   }));
@@ -512,14 +533,21 @@ test('F4 shows the details below the screen as tables with headers; a message cl
   assert.deepEqual(right.tables[0].rows[1], ['TH row Perimeter', '12\', 0.00"', '12.0000']);
   assert.deepEqual(right.tables[0].rows.at(-1), ['TH row Circumradius', '2\', 6.00"', '2.5000']);
   assert.equal(right.tables[0].rows.length, 13);
+  // The kinds span both columns of values; a length has one cell in each.
+  assert.deepEqual(right.tables[0].spans,
+    [[1, 1, 1], [1, 2], ...Array.from({ length: 12 }, () => [1, 1, 1])]);
   await page.screenshot({ path: path.join(buildFolder, 'page-details.png'), fullPage: true });
   // Never in the screen.
   assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
 
   await typeLines(page, ['5', '8', '', '30']);
-  assert.deepEqual((await details()).tables.map((table) => table.caption), [
+  const pair = await details();
+  assert.deepEqual(pair.tables.map((table) => table.caption), [
     'Found from two sides and an angle opposite one of them, the first of two',
     'Found from two sides and an angle opposite one of them, the second of two']);
+  for (const table of pair.tables) {
+    assert.deepEqual(table.spans, right.tables[0].spans, `${table.caption}: the same spans`);
+  }
 
   await typeLines(page, ['1', '1', '5']);
   const cleared = await details();

@@ -12,12 +12,17 @@
 #include <vector>
 
 #include "app/dialogue/session.h"
+#include "app/drawing/drawing_layout.h"
 #include "app/stream/stream_window.h"
+#include "app/web/opening_screen.h"
+#include "app/web/page_frame.h"
 #include "app/web/page_program.h"
 #include "app/web/web_drawing.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
+#include "json_value.h"
+#include "report/details_text.h"
 
 namespace solvance {
 namespace {
@@ -34,17 +39,10 @@ class ScriptedPage final : public WebPage {
   explicit ScriptedPage(std::vector<std::vector<PageEvent>> batches)
       : batches_(batches.begin(), batches.end()) {}
 
-  void configure(const WindowSettings& settings, const std::vector<std::string>& help) override {
-    settings_ = settings;
-    keyHelp = help;
+  void show(std::string_view frame) override {
+    texts.emplace_back(frame);
+    frames.push_back(parseJson(frame));
   }
-  void show(const PageScreen& frame) override { screens.push_back(frame); }
-  void showDrawing(const std::optional<PanelDrawing>& drawing, const PanelSpace& space) override {
-    drawings.push_back(drawing);
-    spaces.push_back(space);
-    drawnAfterFrame.push_back(screens.size());
-  }
-  void announce(const std::string& text) override { announced.push_back(text); }
   void record(std::string_view text) override { recorded.append(text); }
   std::optional<PageEvent> takeEvent() override {
     if (waiting_.empty()) {
@@ -62,28 +60,55 @@ class ScriptedPage final : public WebPage {
     batches_.pop_front();
   }
 
-  std::vector<PageScreen> screens;                    ///< every frame shown, in order
-  std::vector<std::optional<PanelDrawing>> drawings;  ///< every drawing shown, in order
-  std::vector<std::string> keyHelp;                   ///< what the About box says of the keys
-  std::vector<PanelSpace> spaces;                     ///< the space of each drawing
-  std::vector<std::size_t> drawnAfterFrame;           ///< how many frames came before each drawing
-  std::vector<std::string> announced;                 ///< every announcement, in order
-  std::string recorded;                               ///< the session's record
+  /// The frames that tell of an outcome, in order.
+  std::vector<JsonValue> outcomes() const {
+    std::vector<JsonValue> told;
+    for (const JsonValue& frame : frames) {
+      if (frame.has("outcome")) {
+        told.push_back(frame["outcome"]);
+      }
+    }
+    return told;
+  }
+  /// Every announcement, in order, its lines as the page trims them.
+  std::vector<std::string> announced() const {
+    std::vector<std::string> told;
+    for (const JsonValue& frame : frames) {
+      if (frame.has("announcement")) {
+        told.push_back(frame["announcement"].text());
+      }
+    }
+    return told;
+  }
+
+  std::vector<std::string> texts;  ///< every frame shown, in order, as the page gets it
+  std::vector<JsonValue> frames;   ///< the same, read
+  std::string recorded;            ///< the session's record
 
  private:
-  WindowSettings settings_;
   std::deque<std::vector<PageEvent>> batches_;
   std::deque<PageEvent> waiting_;
 };
 
 /// A frame's rows as TextGrid::screen gives them: trailing blanks removed,
 /// each followed by a line end.
-std::string screenOf(const PageScreen& frame) {
+std::string screenOf(const JsonValue& frame) {
   std::string screen;
-  for (const std::string& row : frame.rows) {
+  for (const JsonValue& shown : frame["rows"].items()) {
+    const std::string& row = shown.text();
     screen.append(row.substr(0, row.find_last_not_of(' ') + 1)).push_back('\n');
   }
   return screen;
+}
+
+/// The frame of a window's picture, with no news.
+JsonValue frameOf(const InteractiveWindow& window) {
+  return parseJson(pageFrame(window.picture(), {}));
+}
+
+/// The block cursor's row in `frame`, or -1 for none.
+int cursorRowOf(const JsonValue& frame) {
+  return frame["cursor"].isNull() ? -1 : frame["cursor"][0].integer();
 }
 
 /// How many characters a UTF-8 text holds.
@@ -113,11 +138,12 @@ std::vector<std::vector<PageEvent>> typed(const std::vector<std::u32string>& lin
 std::string gridScreenAfter(const std::vector<std::string>& lines) {
   TextGrid grid(lines);
   EXPECT_EQ(runSession(grid), 0);
-  PageScreen rows;
+  std::string screen;
   for (int row = 1; row <= pageRowCount; ++row) {
-    rows.rows.push_back(cellsToUtf8(grid.row(row)));
+    const std::string shown = cellsToUtf8(grid.row(row));
+    screen.append(shown.substr(0, shown.find_last_not_of(' ') + 1)).push_back('\n');
   }
-  return screenOf(rows);
+  return screen;
 }
 
 TEST(WebWindow, ShowsTheScreenOfTheInMemoryWindow) {
@@ -125,17 +151,17 @@ TEST(WebWindow, ShowsTheScreenOfTheInMemoryWindow) {
   const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   EXPECT_EQ(runSession(*window), 0);
 
-  ASSERT_FALSE(page.screens.empty());
-  const PageScreen& last = page.screens.back();
+  ASSERT_FALSE(page.frames.empty());
+  const JsonValue& last = page.frames.back();
   EXPECT_EQ(screenOf(last), gridScreenAfter({"5", "8", "", "30", "3", "4", "5", "abc"}));
-  ASSERT_EQ(last.rows.size(), static_cast<std::size_t>(pageRowCount));
-  for (const std::string& row : last.rows) {
-    EXPECT_EQ(characterCount(row), 80u);
+  ASSERT_EQ(last["rows"].items().size(), static_cast<std::size_t>(pageRowCount));
+  for (const JsonValue& row : last["rows"].items()) {
+    EXPECT_EQ(characterCount(row.text()), 80u);
   }
   // The rejected line's prompt waits on row 21, the cursor right after it.
-  EXPECT_EQ(last.cursorRow, 20);
-  EXPECT_EQ(last.cursorColumn, 27);
-  EXPECT_EQ(last.rows[20].substr(0, 27), "  Side AB (feet, inches) = ");
+  EXPECT_EQ(last["cursor"][0].integer(), 20);
+  EXPECT_EQ(last["cursor"][1].integer(), 27);
+  EXPECT_EQ(last["rows"][20].text().substr(0, 27), "  Side AB (feet, inches) = ");
   // The degree mark reaches the page as UTF-8.
   EXPECT_NE(screenOf(last).find("\u00ba"), std::string::npos);
 }
@@ -168,7 +194,7 @@ TEST(WebWindow, EditsTheLineWithTheNamedKeys) {
     EXPECT_EQ(window->readLine(), c.line);
     // Echoed and ended as the in-memory window does.
     EXPECT_EQ(window->getTextPosition(), (TextPosition{2, 1}));
-    EXPECT_EQ(screenOf(pageScreenOf(window->picture())).substr(0, 27 + c.line.size() + 1),
+    EXPECT_EQ(screenOf(frameOf(*window)).substr(0, 27 + c.line.size() + 1),
               std::string(27, ' ') + c.line + "\n");
   }
 }
@@ -178,13 +204,13 @@ TEST(WebWindow, ShowsTheLineBeingTypedWithTheCursorInIt) {
   const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   window->setTextPosition({21, 28});
   window->readLine();
-  ASSERT_EQ(page.screens.size(), 2u);
-  const PageScreen& typing = page.screens[1];
-  EXPECT_EQ(typing.rows[20].substr(27, 3), "12 ");
-  EXPECT_EQ(typing.cursorRow, 20);
-  EXPECT_EQ(typing.cursorColumn, 28);
+  ASSERT_EQ(page.frames.size(), 2u);
+  const JsonValue& typing = page.frames[1];
+  EXPECT_EQ(typing["rows"][20].text().substr(27, 3), "12 ");
+  EXPECT_EQ(typing["cursor"][0].integer(), 20);
+  EXPECT_EQ(typing["cursor"][1].integer(), 28);
   // The grid itself holds the line only once it is entered.
-  EXPECT_EQ(pageScreenOf(window->picture()).cursorRow, -1);
+  EXPECT_EQ(cursorRowOf(frameOf(*window)), -1);
 }
 
 TEST(WebWindow, TellsThePageThePromptAndWhatIsTypedBehindIt) {
@@ -193,14 +219,14 @@ TEST(WebWindow, TellsThePageThePromptAndWhatIsTypedBehindIt) {
   window->setTextPosition({3, 1});
   window->writeText("   Angle ACB (degrees, minutes) = ");
   window->readLine();
-  ASSERT_EQ(page.screens.size(), 2u);
-  EXPECT_EQ(page.screens[0].prompt, "Angle ACB (degrees, minutes) =");
-  EXPECT_EQ(page.screens[0].typed, "");
-  EXPECT_EQ(page.screens[1].prompt, "Angle ACB (degrees, minutes) =");
-  EXPECT_EQ(page.screens[1].typed, "1\u00ba2");
-  EXPECT_EQ(page.screens[1].typedCursor, 2);
+  ASSERT_EQ(page.frames.size(), 2u);
+  EXPECT_EQ(page.frames[0]["field"]["prompt"].text(), "Angle ACB (degrees, minutes) =");
+  EXPECT_EQ(page.frames[0]["field"]["typed"].text(), "");
+  EXPECT_EQ(page.frames[1]["field"]["prompt"].text(), "Angle ACB (degrees, minutes) =");
+  EXPECT_EQ(page.frames[1]["field"]["typed"].text(), "1\u00ba2");
+  EXPECT_EQ(page.frames[1]["field"]["cursor"].integer(), 2);
   // Nothing is typed while the dialogue works.
-  EXPECT_EQ(pageScreenOf(window->picture()).prompt, "");
+  EXPECT_EQ(frameOf(*window)["field"]["prompt"].text(), "");
 }
 
 TEST(WebWindow, EndsTheProgramWhenTheEndButtonIsPressed) {
@@ -219,14 +245,14 @@ TEST(WebBackend, AnnouncesEachOutcomeAndEachReminderOnce) {
   const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   EXPECT_EQ(runSession(*window), 0);
   // Each outcome and refusal once, in words.
-  ASSERT_EQ(page.announced.size(), 3u);
-  EXPECT_TRUE(page.announced[0].starts_with("Side AB: 3 feet 0.00 inches, 3.0000 feet. Side AC:"))
-      << page.announced[0];
-  EXPECT_TRUE(
-      page.announced[0].ends_with("Area: 6 square feet 0.00 square inches, 6.0000 square feet."));
-  EXPECT_TRUE(page.announced[1].starts_with("abc was not accepted for Side AB (feet, inches)."))
-      << page.announced[1];
-  EXPECT_EQ(page.announced[2], "No triangle possible for these values!");
+  const std::vector<std::string> announced = page.announced();
+  ASSERT_EQ(announced.size(), 3u);
+  EXPECT_TRUE(announced[0].starts_with("Side AB: 3 feet 0.00 inches, 3.0000 feet. Side AC:"))
+      << announced[0];
+  EXPECT_TRUE(announced[0].ends_with("Area: 6 square feet 0.00 square inches, 6.0000 square feet."));
+  EXPECT_TRUE(announced[1].starts_with("abc was not accepted for Side AB (feet, inches)."))
+      << announced[1];
+  EXPECT_EQ(announced[2], "No triangle possible for these values!");
 }
 
 TEST(RunPageSession, KeepsTheTranscriptThatAStreamWindowWritesInThePagesRecord) {
@@ -250,7 +276,7 @@ TEST(WebWindow, TypesAPasteLineByLineIntoTheFollowingPrompts) {
   EXPECT_EQ(window->readLine(), "5");
   // One frame before the paste, one while "5" waits for its Enter: the lines
   // in between cost none.
-  EXPECT_EQ(page.screens.size(), 2u);
+  EXPECT_EQ(page.frames.size(), 2u);
 }
 
 TEST(WebWindow, TakesEventsAlreadyWaitingWithoutAFrame) {
@@ -258,7 +284,7 @@ TEST(WebWindow, TakesEventsAlreadyWaitingWithoutAFrame) {
   const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   EXPECT_EQ(window->readLine(), "12");
   EXPECT_EQ(window->readLine(), "3");
-  EXPECT_EQ(page.screens.size(), 1u);
+  EXPECT_EQ(page.frames.size(), 1u);
 }
 
 TEST(WebWindow, RecallsEarlierLinesWithUpAndDown) {
@@ -277,11 +303,11 @@ TEST(WebWindow, ShowsTheAboutBoxUntilTheNextEventWhichDoesNothingElse) {
   ScriptedPage page({{text(U"1"), key(U"F1")}, {text(U"9\n8")}, {text(U"2"), key(U"Enter")}});
   const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   EXPECT_EQ(window->readLine(), "12");
-  ASSERT_EQ(page.screens.size(), 3u);
-  EXPECT_FALSE(page.screens[0].aboutShown);
-  EXPECT_TRUE(page.screens[1].aboutShown);
-  EXPECT_EQ(page.screens[1].cursorRow, -1);  // no cursor over the box
-  EXPECT_FALSE(page.screens[2].aboutShown);
+  ASSERT_EQ(page.frames.size(), 3u);
+  EXPECT_FALSE(page.frames[0]["aboutShown"].truth());
+  EXPECT_TRUE(page.frames[1]["aboutShown"].truth());
+  EXPECT_EQ(cursorRowOf(page.frames[1]), -1);  // no cursor over the box
+  EXPECT_FALSE(page.frames[2]["aboutShown"].truth());
 }
 
 TEST(WebWindow, TogglesTheStatusLineWhichShowsWhatTheWindowDoes) {
@@ -291,13 +317,13 @@ TEST(WebWindow, TogglesTheStatusLineWhichShowsWhatTheWindowDoes) {
   ScriptedPage page({{key(U"F2")}, {key(U"F2")}, {key(U"Enter")}});
   const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   window->configure(settings);
-  EXPECT_EQ(pageScreenOf(window->picture()).statusLine, "Solvance");
+  EXPECT_EQ(frameOf(*window)["status"]["text"].text(), "Solvance");
   window->readLine();
-  ASSERT_EQ(page.screens.size(), 3u);
-  EXPECT_FALSE(page.screens[0].statusLineShown);
-  EXPECT_TRUE(page.screens[1].statusLineShown);
-  EXPECT_EQ(page.screens[1].statusLine, " Enter argument values");
-  EXPECT_FALSE(page.screens[2].statusLineShown);
+  ASSERT_EQ(page.frames.size(), 3u);
+  EXPECT_FALSE(page.frames[0]["status"]["shown"].truth());
+  EXPECT_TRUE(page.frames[1]["status"]["shown"].truth());
+  EXPECT_EQ(page.frames[1]["status"]["text"].text(), " Enter argument values");
+  EXPECT_FALSE(page.frames[2]["status"]["shown"].truth());
 }
 
 TEST(WebWindow, LeavesCtrlDToTheBrowser) {
@@ -314,13 +340,13 @@ TEST(WebWindow, FollowsACursorBelowTheRowsShown) {
   window->setTextPosition({40, 1});
   window->writeText("prompt ");
   window->readLine();
-  ASSERT_EQ(page.screens.size(), 1u);
-  const PageScreen& frame = page.screens[0];
-  ASSERT_EQ(frame.rows.size(), static_cast<std::size_t>(pageRowCount));
-  EXPECT_EQ(frame.rows[0].substr(0, 7), "message");  // the message rows stay in view
-  EXPECT_EQ(frame.rows.back().substr(0, 7), "prompt ");
-  EXPECT_EQ(frame.cursorRow, pageRowCount - 1);
-  EXPECT_EQ(frame.cursorColumn, 7);
+  ASSERT_EQ(page.frames.size(), 1u);
+  const JsonValue::Array& rows = page.frames[0]["rows"].items();
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(pageRowCount));
+  EXPECT_EQ(rows[0].text().substr(0, 7), "message");  // the message rows stay in view
+  EXPECT_EQ(rows.back().text().substr(0, 7), "prompt ");
+  EXPECT_EQ(page.frames[0]["cursor"][0].integer(), pageRowCount - 1);
+  EXPECT_EQ(page.frames[0]["cursor"][1].integer(), 7);
 }
 
 }  // namespace
@@ -329,10 +355,10 @@ TEST(WebWindow, FollowsACursorBelowTheRowsShown) {
 namespace solvance {
 namespace {
 
-std::vector<std::string> labelTexts(const PanelDrawing& drawing) {
+std::vector<std::string> labelTexts(const JsonValue& drawing) {
   std::vector<std::string> texts;
-  for (const PanelLabel& label : drawing.labels) {
-    texts.push_back(label.text);
+  for (const JsonValue& label : drawing["labels"].items()) {
+    texts.push_back(label["text"].text());
   }
   return texts;
 }
@@ -342,34 +368,65 @@ TEST(WebBackend, DrawsTheTrianglesShownAndNothingAfterAMessage) {
   const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   EXPECT_EQ(runSession(*window), 0);
 
-  ASSERT_EQ(page.drawings.size(), 3u) << "one drawing per finished pass";
-  ASSERT_TRUE(page.drawings[0]);
-  EXPECT_EQ(page.drawings[0]->vertices.size(), 2u) << "the pair of the ambiguous case";
-  EXPECT_EQ(labelTexts(*page.drawings[0]),
+  // The first frame tells of no outcome yet; then one a finished pass.
+  const std::vector<JsonValue> outcomes = page.outcomes();
+  ASSERT_EQ(outcomes.size(), 4u);
+  EXPECT_TRUE(outcomes[0]["drawing"].isNull());
+  const JsonValue& pair = outcomes[1]["drawing"];
+  ASSERT_FALSE(pair.isNull());
+  EXPECT_EQ(labelTexts(pair),
             (std::vector<std::string>{"C", "A", "B1", "B2", "9.9282 ft", "8.0000 ft", "5.0000 ft",
                                       "5.0000 ft", "3.9282 ft"}));
-  EXPECT_FALSE(page.drawings[1]) << "no triangle possible for 1, 1, 5";
-  ASSERT_TRUE(page.drawings[2]);
-  EXPECT_EQ(labelTexts(*page.drawings[2]),
+  EXPECT_TRUE(outcomes[2]["drawing"].isNull()) << "no triangle possible for 1, 1, 5";
+  ASSERT_FALSE(outcomes[3]["drawing"].isNull());
+  EXPECT_EQ(labelTexts(outcomes[3]["drawing"]),
             (std::vector<std::string>{"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}));
-  // Each drawing reaches the page before the frame that shows its pass's
-  // outcome, so that the browser paints the two together.
-  EXPECT_EQ(page.drawnAfterFrame[0], 4u);
+  // The pass's drawing comes in the frame that shows its report.
+  EXPECT_TRUE(page.frames[4].has("outcome"));
+  EXPECT_NE(screenOf(page.frames[4]).find("OR"), std::string::npos);
 }
 
 TEST(WebBackend, LaysTheDrawingOutLevelWithTheReportInsideThePicture) {
   ScriptedPage page(typed({U"100", U"100", U"0.5"}));
   const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   EXPECT_EQ(runSession(*window), 0);
-  ASSERT_EQ(page.drawings.size(), 1u);
-  ASSERT_TRUE(page.drawings[0]);
-  const PanelSpace& space = page.spaces[0];
+  const std::vector<JsonValue> outcomes = page.outcomes();
+  ASSERT_EQ(outcomes.size(), 2u);
+  const JsonValue& drawing = outcomes[1]["drawing"];
+  ASSERT_FALSE(drawing.isNull());
   // 40 cells of the screen font across, the 26 rows shown down; the report's
   // first row is row 4.
-  EXPECT_DOUBLE_EQ(space.width, 40 * WebDrawingUnits::font.advance);
-  EXPECT_DOUBLE_EQ(space.height, 26 * WebDrawingUnits::rowHeight);
-  EXPECT_DOUBLE_EQ(space.top, 3 * WebDrawingUnits::rowHeight);
-  const PanelBox box = page.drawings[0]->bounds();
+  const PanelSpace space = webDrawingSpace(4);
+  EXPECT_EQ(drawing["width"].number(), 40 * WebDrawingUnits::font.advance);
+  EXPECT_EQ(drawing["height"].number(), 26 * WebDrawingUnits::rowHeight);
+  EXPECT_EQ(space.top, 3 * WebDrawingUnits::rowHeight);
+  // Every number as the layout made it, to the last bit.
+  const std::optional<PanelDrawing> laidOut =
+      layoutPanelDrawing(window->picture().triangles(), space, WebDrawingUnits::font);
+  ASSERT_TRUE(laidOut);
+  const PanelBox box = laidOut->bounds();
+  EXPECT_EQ(drawing["bounds"][0].number(), box.left);
+  EXPECT_EQ(drawing["bounds"][1].number(), box.top);
+  EXPECT_EQ(drawing["bounds"][2].number(), box.width);
+  EXPECT_EQ(drawing["bounds"][3].number(), box.height);
+  EXPECT_EQ(drawing["lineWidth"].number(), laidOut->lineWidth);
+  ASSERT_EQ(drawing["lines"].items().size(), laidOut->lines.size());
+  for (std::size_t i = 0; i < laidOut->lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    const JsonValue& line = drawing["lines"][i];
+    const TriangleLine& expected = laidOut->lines[i];
+    EXPECT_EQ(line["x1"].number(), expected.from.x);
+    EXPECT_EQ(line["y1"].number(), expected.from.y);
+    EXPECT_EQ(line["x2"].number(), expected.to.x);
+    EXPECT_EQ(line["y2"].number(), expected.to.y);
+    EXPECT_EQ(line["dashed"].truth(), expected.style != LineStyle::solid);
+  }
+  ASSERT_EQ(drawing["labels"].items().size(), laidOut->labels.size());
+  for (std::size_t i = 0; i < laidOut->labels.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawing["labels"][i]["x"].number(), laidOut->labels[i].box.left);
+    EXPECT_EQ(drawing["labels"][i]["y"].number(), laidOut->labels[i].baseline);
+  }
   EXPECT_GE(box.top, space.top);
   EXPECT_GE(box.left, 0.0);
   EXPECT_LE(box.right(), space.width);
@@ -382,29 +439,117 @@ TEST(WebBackend, LaysTheDrawingOutLevelWithTheReportInsideThePicture) {
 namespace solvance {
 namespace {
 
-TEST(FlattenDrawing, LaysTheDrawingOutAsThePageScriptReadsIt) {
-  PanelDrawing drawing;
-  drawing.lines.push_back({{1.0, 2.5}, {3.125, 4.0}, LineStyle::solid});
-  drawing.lines.push_back({{5.0, 6.0}, {7.0, 8.0}, LineStyle::dotted});
-  PanelLabel label;
-  label.text = "B1";
-  label.box = {1.0, 20.0, 10.0, 10.0};
-  label.baseline = 28.0;
-  drawing.labels.push_back(label);
-  label.text = "9.9282 ft";
-  label.box = {30.0, 40.0, 45.0, 10.0};
-  label.baseline = 48.0;
-  drawing.labels.push_back(label);
-  drawing.lineWidth = 1.5;
-  const FlatDrawing flat = flattenDrawing(drawing, {100.0, 200.0, 60.0});
-  EXPECT_EQ(flat.numbers,
-            (std::vector<double>{100, 200, 60,    1.5,         // the space and the line width
-                                 1,   20,  74,    30,          // the bounds, of the labels alone
-                                 2,                            // two lines
-                                 1,   2.5, 3.125, 4,   0,      // solid
-                                 5,   6,   7,     8,   1,      // dashed
-                                 2,   1,   28,    30,  48}));  // two labels
-  EXPECT_EQ(flat.labels, "B1\n9.9282 ft\n");
+TEST(PageFrame, GivesTheDetailsAsValuesInTheFieldsOfTheirLines) {
+  ScriptedPage page(typed({U"3", U"4", U"5", U"5", U"8", U"", U"30"}));
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(runSession(*window), 0);
+  const std::vector<JsonValue> outcomes = page.outcomes();
+  ASSERT_EQ(outcomes.size(), 3u);
+  EXPECT_TRUE(outcomes[0]["triangles"].items().empty()) << "nothing solved yet";
+
+  const JsonValue& right = outcomes[1]["triangles"][0];
+  EXPECT_EQ(right["found"].text(), "from three sides");
+  EXPECT_EQ(right["angleKind"].text(), "right");
+  EXPECT_EQ(right["sideKind"].text(), "scalene");
+  struct Row {
+    std::size_t index;
+    const char* label;
+    const char* feet;
+    const char* inches;
+    const char* decimalFeet;
+  };
+  const Row rows[] = {
+      {0, "Perimeter", "12", "0.00", "12.0000"},
+      {1, "Height onto AB", "4", "0.00", "4.0000"},
+      {10, "Inradius", "1", "0.00", "1.0000"},
+      {11, "Circumradius", "2", "6.00", "2.5000"},
+  };
+  ASSERT_EQ(right["lengths"].items().size(), 12u);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    const JsonValue& length = right["lengths"][row.index];
+    EXPECT_EQ(length["label"].text(), row.label);
+    EXPECT_EQ(length["feet"].text(), row.feet);
+    EXPECT_EQ(length["inches"].text(), row.inches);
+    EXPECT_EQ(length["decimalFeet"].text(), row.decimalFeet);
+  }
+
+  // Each triangle of the pair, with the same values as the details' lines.
+  const JsonValue::Array& pair = outcomes[2]["triangles"].items();
+  const ShownOutcome& shown = window->picture().outcome;
+  ASSERT_EQ(pair.size(), 2u);
+  for (std::size_t t = 0; t < pair.size(); ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ("Found " + pair[t]["found"].text(),
+              detailsLines(shown.details[t], shown.foundFrom[t])[0].substr(1));
+    for (std::size_t k = 0; k < 12; ++k) {
+      const JsonValue& length = pair[t]["lengths"][k];
+      const std::string line = detailsLines(shown.details[t], shown.foundFrom[t])[2 + k];
+      EXPECT_EQ(line.substr(1, length["label"].text().size()), length["label"].text());
+      EXPECT_NE(line.find(" " + length["feet"].text() + "', "), std::string::npos) << line;
+      EXPECT_NE(line.find(" " + length["inches"].text() + "\" "), std::string::npos) << line;
+      EXPECT_EQ(line.substr(line.size() - length["decimalFeet"].text().size()),
+                length["decimalFeet"].text());
+    }
+  }
+}
+
+TEST(PageFrame, TellsTheSettingsOutcomeAndAnnouncementOnceInTheFirstFrameThatHasThem) {
+  ScriptedPage page({{text(U"3"), key(U"Enter")},
+                     {text(U"4"), key(U"Enter"), text(U"5"), key(U"Enter")},
+                     {key(U"F4")},
+                     {text(U"7")}});
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(runSession(*window), 0);
+  ASSERT_EQ(page.frames.size(), 5u);
+  struct Told {
+    bool window;
+    bool outcome;
+    bool announcement;
+    bool detailsShown;
+  };
+  const Told told[] = {
+      {true, true, false, false},    // the first prompt: the settings, and no outcome yet
+      {false, false, false, false},  // AC
+      {false, true, true, false},    // the report of 3, 4, 5
+      {false, false, false, true},   // F4
+      {false, false, false, true},   // 7 typed at AB
+  };
+  for (std::size_t i = 0; i < page.frames.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(page.frames[i].has("window"), told[i].window);
+    EXPECT_EQ(page.frames[i].has("outcome"), told[i].outcome);
+    EXPECT_EQ(page.frames[i].has("announcement"), told[i].announcement);
+    EXPECT_EQ(page.frames[i]["detailsShown"].truth(), told[i].detailsShown);
+  }
+  const JsonValue& settings = page.frames[0]["window"];
+  EXPECT_EQ(settings["caption"].text(),
+            " Enter argument values (hit Enter if unknown, enter X to exit)");
+  EXPECT_EQ(settings["background"].items().size(), 3u);
+  EXPECT_EQ(settings["about"].text(), "SOLVANCE V1.4");
+  EXPECT_FALSE(settings["keyHelp"].items().empty());
+  EXPECT_EQ(page.frames[2]["outcome"]["triangles"].items().size(), 1u);
+}
+
+TEST(PageFrame, WritesNoLessThanSignSoThatItCanStandInAScriptElement) {
+  ScriptedPage page({{text(U"</script><b>\"\\"), key(U"Enter")}, {text(U"<")}});
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(runSession(*window), 0);
+  ASSERT_EQ(page.frames.size(), 3u);
+  for (const std::string& frame : page.texts) {
+    EXPECT_EQ(frame.find('<'), std::string::npos) << frame;
+  }
+  // Read back, it is what was typed.
+  EXPECT_EQ(page.frames[2]["field"]["typed"].text(), "<");
+  EXPECT_NE(screenOf(page.frames[2]).find("(feet, inches) = <"), std::string::npos);
+}
+
+TEST(OpeningScreen, IsTheFirstFrameOfASession) {
+  ScriptedPage page({});
+  EXPECT_EQ(runPageSession(page), 0);
+  ASSERT_EQ(page.texts.size(), 1u);
+  EXPECT_EQ(openingScreenJson(), page.texts[0] + "\n");
+  EXPECT_EQ(page.frames[0]["field"]["prompt"].text(), "Side AB (feet, inches) =");
 }
 
 }  // namespace

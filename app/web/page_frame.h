@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/core/window_picture.h"
+#include "app/window/text_window.h"
+
+namespace solvance {
+
+/// How many grid rows the page shows: the rows a dialogue pass uses; a
+/// cursor lower down takes the view with it, as on a short terminal.
+inline constexpr int pageRowCount = 26;
+
+/// What a frame tells the page besides the picture's screen: each part only
+/// in the first frame that has it to tell.
+struct PageNews {
+  /// The window's settings and the About box's lines that name the keys
+  /// (cells; an empty line ends a paragraph), once they were configured;
+  /// else none.
+  const WindowSettings* settings = nullptr;
+  std::span<const std::string> keyHelp;
+  /// The picture's outcome is not yet on the page: its triangles' details
+  /// and their drawing go along.
+  bool outcome = false;
+  /// What a screen reader is to hear, in words (UTF-8, see spoken_text.h);
+  /// nothing when empty.
+  std::string_view announcement;
+};
+
+/// The page's frame of `picture` with `news`: everything the page shows, as
+/// one JSON object, which page.js draws and the build writes into the page as
+/// its opening screen. Text is UTF-8 and no '<' is written as itself, so that
+/// the frame can stand inside a script element. Its members:
+///
+///   window        only with news.settings: {caption, background, text, about,
+///                 keyHelp}, the colours as [red, green, blue], keyHelp an
+///                 array of lines
+///   rows          the grid rows shown, each 80 characters
+///   cursor        [row, column] of the block cursor, an index into rows and
+///                 a column from 0; null for none
+///   status        {shown, text}: the status line
+///   aboutShown    whether the About box is up
+///   field         {prompt, typed, cursor}: the prompt in front of the line
+///                 being typed without the blanks around it, what is typed,
+///                 and how many characters stand before the text cursor; all
+///                 empty while nothing is typed
+///   detailsShown  whether the details are asked for
+///   outcome       only with news.outcome: {triangles, drawing}; for each
+///                 triangle shown {found, angleKind, sideKind, lengths}, found
+///                 as "from three sides", each length {label, feet, inches,
+///                 decimalFeet}, its fields as a details line writes them
+///                 without their padding; the drawing (null for none)
+///                 {width, height, lineWidth, bounds: [left, top, width,
+///                 height], lines: [{x1, y1, x2, y2, dashed}], labels:
+///                 [{text, x, y}]}, x a label's left edge and y its baseline,
+///                 in the units of web_drawing.h
+///   announcement  only when there is one: its words
+std::string pageFrame(const WindowPicture& picture, const PageNews& news);
+
+}  // namespace solvance
