@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
@@ -23,7 +25,9 @@
 
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
+#include "app/desktop/result_printer.h"
 #include "app/desktop/screen_fit.h"
+#include "app/dialogue/given_values.h"
 #include "app/drawing/drawing_layout.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
@@ -97,6 +101,11 @@ void DesktopMainWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   addAction(file, tr("&Save Session\u2026"), "saveSessionAction",
             QKeySequence::keyBindings(QKeySequence::Save), [this] { saveSession(); });
+  resultActions_.push_back(addAction(file, tr("&Print\u2026"), "printAction",
+                                     QKeySequence::keyBindings(QKeySequence::Print),
+                                     [this] { print(); }));
+  resultActions_.push_back(
+      addAction(file, tr("Export as P&DF\u2026"), "exportPdfAction", {}, [this] { exportPdf(); }));
   file->addSeparator();
   addAction(file, tr("E&xit"), "exitAction", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
             [this] { close(); });
@@ -106,6 +115,11 @@ void DesktopMainWindow::buildMenus() {
             [this] { copy(); });
   addAction(edit, tr("&Paste"), "pasteAction", QKeySequence::keyBindings(QKeySequence::Paste),
             [this] { paste(); });
+  resultActions_.push_back(addAction(edit, tr("Copy as Co&mmand Line"), "copyCommandLineAction", {},
+                                     [this] { copyCommandLine(); }));
+  for (QAction* needsResult : resultActions_) {
+    needsResult->setEnabled(false);
+  }
 
   QMenu* view = menuBar()->addMenu(tr("&View"));
   statusBarAction_ = addAction(view, tr("&Status Bar"), "statusBarAction",
@@ -158,6 +172,13 @@ void DesktopMainWindow::showPicture(WindowPicture picture) {
   aboutLines_ = {std::string(picture.aboutText), ""};
   aboutLines_.insert(aboutLines_.end(), picture.keyHelp.begin(), picture.keyHelp.end());
   drawing_->showTriangles(picture.triangles(), picture.report().top);
+  if (picture.outcome.number != lastOutcome_.number ||
+      picture.outcome.detailsLines != lastOutcome_.detailsLines) {
+    lastOutcome_ = picture.outcome;
+    for (QAction* needsResult : resultActions_) {
+      needsResult->setEnabled(lastOutcome_.number > 0);
+    }
+  }
   QStringList details;
   for (const std::string& line : picture.details()) {
     details.append(textOfCells(line));
@@ -346,6 +367,39 @@ void DesktopMainWindow::copy() {
   }
   QGuiApplication::clipboard()->setText(QString::fromStdString(grid_->copyText()));
 }
+
+void DesktopMainWindow::copyCommandLine() {
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(commandLineOf(lastOutcome_.givenLines)));
+}
+
+void DesktopMainWindow::print() {
+  QPrinter printer(QPrinter::HighResolution);
+  const PrintedResult page = printedPage();
+  printer.setDocName(printedTitle(page));
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("printDialog"));
+  if (dialog.exec() == QDialog::Accepted && !printResult(printer, page, printedFont())) {
+    QMessageBox::warning(this, tr("Print"), tr("Cannot print the result."));
+  }
+  activateWindow();
+  grid_->setFocus();
+}
+
+void DesktopMainWindow::exportPdf() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Export as PDF"), QStringLiteral("solvance-result.pdf"),
+                                   tr("PDF files (*.pdf);;All files (*)"));
+  if (!path.isEmpty() && !exportPdfTo(path)) {
+    QMessageBox::warning(this, tr("Export as PDF"), tr("Cannot write %1.").arg(path));
+  }
+}
+
+bool DesktopMainWindow::exportPdfTo(const QString& path) const {
+  return lastOutcome_.number > 0 && exportResultAsPdf(printedPage(), printedFont(), path);
+}
+
+QFont DesktopMainWindow::printedFont() const { return QFont(grid_->fontFamily()); }
 
 void DesktopMainWindow::saveSession() {
   const QString path =

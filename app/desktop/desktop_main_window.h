@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/core/cell_metrics.h"
+#include "app/core/printed_result.h"
+#include "app/core/shown_outcome.h"
 #include "app/core/window_picture.h"
 #include "app/window/text_window.h"
 #include "app/window/transcript_text.h"
@@ -76,6 +78,18 @@ class DesktopMainWindow final : public QMainWindow {
   void resetZoom();
   /// Copies as Edit > Copy does.
   void copy();
+  /// Copies the command line that solves the last pass again, as Edit > Copy
+  /// as Command Line does: "solvance AB=3 AC=4 BC=5".
+  void copyCommandLine();
+  /// Prints the last result through the print dialog, as File > Print does.
+  void print();
+  /// Asks where to write the last result as a PDF and writes it there, as
+  /// File > Export as PDF does; says so in a box when it cannot be written.
+  void exportPdf();
+  /// Writes the last result as a PDF to `path`: false when it cannot.
+  bool exportPdfTo(const QString& path) const;
+  /// What a printed page of the last result holds (see printResult).
+  PrintedResult printedPage() const { return printedResult(lastOutcome_); }
   /// Pastes as Edit > Paste does.
   void paste();
 
@@ -112,6 +126,8 @@ class DesktopMainWindow final : public QMainWindow {
   /// Takes the sizing for `gridWidth` or, where that does not fit the screen,
   /// the largest smaller zoom that does; false when none fits.
   bool takeLargestSizing(int gridWidth, int height, bool withDrawing);
+  /// The font a printed result's lines are in: the grid's.
+  QFont printedFont() const;
   /// The drawing panel's width beside a grid of `cell`s, in logical pixels.
   int drawingWidthFor(const CellSize& cell) const;
   bool drawingShown() const;
@@ -124,6 +140,10 @@ class DesktopMainWindow final : public QMainWindow {
   QAction* statusBarAction_ = nullptr;
   QAction* drawingAction_ = nullptr;
   QAction* detailsAction_ = nullptr;
+  /// What needs a finished pass: printing, exporting, copying its command line.
+  std::vector<QAction*> resultActions_;
+  /// The outcome of the last pass, as the window shows it.
+  ShownOutcome lastOutcome_;
   QDockWidget* detailsDock_ = nullptr;
   QPlainTextEdit* details_ = nullptr;
   int detailsGrowth_ = 0;  ///< how much taller the window grew for the details panel

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QPainter>
 #include <QWidget>
 
 #include <optional>
@@ -45,5 +47,11 @@ class DrawingPanel final : public QWidget {
   QColor text_{Qt::yellow};
   QColor background_{Qt::blue};
 };
+
+/// Paints `drawing` in `colour`, its labels in `font`, antialiased, in the
+/// painter's units as the drawing was laid out: for the panel and for a
+/// printed page.
+void paintPanelDrawing(QPainter& painter, const PanelDrawing& drawing, const QColor& colour,
+                       const QFont& font);
 
 }  // namespace solvance
