@@ -1,10 +1,11 @@
 # Writes a page with its style sheet, page.js and the opening screen written
 # into index.html, so that the browser fetches fewer files before the first
 # prompt. With PROGRAM, the single-file page: the program too (its WebAssembly
-# inside), without the manifest, so that it works opened straight from a file.
+# inside), without the manifest, so that it works opened straight from a file,
+# and with EXTRAS the module the page loads after its first prompt.
 #
 # cmake -DSOURCES=<folder of index.html, style.css, page.js, opening-screen.json>
-#       [-DPROGRAM=solvance-single.js]
+#       [-DPROGRAM=solvance-single.js] [-DEXTRAS=solvance-extras-single.js]
 #       -DOUTPUT=index.html -P inline_page.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -17,6 +18,10 @@ set(texts style script opening)
 if(PROGRAM)
   file(READ ${PROGRAM} program)
   list(APPEND texts program)
+endif()
+if(EXTRAS)
+  file(READ ${EXTRAS} extras)
+  list(APPEND texts extras)
 endif()
 
 foreach(text IN LISTS texts)
@@ -47,5 +52,9 @@ if(PROGRAM)
 endif()
 replace_once("<script id=\"opening-screen\" type=\"application/json\"></script>"
   "<script id=\"opening-screen\" type=\"application/json\">${opening}</script>")
+if(EXTRAS)
+  replace_once("<script src=\"page.js\"></script>"
+    "<script id=\"extras\">\n${extras}\n</script>\n<script src=\"page.js\"></script>")
+endif()
 replace_once("<script src=\"page.js\"></script>" "<script>\n${script}</script>")
 file(WRITE ${OUTPUT} "${page}")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "report/details_text.h"
 #include "report/field_editors.h"
 #include "report/shown_parts.h"
 
@@ -17,11 +18,11 @@ std::string unpadded(const std::string& field) {
   return field.substr(first, field.find_last_not_of(' ') + 1 - first);
 }
 
-// The widths and decimals are the report's own (see reportLines).
+// The widths and decimals are the report's own (see reportLines); a side's
+// are a length's in the details.
 SideFields sideFields(double feet) {
-  const ShownLength shown = shownLength(feet);
-  return {unpadded(formatInteger(shown.feet, 8)), unpadded(formatFixed(shown.inches, 6, 2)),
-          unpadded(formatFixed(feet, 11, 4))};
+  const LengthFields padded = lengthFields(feet);
+  return {unpadded(padded.feet), unpadded(padded.inches), unpadded(padded.decimalFeet)};
 }
 
 AngleFields angleFields(double radians, double degreesPerRadian) {

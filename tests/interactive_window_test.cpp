@@ -71,9 +71,10 @@ class ScriptedBackend final : public WindowBackend {
 };
 
 struct Window {
-  explicit Window(std::vector<WindowInput> script)
+  explicit Window(std::vector<WindowInput> script,
+                  Speaker speaker = {&spokenOutcome, &spokenRefusal})
       : backend(new ScriptedBackend(std::move(script))),
-        window(std::unique_ptr<WindowBackend>(backend), {"keys"}) {}
+        window(std::unique_ptr<WindowBackend>(backend), {"keys"}, nullptr, speaker) {}
   ScriptedBackend* backend;
   InteractiveWindow window;
 };
@@ -260,6 +261,20 @@ TEST(InteractiveWindow, RingsTheBellAndAnnouncesARefusedLineOnceWithTheNextPictu
   EXPECT_EQ(bells, (std::vector<bool>{false, true, false}));
   EXPECT_EQ(announced, (std::vector<std::string>{
                            "", spokenRefusal("  Side AB (feet, inches) = ", "1,2,3"), ""}));
+}
+
+TEST(InteractiveWindow, TellsOfARefusedLineButSaysNothingWithoutASpeaker) {
+  Window w({keys("\n"), keys("\n")}, Speaker{});
+  w.window.readLine();
+  w.window.lineRead("  Side AB (feet, inches) = ", "1,2,3", LineVerdict::refused);
+  endPass(w.window, 1);
+  w.window.readLine();
+  ASSERT_EQ(w.backend->pictures.size(), 2u);
+  const WindowPicture& next = w.backend->pictures[1];
+  EXPECT_EQ(next.announcement, "");
+  EXPECT_EQ(next.refused, (RefusedLine{"  Side AB (feet, inches) = ", "1,2,3"}));
+  EXPECT_TRUE(next.bell);
+  EXPECT_EQ(w.backend->pictures[0].refused, std::nullopt);
 }
 
 TEST(InteractiveWindow, AnnouncesTheReportOrTheMessageOfAPassOnceWithTheNextPicture) {

@@ -4,14 +4,17 @@
 #include <utility>
 
 #include "app/core/line_wrap.h"
-#include "app/core/spoken_text.h"
 #include "app/window/program_end.h"
 
 namespace solvance {
 
 InteractiveWindow::InteractiveWindow(std::unique_ptr<WindowBackend> backend,
-                                     std::vector<std::string> keyHelp, WorkingAdder addWorking)
-    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)), addWorking_(addWorking) {
+                                     std::vector<std::string> keyHelp, WorkingAdder addWorking,
+                                     Speaker speaker)
+    : backend_(std::move(backend)),
+      keyHelp_(std::move(keyHelp)),
+      addWorking_(addWorking),
+      speaker_(speaker) {
   backend_->handInputTo(*this);
 }
 
@@ -125,7 +128,8 @@ void InteractiveWindow::lineRead(std::string_view prompt, std::string_view line,
                                  LineVerdict verdict) {
   if (verdict == LineVerdict::refused) {
     bellPending_ = true;
-    announcementPending_ = spokenRefusal(prompt, line);
+    refusedPending_ = RefusedLine{std::string(prompt), std::string(line)};
+    announcementPending_ = speaker_.refusal != nullptr ? speaker_.refusal(prompt, line) : "";
   }
 }
 
@@ -134,7 +138,8 @@ void InteractiveWindow::passEnded(const PassRecord& pass) {
   if (addWorking_ != nullptr) {
     addWorking_(shownOutcome_, inchFraction_);
   }
-  announcementPending_ = spokenOutcome(pass);
+  announcementPending_ = speaker_.outcome != nullptr ? speaker_.outcome(pass) : "";
+  refusedPending_.reset();  // the outcome came after it
 }
 
 void InteractiveWindow::setInchFraction(int denominator) {
@@ -171,6 +176,7 @@ void InteractiveWindow::showPicture() {
   WindowPicture shown = picture();
   shown.bell = std::exchange(bellPending_, false);
   shown.announcement = std::exchange(announcementPending_, {});
+  shown.refused = std::exchange(refusedPending_, std::nullopt);
   backend_->show(std::move(shown));
 }
 

@@ -49,17 +49,19 @@ constexpr std::array<StepWords, 13> stepWords = {{
     {StepKind::inradiusSquared, "q, the inradius squared", "q = (s - @0) * (s - @1) * (s - @2) % s",
      "q = (#0 - #1) * (#0 - #2) * (#0 - #3) % #0", "LLLL", "",
      "not above 0: the sides form no triangle"},
-    {StepKind::inradius, "r, the inradius", "r = sqrt(q)", "r = sqrt(#0)", "Q", "",
-     ""},
+    {StepKind::inradius, "r, the inradius", "r = sqrt(q)", "r = sqrt(#0)", "Q", "", ""},
     {StepKind::halfAngle, "$, from the half-angle tangent", "$ = 2 * atan(r % (s - @0))",
      "$ = 2 * atan(#0 % (#1 - #2))", "LLL", "", ""},
-    {StepKind::lawOfCosines, "$, by the law of cosines", "$ = sqrt(@0^ + @1^ - cos(@2) * ((@0 * 2) * @1))",
+    {StepKind::lawOfCosines, "$, by the law of cosines",
+     "$ = sqrt(@0^ + @1^ - cos(@2) * ((@0 * 2) * @1))",
      "$ = sqrt(#0^ + #1^ - cos(#2) * ((#0 * 2) * #1))", "LLA", "", ""},
-    {StepKind::sineOfOtherAngle, "x, the sine of @3", "x = sin(@0) * @1 % @2", "x = sin(#0) * #1 % #2",
-     "ALL", "between 0 and 1: @3 can be Y or 180~ - Y",
+    {StepKind::sineOfOtherAngle, "x, the sine of @3", "x = sin(@0) * @1 % @2",
+     "x = sin(#0) * #1 % #2", "ALL", "between 0 and 1: @3 can be Y or 180~ - Y",
      "not between 0 and 1: no angle @3 fits"},
-    {StepKind::smallerAngle, "Y, the smaller angle @0 can be", "Y = asin(x)", "Y = asin(#0)", "N", "", ""},
-    {StepKind::firstThirdAngle, "$, with @1 = Y", "$ = (180~ - Y) - @0", "$ = (180~ - #0) - #1", "AA", "", "not above 0: no room for $"},
+    {StepKind::smallerAngle, "Y, the smaller angle @0 can be", "Y = asin(x)", "Y = asin(#0)", "N",
+     "", ""},
+    {StepKind::firstThirdAngle, "$, with @1 = Y", "$ = (180~ - Y) - @0", "$ = (180~ - #0) - #1",
+     "AA", "", "not above 0: no room for $"},
     {StepKind::secondTriangleTest, "Whether a second triangle fits, with @1 = 180~ - Y",
      "(180~ - Y) + @0 < 180~", "(180~ - #0) + #1", "AA",
      "below 180~: two triangles, since @0 and 180~ - Y still leave room",
@@ -71,8 +73,7 @@ constexpr std::array<StepWords, 13> stepWords = {{
     {StepKind::lawOfSines, "$, by the law of sines", "$ = sin(@0) * @1 % sin(@2)",
      "$ = sin(#0) * #1 % sin(#2)", "ALA", "", ""},
     {StepKind::angleCheck, "The last check: every angle above 0.0001~", "@0, @1, @2 > 0.0001~",
-     "#0, #1, #2", "AAA", "all above: the triangle stands",
-     "@3 is not above 0.0001~: no triangle"},
+     "#0, #1, #2", "AAA", "all above: the triangle stands", "@3 is not above 0.0001~: no triangle"},
 }};
 
 struct ReasonWords {
@@ -87,8 +88,7 @@ constexpr std::array<ReasonWords, 8> reasonWords = {{
     {NoTriangleKind::noSide,
      "No side was given, and every triangle needs one. Enough: three sides, two sides and an "
      "angle, or one side and two angles."},
-    {NoTriangleKind::tooFewValues,
-     "Given: #g. A triangle needs three values: give #n more of #w."},
+    {NoTriangleKind::tooFewValues, "Given: #g. A triangle needs three values: give #n more of #w."},
     {NoTriangleKind::sideTooLong,
      "@0, #0, is not shorter than @1 + @2 = #1 + #2 = #m: each side must be shorter than the "
      "other two together."},
@@ -256,9 +256,9 @@ constexpr std::size_t workingLineWidth = 78;
 // before an operator that fits, so that no value is cut in two; npos in plain words.
 std::size_t breakBefore(const std::string& line, std::size_t indent) {
   for (std::size_t at = workingLineWidth; at > indent; --at) {
-    const bool operatorFollows = at + 2 < line.size() && line[at] == ' ' && line[at + 2] == ' ' &&
-                                 std::string_view("\xD7\xF7+-").find(line[at + 1]) !=
-                                     std::string_view::npos;
+    const bool operatorFollows =
+        at + 2 < line.size() && line[at] == ' ' && line[at + 2] == ' ' &&
+        std::string_view("\xD7\xF7+-").find(line[at + 1]) != std::string_view::npos;
     if (operatorFollows) {
       return at;
     }

@@ -26,6 +26,14 @@ struct TypingField {
   bool operator==(const TypingField&) const = default;
 };
 
+/// A line value entry refused: the prompt it was typed behind and the line,
+/// as cells.
+struct RefusedLine {
+  std::string prompt;
+  std::string line;
+  bool operator==(const RefusedLine&) const = default;
+};
+
 /// What an interactive window shows at one moment, the same for every
 /// platform: each backend lays it out on its own surface.
 struct WindowPicture {
@@ -67,6 +75,9 @@ struct WindowPicture {
   /// (UTF-8, see spoken_text.h): the outcome of the pass that ended, or why
   /// a line was refused, since the last picture shown; else "".
   std::string announcement;
+  /// The line refused since the last picture shown, if one was: for a
+  /// backend that has the words said elsewhere.
+  std::optional<RefusedLine> refused;
 
   /// The grid row the view follows: the field's, else the grid cursor's.
   int followedRow() const { return field ? field->at.row : gridCursor.row; }

@@ -31,6 +31,7 @@
   const drawing = document.getElementById('drawing');
   const details = document.getElementById('details');
   const announcements = document.getElementById('announce');
+  const told = document.getElementById('told');
   // Beside the screen the drawing is as tall as the screen, its top level with
   // the report; below it (a narrow page) it shows only what it draws.
   const besideScreen = window.matchMedia('(min-width: 1200px)');
@@ -286,6 +287,38 @@
     announcements.replaceChildren(p);
   }
 
+  // What a button did, beside the buttons, for a while.
+  let toldTimer = 0;
+  function tell(text) {
+    told.textContent = text;
+    clearTimeout(toldTimer);
+    toldTimer = setTimeout(() => {
+      told.textContent = '';
+    }, 5000);
+  }
+
+  // After the first prompt: what the page says in words, its link, its table
+  // for phones and its printed page (page_later.js, in solvance-extras.js with
+  // its WebAssembly), which weighs nothing before the first prompt. The frames
+  // that tell of an outcome or a refused line wait for it.
+  let later = null;
+  const framesForLater = [];
+  function loadLater() {
+    const start = () => createSolvanceExtras().then((extras) => {
+      later = solvanceLater(extras, {
+        forward: (text) => forward(textEvent, text), announce, tell, focusKeyboard, cursor,
+      });
+      framesForLater.splice(0).forEach(later.show);
+    }).catch(() => {});
+    if (typeof createSolvanceExtras === 'function') {
+      start();
+    } else {
+      const script = document.head.appendChild(document.createElement('script'));
+      script.src = 'solvance-extras.js';
+      script.onload = start;
+    }
+  }
+
   // Draws a frame as pageFrame (page_frame.h) writes it.
   function showFrame(frame) {
     if (frame.window) {
@@ -295,8 +328,12 @@
       drawTriangles(frame.outcome.drawing);
       showDetails(frame.outcome.triangles);
     }
-    if (frame.announcement) {
-      announce(frame.announcement);
+    if (frame.outcome || frame.refused) {
+      if (later) {
+        later.show(frame);
+      } else {
+        framesForLater.push(frame);
+      }
     }
     drawScreen(frame.rows, frame.cursor);
     statusLine.hidden = !frame.status.shown;
@@ -358,6 +395,7 @@
       if (!offlineKept) {
         offlineKept = true;
         keepForOffline();
+        loadLater();
       }
       setState('waiting');
       return new Promise((resolve) => {
@@ -466,6 +504,7 @@
     } else {
       copyCommand();
     }
+    tell('Screen copied.');
     focusKeyboard();
   });
 
@@ -512,17 +551,26 @@
 
   // --- sessions ----------------------------------------------------------------
 
+  // What no longer works once a session has ended: the keys it took.
+  const endedWith = document.querySelectorAll('#keys button[data-key], #end');
+
   async function runSessions(program) {
     for (;;) {
       record = [];
       typed = '';
       drawTriangles(null);
       ended.hidden = true;
+      endedWith.forEach((button) => {
+        button.disabled = false;
+      });
       setState('working');
       resetKeyboard();
       focusKeyboard();
       await program.ccall('runSolvanceSession', 'number', [], [], { async: true });
       setState('ended');
+      endedWith.forEach((button) => {
+        button.disabled = true;
+      });
       about.hidden = true;
       ended.hidden = false;
       again.focus();

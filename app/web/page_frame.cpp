@@ -1,6 +1,7 @@
 #include "app/web/page_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -170,6 +171,26 @@ void appendOutcome(std::string& json, const WindowPicture& picture) {
   json += ']';
   appendName(json, "drawing");
   appendDrawing(json, picture);
+  // What the page's words, its table and its link are made of, after its
+  // first prompt: the values themselves, each read back as the same double.
+  appendName(json, "elements");
+  json += '[';
+  for (const ElementValues& triangle : outcome.triangles) {
+    separate(json);
+    json += '[';
+    for (const double value : triangle.values) {
+      separate(json);
+      appendJsonRoundTrip(json, value);
+    }
+    json += ']';
+  }
+  json += ']';
+  appendName(json, "message");
+  appendJsonCells(json, outcome.message, escapes);
+  appendName(json, "given");
+  appendCellLines(json, outcome.givenLines);
+  appendName(json, "rows");
+  appendCellLines(json, outcome.rows);
   json += '}';
 }
 
@@ -246,9 +267,9 @@ std::string pageFrame(const WindowPicture& picture, const PageNews& news) {
     appendName(json, "outcome");
     appendOutcome(json, picture);
   }
-  if (!news.announcement.empty()) {
-    appendName(json, "announcement");
-    appendJsonText(json, news.announcement, escapes);
+  if (news.refused != nullptr) {
+    appendName(json, "refused");
+    appendCellLines(json, std::array{news.refused->prompt, news.refused->line});
   }
   json += '}';
   return json;

@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "app/core/window_picture.h"
 #include "app/window/text_window.h"
@@ -24,9 +23,9 @@ struct PageNews {
   /// The picture's outcome is not yet on the page: its triangles' details
   /// and their drawing go along.
   bool outcome = false;
-  /// What a screen reader is to hear, in words (UTF-8, see spoken_text.h);
-  /// nothing when empty.
-  std::string_view announcement;
+  /// The line refused since the last frame, if one was: its words come from
+  /// the page (see spoken_text.h).
+  const RefusedLine* refused = nullptr;
 };
 
 /// The page's frame of `picture` with `news`: everything the page shows, as
@@ -55,8 +54,14 @@ struct PageNews {
 ///                 {width, height, lineWidth, bounds: [left, top, width,
 ///                 height], lines: [{x1, y1, x2, y2, dashed}], labels:
 ///                 [{text, x, y}]}, x a label's left edge and y its baseline,
-///                 in the units of web_drawing.h
-///   announcement  only when there is one: its words
+///                 in the units of web_drawing.h; and what the page says,
+///                 tabulates and links from after its first prompt: each
+///                 triangle's six elements as numbers that read back as the
+///                 same doubles (sides in feet, angles in radians), the
+///                 message (or ""), the lines the pass was given, one per
+///                 prompt ("" where none was asked), and the rows that show
+///                 the outcome
+///   refused       only when a line was refused: [prompt, line]
 std::string pageFrame(const WindowPicture& picture, const PageNews& news);
 
 }  // namespace solvance

@@ -11,6 +11,7 @@
 
 #include "app/core/interactive_window.h"
 #include "app/core/keys.h"
+#include "app/core/spoken_text.h"
 #include "app/core/user_texts.h"
 #include "app/drawing/drawing_layout.h"
 #include "app/win32/utf16.h"
@@ -823,7 +824,8 @@ void Win32Backend::paintDrawing(HDC dc) {
 
 std::unique_ptr<InteractiveWindow> openWin32Window() {
   return std::make_unique<InteractiveWindow>(std::make_unique<Win32Backend>(),
-                                             aboutKeyHelp(FrontEnd::desktop), &addWorking);
+                                             aboutKeyHelp(FrontEnd::desktop), &addWorking,
+                                             Speaker{&spokenOutcome, &spokenRefusal});
 }
 
 }  // namespace solvance

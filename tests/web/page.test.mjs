@@ -148,7 +148,36 @@ function accessibleNodes(node) {
   return node === null ? [] : [node, ...(node.children ?? []).flatMap(accessibleNodes)];
 }
 
-test('a screen reader hears the prompt, what is typed, each outcome and each reminder', async () => {
+/// Resolves once the page has loaded what it does after its first prompt.
+async function untilLater(page) {
+  await page.waitForSelector('#copy-link');
+}
+
+/// What the page has said in its live region since `listenToAnnouncements`.
+async function announced(page) {
+  return page.evaluate(() => window.announced);
+}
+
+async function listenToAnnouncements(page) {
+  await page.$eval('#announce', (region) => {
+    window.announced = [];
+    new MutationObserver(() => window.announced.push(region.textContent))
+      .observe(region, { childList: true, subtree: true, characterData: true });
+  });
+}
+
+// The words the native tests pin (spoken_text_test.cpp) for 3, 4, 5.
+const threeSidesSpoken = 'Side AB: 3 feet 0.00 inches, 3.0000 feet. ' +
+  'Side AC: 4 feet 0.00 inches, 4.0000 feet. Side BC: 5 feet 0.00 inches, 5.0000 feet. ' +
+  'Angle ACB: 36 degrees 52.19 minutes, 36.8699 degrees, 0.6435011 radians. ' +
+  'Angle ABC: 53 degrees 7.81 minutes, 53.1301 degrees, 0.9272952 radians. ' +
+  'Angle BAC: 90 degrees 0.00 minutes, 90.0000 degrees, 1.5707963 radians. ' +
+  'Area: 6 square feet 0.00 square inches, 6.0000 square feet.';
+const refusedSpoken = (line) => `${line} was not accepted for Side AB (feet, inches). ` +
+  'Type a number of up to 5 digits, and if needed a comma and a second number of up to 4 ' +
+  'digits, each with at most one decimal point, such as 12,6. Re-enter or enter X to exit.';
+
+test('a screen reader hears the prompt, what is typed, and each outcome and refused line in words', async () => {
   const page = await openPage();
   const textbox = async () => accessibleNodes(await page.accessibility.snapshot())
     .find((node) => node.role === 'textbox');
@@ -166,34 +195,32 @@ test('a screen reader hears the prompt, what is typed, each outcome and each rem
   await untilWaiting(page);
   assert.equal((await textbox()).name, 'Side AC (feet, inches) =');
   assert.equal(((await textbox()).value ?? '').trim(), '', 'nothing typed yet');
+  await untilLater(page);
 
-  // Every announcement, in order, from now on.
-  await page.$eval('#announce', (region) => {
-    window.announced = [];
-    new MutationObserver(() => window.announced.push(region.textContent))
-      .observe(region, { childList: true });
-  });
-  assert.equal(await page.$eval('#announce', (region) => region.getAttribute('aria-live')),
-    'polite');
+  // What the live region holds after each step: the accessibility tree's status.
+  await listenToAnnouncements(page);
+  const heard = async () => {
+    const region = await page.accessibility.snapshot({ root: await page.$('#announce'),
+      interestingOnly: false });
+    assert.equal(region.role, 'status');
+    return accessibleNodes(region).filter((node) => node.role === 'StaticText')
+      .map((node) => node.name).join(' ');
+  };
   await typeLines(page, ['4', '5']);
-  const report = expectedScreen(['3', '4', '5']).split('\n')
-    .filter((line) => /=/.test(line) && !/\(/.test(line)).map((line) => line.trim());
-  assert.equal(report.length, 7, 'three sides, three angles and the area');
-  assert.deepEqual(await page.evaluate(() => window.announced), [report.join('\n')]);
-  const region = await page.accessibility.snapshot({ root: await page.$('#announce') });
-  assert.match(JSON.stringify(region), /Area =/);
-
-  // A refused line: the reminder in rows 1 and 2, once.
+  assert.deepEqual(await announced(page), [threeSidesSpoken]);
+  assert.equal(await heard(), threeSidesSpoken);
   await typeLines(page, ['abc']);
-  const reminder = expectedScreen(['3', '4', '5', 'abc']).split('\n').slice(0, 2)
-    .map((line) => line.trim()).filter((line) => line !== '');
-  assert.ok(reminder.length > 0);
-  assert.deepEqual(await page.evaluate(() => window.announced.slice(1)), [reminder.join('\n')]);
-  // A message is the outcome of a pass too.
+  assert.equal(await heard(), refusedSpoken('abc'));
+  await typeLines(page, ['5', '8', '', '30']);
+  assert.match(await heard(), /^Two triangles fit\. First triangle: Side AB: 5 feet 0\.00 inches, 5\.0000 feet\..* Second triangle: Side AB: 5 feet 0\.00 inches, 5\.0000 feet\. .*Area: 7 square feet 123\.32 square inches, 7\.8564 square feet\.$/);
   await typeLines(page, ['1', '1', '5']);
-  const announced = await page.evaluate(() => window.announced);
-  assert.equal(announced.length, 3);
-  assert.doesNotMatch(announced[2], /Area/);
+  assert.equal(await heard(), 'No triangle possible for these values!');
+  // Once each, and never a mark a reader speaks as a symbol.
+  const words = await announced(page);
+  assert.equal(words.length, 4);
+  for (const said of words) {
+    assert.doesNotMatch(said, /['"\u00ba]/, said);
+  }
   await closePage(page);
 });
 
@@ -579,11 +606,14 @@ test('on a phone the drawing stands below the screen, as wide as the page allows
 test('the page\'s folder holds what the page loads, keeps offline and the licences', async () => {
   // index.html holds the style sheet and page.js.
   const loaded = ['index.html', 'solvance.js', 'solvance.wasm'];
+  // Loaded once the first prompt shows.
+  const later = ['solvance-extras.js', 'solvance-extras.wasm'];
   const offline = ['icon-192.png', 'icon-512.png', 'icon.svg', 'manifest.webmanifest', 'sw.js'];
   // The source code's archive, where the build made one (from a git checkout).
   const licences = ['LICENSE.txt', 'glibc-COPYING.LIB.txt',
     ...(fs.existsSync(path.join(pageFolder, 'solvance-source.tar.gz')) ? ['solvance-source.tar.gz'] : [])];
-  assert.deepEqual(fs.readdirSync(pageFolder).sort(), [...loaded, ...offline, ...licences].sort());
+  assert.deepEqual(fs.readdirSync(pageFolder).sort(),
+    [...loaded, ...later, ...offline, ...licences].sort());
   assert.deepEqual(fs.readdirSync(singleFolder).sort(), [...licences, 'solvance.html'].sort());
 
   // The page asks for its own files up to its first prompt, and for nothing
@@ -607,7 +637,7 @@ test('the page\'s folder holds what the page loads, keeps offline and the licenc
   // Compiled while it downloads, and fetched once.
   assert.equal(wasmRequests, 1);
   for (const file of requested) {
-    assert.ok(loaded.includes(file) || offline.includes(file), `${file} is in the folder`);
+    assert.ok([...loaded, ...later, ...offline].includes(file), `${file} is in the folder`);
   }
 });
 

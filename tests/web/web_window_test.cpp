@@ -23,6 +23,7 @@
 #include "app/window/windows1252.h"
 #include "json_value.h"
 #include "report/details_text.h"
+#include "tests/support/solver_values.h"
 
 namespace solvance {
 namespace {
@@ -71,16 +72,6 @@ class ScriptedPage final : public WebPage {
     return told;
   }
   /// Every announcement, in order, its lines as the page trims them.
-  std::vector<std::string> announced() const {
-    std::vector<std::string> told;
-    for (const JsonValue& frame : frames) {
-      if (frame.has("announcement")) {
-        told.push_back(frame["announcement"].text());
-      }
-    }
-    return told;
-  }
-
   std::vector<std::string> texts;  ///< every frame shown, in order, as the page gets it
   std::vector<JsonValue> frames;   ///< the same, read
   std::string recorded;            ///< the session's record
@@ -240,19 +231,58 @@ TEST(WebWindow, EndsTheProgramWhenTheEndButtonIsPressed) {
   }
 }
 
-TEST(WebBackend, AnnouncesEachOutcomeAndEachReminderOnce) {
+TEST(WebBackend, TellsThePageEachOutcomesValuesAndEachRefusedLineOnce) {
   ScriptedPage page(typed({U"3", U"4", U"5", U"abc", U"1", U"1", U"5"}));
   const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   EXPECT_EQ(runSession(*window), 0);
-  // Each outcome and refusal once, in words.
-  const std::vector<std::string> announced = page.announced();
-  ASSERT_EQ(announced.size(), 3u);
-  EXPECT_TRUE(announced[0].starts_with("Side AB: 3 feet 0.00 inches, 3.0000 feet. Side AC:"))
-      << announced[0];
-  EXPECT_TRUE(announced[0].ends_with("Area: 6 square feet 0.00 square inches, 6.0000 square feet."));
-  EXPECT_TRUE(announced[1].starts_with("abc was not accepted for Side AB (feet, inches)."))
-      << announced[1];
-  EXPECT_EQ(announced[2], "No triangle possible for these values!");
+  // The page says them in words itself: the frames hold none.
+  std::vector<const JsonValue*> outcomes;
+  std::vector<const JsonValue*> refused;
+  for (const JsonValue& frame : page.frames) {
+    EXPECT_FALSE(frame.has("announcement"));
+    if (frame.has("outcome") && !frame["outcome"]["rows"].items().empty()) {
+      outcomes.push_back(&frame["outcome"]);
+    }
+    if (frame.has("refused")) {
+      refused.push_back(&frame["refused"]);
+    }
+  }
+  ASSERT_EQ(outcomes.size(), 2u);
+  const JsonValue& solved = *outcomes[0];
+  const ElementValues expected = solvedFromSides(3, 4, 5);
+  ASSERT_EQ(solved["elements"].items().size(), 1u);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(solved["elements"][0][k].number(), expected.values[k]) << k;
+  }
+  EXPECT_EQ(solved["message"].text(), "");
+  std::vector<std::string> given;
+  for (const JsonValue& line : solved["given"].items()) {
+    given.push_back(line.text());
+  }
+  EXPECT_EQ(given, (std::vector<std::string>{"3", "4", "5", "", "", ""}));
+  EXPECT_EQ(solved["rows"][0].text().substr(0, 40), " Side AB =       3',   0.00\"      3.0000");
+  const JsonValue& message = *outcomes[1];
+  EXPECT_TRUE(message["elements"].items().empty());
+  EXPECT_EQ(message["message"].text(), "  No triangle possible for these values!");
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ((*refused[0])[0].text(), "  Side AB (feet, inches) = ");
+  EXPECT_EQ((*refused[0])[1].text(), "abc");
+}
+
+TEST(WebBackend, TellsOnlyTheLatestOfARefusedLineAndAnOutcomeInOneFrame) {
+  // Pasted whole, each batch is taken before the next frame.
+  ScriptedPage page({{text(U"1a\n3\n4\n5\n")}, {text(U"7\n8\n9\n2b\n")}});
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(runSession(*window), 0);
+  std::vector<std::string> told;
+  for (const JsonValue& frame : page.frames) {
+    if (frame.has("refused")) {
+      told.push_back("refused " + frame["refused"][1].text());
+    } else if (frame.has("outcome") && !frame["outcome"]["rows"].items().empty()) {
+      told.push_back("outcome " + frame["outcome"]["given"][0].text());
+    }
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"outcome 3", "refused 2b"}));
 }
 
 TEST(RunPageSession, KeepsTheTranscriptThatAStreamWindowWritesInThePagesRecord) {
@@ -494,7 +524,7 @@ TEST(PageFrame, GivesTheDetailsAsValuesInTheFieldsOfTheirLines) {
   }
 }
 
-TEST(PageFrame, TellsTheSettingsOutcomeAndAnnouncementOnceInTheFirstFrameThatHasThem) {
+TEST(PageFrame, TellsTheSettingsAndTheOutcomeOnceInTheFirstFrameThatHasThem) {
   ScriptedPage page({{text(U"3"), key(U"Enter")},
                      {text(U"4"), key(U"Enter"), text(U"5"), key(U"Enter")},
                      {key(U"F4")},
@@ -505,21 +535,20 @@ TEST(PageFrame, TellsTheSettingsOutcomeAndAnnouncementOnceInTheFirstFrameThatHas
   struct Told {
     bool window;
     bool outcome;
-    bool announcement;
     bool detailsShown;
   };
   const Told told[] = {
-      {true, true, false, false},    // the first prompt: the settings, and no outcome yet
-      {false, false, false, false},  // AC
-      {false, true, true, false},    // the report of 3, 4, 5
-      {false, false, false, true},   // F4
-      {false, false, false, true},   // 7 typed at AB
+      {true, true, false},    // the first prompt: the settings, and no outcome yet
+      {false, false, false},  // AC
+      {false, true, false},   // the report of 3, 4, 5
+      {false, false, true},   // F4
+      {false, false, true},   // 7 typed at AB
   };
   for (std::size_t i = 0; i < page.frames.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(page.frames[i].has("window"), told[i].window);
     EXPECT_EQ(page.frames[i].has("outcome"), told[i].outcome);
-    EXPECT_EQ(page.frames[i].has("announcement"), told[i].announcement);
+    EXPECT_FALSE(page.frames[i].has("refused"));
     EXPECT_EQ(page.frames[i]["detailsShown"].truth(), told[i].detailsShown);
   }
   const JsonValue& settings = page.frames[0]["window"];

@@ -1,0 +1,175 @@
+// What the page does once its first prompt shows, loaded then (page.js's
+// loadLater) with the WebAssembly module of the same file, solvance-extras:
+// the words a screen reader hears of each outcome and refused line, the link
+// that solves the last pass (and a link opened, typed into the first pass),
+// the last result as a table where 80 columns do not fit, and the page that
+// prints. The build writes `laterStyle` in front of this script, from
+// later.css, and the module's own script around it.
+//
+// solvanceLater(extras, page) takes the module and what page.js lends it
+// (forward, announce, tell, focusKeyboard, cursor), and gives back show(frame,
+// quiet): each frame that tells of an outcome or a refused line, as pageFrame
+// writes it (page_frame.h); a quiet one says nothing.
+
+// eslint-disable-next-line no-unused-vars
+function solvanceLater(extras, page) {
+  'use strict';
+
+  // A function of the module that hands over a string: read and freed.
+  const call = (name, ...texts) => {
+    const at = extras.ccall(name, 'number', texts.map(() => 'string'), texts);
+    const text = extras.UTF8ToString(at);
+    extras._free(at);
+    return text;
+  };
+  // Each triangle's six elements, each written as it reads back.
+  const numbersOf = (outcome) => outcome.elements.flat().map(String).join(' ');
+
+  const make = (name, attributes = {}, text = '') => {
+    const made = document.createElement(name);
+    Object.assign(made, attributes);
+    made.textContent = text;
+    return made;
+  };
+
+  document.head.append(make('style', {}, laterStyle));
+
+  const copyLink = make('button', { type: 'button', id: 'copy-link', disabled: true }, 'Copy link');
+  document.getElementById('copy').after(copyLink, ' ');
+  const notice = make('p', { id: 'link-notice', hidden: true });
+  notice.setAttribute('role', 'status');
+  document.getElementById('window').before(notice);
+  const result = make('section', { id: 'result' });
+  result.setAttribute('aria-label', 'Last result');
+  document.getElementById('window').after(result);
+  // Printed alone with the drawing and the details (later.css).
+  const printout = make('section', { id: 'printout' });
+  printout.append(make('h1', {}, 'Solvance: triangle ABC'),
+    make('p', { className: 'given' }, 'No triangle has been solved yet.'), make('pre'));
+  document.querySelector('main').prepend(printout);
+
+  let outcome = null;
+
+  // The rows that show the outcome, without the blanks that end them, from
+  // the first that shows anything to the last.
+  const reportText = (rows) => rows.map((row) => row.trimEnd()).join('\n')
+    .replace(/^\n+/, '').trimEnd();
+
+  const unit = (value, name) => `${value} ${name}`;
+
+  // The last result as a table a narrow page holds whole: each side, angle and
+  // the area in each of the report's units.
+  function showTable() {
+    result.replaceChildren();
+    if (outcome.elements.length === 0) {
+      result.append(make('p', {}, outcome.message.trim()));
+      return;
+    }
+    const triangles = JSON.parse(call('solvanceReportFields', numbersOf(outcome)));
+    triangles.forEach(({ sides, angles, area }, index) => {
+      const table = result.appendChild(make('table'));
+      table.append(make('caption', {}, triangles.length === 1 ? 'Result'
+        : `${index === 0 ? 'First' : 'Second'} of two triangles`));
+      const head = table.createTHead().insertRow();
+      for (const title of ['', 'Whole units', 'Decimal']) {
+        head.append(make('th', { scope: 'col' }, title));
+      }
+      const body = table.createTBody();
+      const row = (name, whole, ...decimals) => {
+        const shown = body.insertRow();
+        shown.append(make('th', { scope: 'row' }, name), make('td', {}, whole));
+        const cell = shown.insertCell();
+        decimals.forEach((decimal) => cell.append(make('span', {}, decimal)));
+      };
+      ['AB', 'AC', 'BC'].forEach((name, k) => {
+        const [feet, inches, decimal] = sides[k];
+        row(`Side ${name}`, `${unit(feet, 'ft')} ${unit(inches, 'in')}`, unit(decimal, 'ft'));
+      });
+      ['ACB', 'ABC', 'BAC'].forEach((name, k) => {
+        const [degrees, minutes, decimal, radians] = angles[k];
+        row(`Angle ${name}`, `${unit(degrees, 'deg')} ${unit(minutes, 'min')}`,
+          unit(decimal, 'deg'), unit(radians, 'rad'));
+      });
+      const [squareFeet, squareInches, decimal] = area;
+      row('Area', `${unit(squareFeet, 'sq ft')} ${unit(squareInches, 'sq in')}`,
+        unit(decimal, 'sq ft'));
+    });
+  }
+
+  function showPrintout() {
+    printout.querySelector('.given').textContent =
+      call('solvanceCommandLine', outcome.given.join('\n'));
+    printout.querySelector('pre').textContent = reportText(outcome.rows);
+  }
+
+  function show(frame, quiet) {
+    if (frame.outcome && frame.outcome.rows.length > 0) {
+      outcome = frame.outcome;
+      copyLink.disabled = false;
+      showTable();
+      showPrintout();
+      // A line refused after the outcome is what happened last.
+      if (!quiet && !frame.refused) {
+        page.announce(call('solvanceSpokenOutcome', numbersOf(outcome), outcome.message));
+      }
+    }
+    if (frame.refused && !quiet) {
+      page.announce(call('solvanceSpokenRefusal', ...frame.refused));
+    }
+  }
+
+  // The link of the last pass, without the fragment this page was opened with.
+  copyLink.addEventListener('click', () => {
+    const link = location.href.split('#')[0] +
+      call('solvanceLinkFragment', outcome.given.join('\n'));
+    const done = () => page.tell('Link copied.');
+    const copyCommand = () => {
+      const held = make('textarea', { value: link });
+      document.body.append(held);
+      held.select();
+      document.execCommand('copy');
+      held.remove();
+      done();
+    };
+    if (navigator.clipboard) {
+      navigator.clipboard.writeText(link).then(done, copyCommand);
+    } else {
+      copyCommand();
+    }
+    page.focusKeyboard();
+  });
+
+  // A link's values, typed into the first pass as a person would type them.
+  if (location.hash.length > 1) {
+    const request = JSON.parse(call('solvanceLinkRequest', location.hash));
+    if (request.lines) {
+      page.forward(request.lines.map((line) => `${line}\n`).join(''));
+    } else if (request.notice) {
+      notice.textContent = request.notice;
+      notice.hidden = false;
+    }
+  }
+
+  // Where a phone's keyboard covers the lower part of the page, the prompt's
+  // row moves up into what stays in view; a pinch-zoom is the person's own.
+  const viewport = window.visualViewport;
+  const keyboard = document.getElementById('keyboard');
+  function keepPromptInView() {
+    if (!viewport || document.activeElement !== keyboard || Math.abs(viewport.scale - 1) > 0.01) {
+      return;
+    }
+    const box = page.cursor.getBoundingClientRect();
+    const spare = 2 * box.height;
+    const below = box.bottom + spare - (viewport.offsetTop + viewport.height);
+    const above = viewport.offsetTop - (box.top - spare);
+    if (below > 0) {
+      window.scrollBy(0, below);
+    } else if (above > 0) {
+      window.scrollBy(0, -above);
+    }
+  }
+  viewport?.addEventListener('resize', keepPromptInView);
+  keyboard.addEventListener('focus', () => setTimeout(keepPromptInView, 0));
+
+  return { show };
+}
