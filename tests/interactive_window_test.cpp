@@ -264,17 +264,23 @@ TEST(InteractiveWindow, RingsTheBellAndAnnouncesARefusedLineOnceWithTheNextPictu
 }
 
 TEST(InteractiveWindow, TellsOfARefusedLineButSaysNothingWithoutASpeaker) {
-  Window w({keys("\n"), keys("\n")}, Speaker{});
+  Window w({keys("\n"), keys("\n"), keys("\n")}, Speaker{});
   w.window.readLine();
+  endPass(w.window, 1);
   w.window.lineRead("  Side AB (feet, inches) = ", "1,2,3", LineVerdict::refused);
+  w.window.readLine();
+  // An outcome after a refused line is what happened last.
+  w.window.lineRead("  Side AB (feet, inches) = ", "4a", LineVerdict::refused);
   endPass(w.window, 1);
   w.window.readLine();
-  ASSERT_EQ(w.backend->pictures.size(), 2u);
+  ASSERT_EQ(w.backend->pictures.size(), 3u);
   const WindowPicture& next = w.backend->pictures[1];
   EXPECT_EQ(next.announcement, "");
   EXPECT_EQ(next.refused, (RefusedLine{"  Side AB (feet, inches) = ", "1,2,3"}));
   EXPECT_TRUE(next.bell);
   EXPECT_EQ(w.backend->pictures[0].refused, std::nullopt);
+  EXPECT_EQ(w.backend->pictures[2].refused, std::nullopt);
+  EXPECT_TRUE(w.backend->pictures[2].bell);
 }
 
 TEST(InteractiveWindow, AnnouncesTheReportOrTheMessageOfAPassOnceWithTheNextPicture) {
