@@ -75,24 +75,30 @@ function solvanceLater(extras, page) {
         head.append(make('th', { scope: 'col' }, title));
       }
       const body = table.createTBody();
-      const row = (name, whole, ...decimals) => {
+      // Each number stays beside its unit: a narrow cell breaks between them.
+      const cell = (row, parts, className) => {
+        const shown = row.insertCell();
+        shown.className = className;
+        parts.forEach((part, k) => shown.append(k > 0 ? ' ' : '', make('span', {}, part)));
+      };
+      const row = (name, whole, decimals) => {
         const shown = body.insertRow();
-        shown.append(make('th', { scope: 'row' }, name), make('td', {}, whole));
-        const cell = shown.insertCell();
-        decimals.forEach((decimal) => cell.append(make('span', {}, decimal)));
+        shown.append(make('th', { scope: 'row' }, name));
+        cell(shown, whole, 'whole');
+        cell(shown, decimals, 'decimal');
       };
       ['AB', 'AC', 'BC'].forEach((name, k) => {
         const [feet, inches, decimal] = sides[k];
-        row(`Side ${name}`, `${unit(feet, 'ft')} ${unit(inches, 'in')}`, unit(decimal, 'ft'));
+        row(`Side ${name}`, [unit(feet, 'ft'), unit(inches, 'in')], [unit(decimal, 'ft')]);
       });
       ['ACB', 'ABC', 'BAC'].forEach((name, k) => {
         const [degrees, minutes, decimal, radians] = angles[k];
-        row(`Angle ${name}`, `${unit(degrees, 'deg')} ${unit(minutes, 'min')}`,
-          unit(decimal, 'deg'), unit(radians, 'rad'));
+        row(`Angle ${name}`, [unit(degrees, 'deg'), unit(minutes, 'min')],
+          [unit(decimal, 'deg'), unit(radians, 'rad')]);
       });
       const [squareFeet, squareInches, decimal] = area;
-      row('Area', `${unit(squareFeet, 'sq ft')} ${unit(squareInches, 'sq in')}`,
-        unit(decimal, 'sq ft'));
+      row('Area', [unit(squareFeet, 'sq ft'), unit(squareInches, 'sq in')],
+        [unit(decimal, 'sq ft')]);
     });
   }
 
