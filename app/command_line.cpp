@@ -44,7 +44,8 @@ constexpr std::string_view inputHelp =
         30 degrees 15 minutes, 12.5 is 12.5 feet. X ends the program.
 )";
 
-constexpr std::string_view terminalIntroduction = R"(Usage: solvance [--json] [--fraction N] [--transcript FILE]
+constexpr std::string_view terminalIntroduction =
+    R"(Usage: solvance [--json] [--fraction N] [--transcript FILE]
        solvance [--json] [--steps] [--fraction N] NAME=VALUE...
        solvance -h | --help | --version
 
@@ -185,7 +186,8 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Pr
         return refused(program, "option '--transcript' needs a file name");
       }
       request.transcriptPath = std::move(path);
-    } else if (argument == fractionOption || argument.starts_with(std::string(fractionOption) + "=")) {
+    } else if (argument == fractionOption ||
+               argument.starts_with(std::string(fractionOption) + "=")) {
       if (fractionSeen) {
         return refused(program, "too many arguments");
       }
@@ -194,7 +196,8 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Pr
       if (!joined && i + 1 == arguments.size()) {
         return refused(program, "option '--fraction' needs a number: 2, 4, 8, 16, 32 or 64");
       }
-      const std::string number = joined ? argument.substr(fractionOption.size() + 1) : arguments[++i];
+      const std::string number =
+          joined ? argument.substr(fractionOption.size() + 1) : arguments[++i];
       const int denominator = fractionDenominator(number);
       if (denominator == 0) {
         return refused(program, "'--fraction " + number + "': give 2, 4, 8, 16, 32 or 64");

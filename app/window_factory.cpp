@@ -31,8 +31,7 @@ void keepTranscript(ProgramWindow& program, std::ostream& out, const std::string
 }
 
 // JSON Lines on `out` in place of the transcript.
-void writeJsonLines(ProgramWindow& program, std::ostream& out, std::istream* in,
-                    int inchFraction) {
+void writeJsonLines(ProgramWindow& program, std::ostream& out, std::istream* in, int inchFraction) {
   program.window =
       std::make_unique<JsonLinesWindow>(std::move(program.window), out, in, inchFraction);
 }
@@ -55,6 +54,7 @@ ProgramWindow openedBy(const std::function<std::unique_ptr<InteractiveWindow>()>
   return program;
 }
 
+#if SOLVANCE_WITH_TERMINAL || SOLVANCE_WITH_WIN32
 // Makes `window`, full screen in `place`, the program's window; with the
 // keyboard's screen elsewhere than `transcriptOut`, the transcript (or the
 // JSON Lines) goes there.
@@ -70,6 +70,7 @@ void takeFullScreen(ProgramWindow& program, std::unique_ptr<InteractiveWindow> w
     }
   }
 }
+#endif
 
 }  // namespace
 
@@ -114,7 +115,8 @@ ProgramWindow openFrontEndWindow(const WindowRequest& request, std::ostream* tra
   if (request.streams.inputIsTerminal) {
     const WindowPlace place =
         request.streams.outputIsTerminal ? WindowPlace::terminal : WindowPlace::controllingTerminal;
-    if (std::unique_ptr<InteractiveWindow> window = openConsoleWindow(place == WindowPlace::terminal)) {
+    if (std::unique_ptr<InteractiveWindow> window =
+            openConsoleWindow(place == WindowPlace::terminal)) {
       takeFullScreen(program, std::move(window), place, request, transcriptOut);
     }
   }

@@ -35,9 +35,9 @@ void composeSideLine(std::string& line, const ElementValues& elements, int posit
   line = " Side ";
   appendText(line, sideLabels.substr(static_cast<std::size_t>(position - sideAB) * 2, 2), 2);
   line += " =";
-  appendInteger(line, shown.feet, 8);
+  appendInteger(line, shown.feet, wholeFeetWidth);
   line += "', ";
-  appendFixed(line, shown.inches, 6, 2);
+  appendFixed(line, shown.inches, inchesWidth, inchesDecimals);
   line += "\" ";
   appendFixed(line, side, decimalFeetWidth, decimalFeetDecimals);
 }

@@ -7,7 +7,11 @@
 
 namespace solvance {
 
-/// The field a side's decimal feet stand in, which a drawing's labels share.
+/// The fields of a side's line, which a drawing's labels share: its whole
+/// feet, the inches beside them, and its decimal feet.
+inline constexpr int wholeFeetWidth = 8;
+inline constexpr int inchesWidth = 6;
+inline constexpr int inchesDecimals = 2;
 inline constexpr int decimalFeetWidth = 11;
 inline constexpr int decimalFeetDecimals = 4;
 

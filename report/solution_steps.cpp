@@ -51,7 +51,8 @@ class StepRecorder {
     if (row == nullptr) {
       oneSideTwoAngles();
     } else if (row->operation == CaseOperation::includedAngle) {
-      const bool solved = includedAngle(row->firstSide, row->secondSide, row->angle, row->thirdSide);
+      const bool solved =
+          includedAngle(row->firstSide, row->secondSide, row->angle, row->thirdSide);
       finish(solved && checkAngles());
     } else {
       ambiguous(*row);
@@ -122,9 +123,10 @@ class StepRecorder {
       }
     }
     const bool passes = failedAngle_ == 0;
-    SolutionStep& check = record(StepKind::angleCheck, 0, {angleACB, angleABC, angleBAC, failedAngle_},
-                                 {e[angleACB], e[angleABC], e[angleBAC]},
-                                 passes ? smallest : e[failedAngle_] * systemDegreesPerRadian);
+    SolutionStep& check =
+        record(StepKind::angleCheck, 0, {angleACB, angleABC, angleBAC, failedAngle_},
+               {e[angleACB], e[angleABC], e[angleBAC]},
+               passes ? smallest : e[failedAngle_] * systemDegreesPerRadian);
     check.holds = passes;
     check.refuses = !passes;
     return passes;
@@ -185,8 +187,9 @@ class StepRecorder {
     const int otherAngle = other + 3;
     const double given = e[row.angle];
     const double x = std::sin(given) * e[other] / e[opposite];
-    SolutionStep& sine = record(StepKind::sineOfOtherAngle, 0, {row.angle, other, opposite, otherAngle},
-                                {given, e[other], e[opposite]}, x);
+    SolutionStep& sine =
+        record(StepKind::sineOfOtherAngle, 0, {row.angle, other, opposite, otherAngle},
+               {given, e[other], e[opposite]}, x);
     if (x > 1.0 || !(x > 0.0)) {
       sine.refuses = true;
       NoTriangleReason reason;

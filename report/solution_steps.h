@@ -53,11 +53,11 @@ enum class StepKind {
 
 /// What a step's value measures.
 enum class StepQuantity {
-  length,       ///< feet
-  squareFeet,   ///< the inradius squared
-  angle,        ///< radians
-  number,       ///< x, a sine
-  degrees,      ///< the last check's angle, in degrees as it compares them
+  length,      ///< feet
+  squareFeet,  ///< the inradius squared
+  angle,       ///< radians
+  number,      ///< x, a sine
+  degrees,     ///< the last check's angle, in degrees as it compares them
 };
 
 /// What the value of a step of `kind` measures.
@@ -86,14 +86,14 @@ struct SolutionStep {
 
 /// Why a pass showed a message in place of a triangle.
 enum class NoTriangleKind {
-  noSide,              ///< no side was given
-  tooFewValues,        ///< fewer than three values were given
-  sideTooLong,         ///< a side is not shorter than the sum of the other two
-  sideTooShort,        ///< the side opposite the given angle cannot reach the other side (x above 1)
-  sineNotPositive,     ///< x is not above 0: the given angle is 180º or more, or a side is negative
-  anglesFillHalfTurn,  ///< the two given angles fill half a turn or more
+  noSide,           ///< no side was given
+  tooFewValues,     ///< fewer than three values were given
+  sideTooLong,      ///< a side is not shorter than the sum of the other two
+  sideTooShort,     ///< the side opposite the given angle cannot reach the other side (x above 1)
+  sineNotPositive,  ///< x is not above 0: the given angle is 180º or more, or a side is negative
+  anglesFillHalfTurn,   ///< the two given angles fill half a turn or more
   noRoomForThirdAngle,  ///< the given angle and the smaller angle that fits fill half a turn
-  angleTooSmall,       ///< an angle comes out at or below 0.0001º
+  angleTooSmall,        ///< an angle comes out at or below 0.0001º
 };
 
 /// The reason behind a message, with the values it names.

@@ -125,7 +125,7 @@ TEST(ReadCommandLine, TakesAFractionOfAnInchAndStepsForOnePass) {
   struct Case {
     std::vector<std::string> arguments;
     Program program;
-    int fraction;     // 0 when refused
+    int fraction;  // 0 when refused
     bool steps;
   };
   const Case cases[] = {

@@ -148,9 +148,10 @@ TEST(LayoutPanelDrawing, NamesTheVerticesAndEverySideDrawn) {
   for (const PanelLabel& label : right->labels) {
     texts.push_back(label.text);
   }
-  // B and C at the ends of BC, the longest side, A above; then BC, AB, AC.
+  // B and C at the ends of BC, the longest side, A above; then BC, AB, AC,
+  // in feet and inches as the report prints them.
   EXPECT_EQ(texts,
-            (std::vector<std::string>{"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}));
+            (std::vector<std::string>{"B", "C", "A", "5' 0.00\"", "3' 0.00\"", "4' 0.00\""}));
 
   const std::vector<ElementValues> two = ambiguousPair(sideAB, 5, sideAC, 8, angleACB, 30);
   const std::optional<PanelDrawing> pair = layoutPanelDrawing(two, spaces[0].space, font12);
@@ -162,7 +163,8 @@ TEST(LayoutPanelDrawing, NamesTheVerticesAndEverySideDrawn) {
       vertexLabels.push_back(label.text + (label.triangle == 1 ? " of the second" : ""));
     } else {
       SCOPED_TRACE(label.text);
-      EXPECT_EQ(label.text, sideLengthText(two[label.triangle][label.side]));
+      EXPECT_EQ(label.text,
+                sideLengthText(two[label.triangle][label.side], LengthForm::feetAndInches));
     }
   }
   EXPECT_EQ(vertexLabels, (std::vector<std::string>{"C", "A", "B1", "B2 of the second"}));
@@ -273,6 +275,25 @@ TEST(LayoutPanelDrawing, GivesNothingWithoutATriangleOrRoom) {
   EXPECT_FALSE(layoutPanelDrawing(one, {0, 0, 0}, font12));
   EXPECT_FALSE(layoutPanelDrawing(one, {60, 400, 0}, font12)) << "too narrow for the labels";
   EXPECT_FALSE(layoutPanelDrawing(one, {280, 20, 0}, font12)) << "too low for the labels";
+}
+
+TEST(LayoutPanelDrawing, WritesDecimalFeetWhereTheFeetAndInchesHaveNoRoom) {
+  // Only lengths of a million feet and more take more room in feet and
+  // inches ("12345678' 10.80\"", 16 advances) than in the report's decimal
+  // feet, whose field then shows its asterisks (14).
+  const std::vector<ElementValues> long3 = fromSides(12345678.9, 12345678.9, 12345678.9);
+  struct Case {
+    double width;
+    std::string length;
+  };
+  const Case cases[] = {{280, "12345678' 10.80\""}, {240, "*********** ft"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    const std::optional<PanelDrawing> drawing =
+        layoutPanelDrawing(long3, {c.width, 400, 0}, font12);
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(drawing->labels.back().text, c.length);
+  }
 }
 
 TEST(LayoutPanelDrawing, UsesThePanelsTopWhenTheReportLeavesNoRoomBelow) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -37,7 +38,12 @@ class ScriptedBackend final : public WindowBackend {
 
   void configure(const WindowSettings&) override {}
   SurfaceSize surface() const override { return surface_; }
-  void show(WindowPicture picture) override { shown = std::move(picture); }
+  void show(WindowPicture picture) override {
+    if (zoomShown) {
+      surface_.zoom = zoomShown(picture);
+    }
+    shown = std::move(picture);
+  }
   WindowInput waitForInput() override {
     if (onWait) {
       onWait();
@@ -59,6 +65,9 @@ class ScriptedBackend final : public WindowBackend {
   }
 
   std::function<void()> onWait;  ///< what happens while the window waits
+  /// The zoom a desktop window shows for a picture, which its screen limits;
+  /// without it, the surface does not zoom.
+  std::function<int(const WindowPicture&)> zoomShown;
   WindowPicture shown;
   std::vector<WindowPicture> pictures;  ///< the picture at each wait
   SurfaceSize nextSurface;              ///< the surface a resize brings
@@ -299,6 +308,54 @@ TEST(InteractiveWindow, AnnouncesTheReportOrTheMessageOfAPassOnceWithTheNextPict
   const std::string& report = w.backend->pictures[1].announcement;
   EXPECT_EQ(report.substr(0, 40), "Side AB: 3 feet 0.00 inches, 3.0000 feet") << report;
   EXPECT_TRUE(w.backend->pictures[2].announcement.empty());
+}
+
+TEST(InteractiveWindow, ShowsTheDrawingAndZoomsAsFarAsTheScreenHasRoom) {
+  const auto command = [](EditAction action) {
+    return WindowInput{true, {{action, 0}}, WindowAction::none, false};
+  };
+  const WindowInput in = command(EditAction::zoomIn);
+  const WindowInput out = command(EditAction::zoomOut);
+  const WindowInput reset = command(EditAction::resetZoom);
+  const WindowInput drawing = command(EditAction::toggleDrawing);
+  struct Case {
+    const char* name;
+    bool zoomable;
+    std::vector<WindowInput> script;
+    std::vector<int> zooms;
+    std::vector<bool> drawn;
+  };
+  const Case cases[] = {
+      {"a desktop window",
+       true,
+       {in, in, in, in, drawing, out, reset, drawing, out, out, out, reset, keys("\n")},
+       // Three steps in fit the screen; beside the drawing one does.
+       {0, 1, 2, 3, 3, 1, 0, 0, 0, -1, -2, -2, 0},
+       {false, false, false, false, false, true, true, true, false, false, false, false, false}},
+      {"a terminal, whose cells are its own",
+       false,
+       {in, out, out, reset, keys("\n")},
+       {0, 0, 0, 0, 0},
+       {false, false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w(c.script);
+    if (c.zoomable) {
+      w.backend->zoomShown = [](const WindowPicture& picture) {
+        return std::clamp(picture.zoom, -2, picture.drawingShown ? 1 : 3);
+      };
+    }
+    EXPECT_EQ(w.window.readLine(), "") << "nothing typed into the line";
+    std::vector<int> zooms;
+    std::vector<bool> drawn;
+    for (const WindowPicture& picture : w.backend->pictures) {
+      zooms.push_back(picture.zoom);
+      drawn.push_back(picture.drawingShown);
+    }
+    EXPECT_EQ(zooms, c.zooms);
+    EXPECT_EQ(drawn, c.drawn);
+  }
 }
 
 TEST(InteractiveWindow, AsksTheBackendToCloseAtOnceAsTheSettingsSay) {

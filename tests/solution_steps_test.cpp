@@ -123,9 +123,9 @@ TEST(SolutionSteps, AgreeWithTheSolverToTheBitOnThousandsOfRandomPasses) {
   std::map<PassOutcome, int> outcomes;
   for (const KeptPass& pass : passes) {
     ++outcomes[pass.outcome];
-    SCOPED_TRACE(testing::Message() << "given " << pass.given[1] << ", " << pass.given[2] << ", "
-                                    << pass.given[3] << ", " << pass.given[4] << ", "
-                                    << pass.given[5] << ", " << pass.given[6]);
+    SCOPED_TRACE(testing::Message()
+                 << "given " << pass.given[1] << ", " << pass.given[2] << ", " << pass.given[3]
+                 << ", " << pass.given[4] << ", " << pass.given[5] << ", " << pass.given[6]);
     expectTheSolversResults(solutionSteps(pass.given), pass);
   }
   // Every outcome came up, so that every route was taken.
@@ -175,15 +175,23 @@ TEST(SolutionSteps, FollowTheRouteOfEachCaseAndStopWhereItRefuses) {
        std::nullopt},
       {"no side", {{0, 0, 0, 0, 0, 0}}, {}, NoTriangleKind::noSide},
       {"too few", {{3, 0, 0, 30 * degree, 0, 0}}, {}, NoTriangleKind::tooFewValues},
-      {"side too long", {{1, 2, 3, 0, 0, 0}}, {K::semiPerimeter, K::inradiusSquared},
+      {"side too long",
+       {{1, 2, 3, 0, 0, 0}},
+       {K::semiPerimeter, K::inradiusSquared},
        NoTriangleKind::sideTooLong},
       // A negative side passes the inradius and fails the angle check; the
       // reason is still the side too long for the other two.
-      {"negative side", {{-1, 3, 3, 0, 0, 0}}, then(threeSides, {K::angleCheck}),
+      {"negative side",
+       {{-1, 3, 3, 0, 0, 0}},
+       then(threeSides, {K::angleCheck}),
        NoTriangleKind::sideTooLong},
-      {"side too short", {{3, 8, 0, 30 * degree, 0, 0}}, {K::sineOfOtherAngle},
+      {"side too short",
+       {{3, 8, 0, 30 * degree, 0, 0}},
+       {K::sineOfOtherAngle},
        NoTriangleKind::sideTooShort},
-      {"sine not positive", {{1, 1, 0, 200 * degree, 0, 0}}, {K::sineOfOtherAngle},
+      {"sine not positive",
+       {{1, 1, 0, 200 * degree, 0, 0}},
+       {K::sineOfOtherAngle},
        NoTriangleKind::sineNotPositive},
       {"no room for the third angle",
        {{1, 1.01, 0, 100 * degree, 0, 0}},

@@ -87,7 +87,7 @@ TEST(MetresText, IsTheInternationalFootToTheMillimetre) {
     const char* metres;
   };
   const Case cases[] = {
-      {12.5, "3.810"},  {1.0, "0.305"},     {0.0, "0.000"},
+      {12.5, "3.810"},  {1.0, "0.305"},         {0.0, "0.000"},
       {-3.0, "-0.914"}, {99999.0, "30479.695"}, {0.0016404199475065617, "0.001"},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,14 @@
 #include "app/window/program_end.h"
 
 namespace solvance {
+namespace {
+
+bool resizesTheWindow(EditAction action) {
+  return action == EditAction::toggleDrawing || action == EditAction::zoomIn ||
+         action == EditAction::zoomOut || action == EditAction::resetZoom;
+}
+
+}  // namespace
 
 InteractiveWindow::InteractiveWindow(std::unique_ptr<WindowBackend> backend,
                                      std::vector<std::string> keyHelp, WorkingAdder addWorking,
@@ -111,6 +119,8 @@ void InteractiveWindow::takeTypeAhead() {
       statusLineShown_ = !statusLineShown_;
     } else if (press.action == EditAction::toggleDetails) {
       detailsShown_ = !detailsShown_;
+    } else if (resizesTheWindow(press.action)) {
+      resizeFor(press.action);
     } else {
       outcome_ = editor_->apply(press);
     }
@@ -167,6 +177,8 @@ WindowPicture InteractiveWindow::picture() const {
   picture.detailsShown = detailsShown_;
   picture.detailsInBox = detailsInBox_;
   picture.detailsBoxTop = detailsBoxTop_;
+  picture.drawingShown = drawingShown_;
+  picture.zoom = zoom_;
   return picture;
 }
 
@@ -281,6 +293,22 @@ void InteractiveWindow::showBoxUntilInput(bool& shown) {
   while (input.unfinished) {
     input = backend_->waitForInput();
   }
+}
+
+// The drawing panel and the zoom change a desktop window's size, which only
+// its platform can fit on its screen: the window is shown the change at once
+// and keeps the zoom it then shows, so that a step the screen has no room
+// for is not counted, and zooming out to make room for the panel is.
+void InteractiveWindow::resizeFor(EditAction action) {
+  switch (action) {
+    case EditAction::toggleDrawing: drawingShown_ = !drawingShown_; break;
+    case EditAction::zoomIn: ++zoom_; break;
+    case EditAction::zoomOut: --zoom_; break;
+    case EditAction::resetZoom: zoom_ = 0; break;
+    default: return;
+  }
+  backend_->show(picture());
+  zoom_ = backend_->surface().zoom;
 }
 
 bool InteractiveWindow::tooNarrow() const {

@@ -24,8 +24,9 @@ namespace solvance {
 /// It keeps the TextGrid, the one truth of what the window shows, and runs
 /// the wait for a line: the line being typed in its field, the lines typed
 /// before, the keys typed or pasted ahead of the prompts (kept, in order, for
-/// the lines to come), the About box, the status line, the details, the view
-/// moved up a page, the end of input, and what the dialogue tells it of each
+/// the lines to come), the About box, the status line, the details, a desktop
+/// window's drawing panel and zoom, the view moved up a page, the end of
+/// input, and what the dialogue tells it of each
 /// pass's outcome and each refused line. What it shows goes to its backend as
 /// a WindowPicture; the backend draws it, waits for input, rings the bell and
 /// closes, in its platform's way.
@@ -105,6 +106,7 @@ class InteractiveWindow : public TextWindow {
   void showBoxUntilInput(bool& shown);
   bool detailsGoInBox() const;
   bool scrollDetailsBox(const WindowInput& input);
+  void resizeFor(EditAction action);
   bool tooNarrow() const;
 
   [[noreturn]] void endByUser();
@@ -133,6 +135,8 @@ class InteractiveWindow : public TextWindow {
   bool detailsShown_ = false;
   bool detailsInBox_ = false;
   int detailsBoxTop_ = 0;  ///< the first line of the details that their box shows
+  bool drawingShown_ = false;
+  int zoom_ = 0;
 };
 
 }  // namespace solvance

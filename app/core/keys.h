@@ -29,7 +29,7 @@ enum class NamedKey {
   other,
 };
 
-/// What one key asks of the line being typed.
+/// What one key asks of the line being typed, or of the window around it.
 enum class EditAction {
   none,                ///< nothing: the key is ignored
   insert,              ///< put `KeyPress::cell` in at the cursor
@@ -48,6 +48,12 @@ enum class EditAction {
   showAbout,
   toggleStatusLine,
   toggleDetails,  ///< show or hide the details of the triangles shown
+  // A desktop window's own (its menus and their shortcuts); a terminal has
+  // no key for them, and nothing changes there.
+  toggleDrawing,  ///< show or hide the drawing panel beside the grid
+  zoomIn,         ///< every cell a logical pixel wider, the window as much larger
+  zoomOut,        ///< every cell a logical pixel narrower
+  resetZoom,      ///< back to the size the settings give
 };
 
 /// One decoded key: the action and, for `insert`, the Windows-1252 cell.

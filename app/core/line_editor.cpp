@@ -46,7 +46,11 @@ EditOutcome LineEditor::apply(const KeyPress& key) {
     case EditAction::none:
     case EditAction::showAbout:
     case EditAction::toggleStatusLine:
-    case EditAction::toggleDetails: break;
+    case EditAction::toggleDetails:
+    case EditAction::toggleDrawing:
+    case EditAction::zoomIn:
+    case EditAction::zoomOut:
+    case EditAction::resetZoom: break;
   }
   return EditOutcome::editing;
 }

@@ -49,6 +49,11 @@ struct SurfaceSize {
   /// (a terminal's), or 0 where they have a panel of their own or none: when
   /// they take more rows there than the surface has, they open in the box.
   int detailsColumnsBeside = 0;
+  /// The zoom the surface shows (a desktop window's): how many zoom steps, a
+  /// logical pixel per cell each, it has taken from the size the settings
+  /// give, as far as its screen had room for the zoom last asked for; 0 for a
+  /// surface whose cells are not its own (a terminal's, a page's).
+  int zoom = 0;
   bool operator==(const SurfaceSize&) const = default;
 };
 

@@ -68,6 +68,13 @@ struct WindowPicture {
   /// on, as far as there is room (see detailsBoxLinesShown).
   bool detailsInBox = false;
   int detailsBoxTop = 0;
+  /// Whether the drawing panel beside the grid is asked for (a desktop
+  /// window's; a terminal and the page draw the triangles wherever they have
+  /// room).
+  bool drawingShown = false;
+  /// The zoom asked for, in the surface's steps from the settings' size (see
+  /// SurfaceSize::zoom); 0 for a surface that does not zoom.
+  int zoom = 0;
   /// Ring the bell along with this picture: a line was refused since the
   /// last picture shown.
   bool bell = false;

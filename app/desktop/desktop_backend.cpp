@@ -15,9 +15,10 @@ namespace solvance {
 
 DesktopBackend::DesktopBackend(std::unique_ptr<Toolkit> toolkit)
     : toolkit_(std::move(toolkit)), mainWindow_(std::make_unique<DesktopMainWindow>()) {
-  mainWindow_->grid().onKeys = [this](const std::vector<KeyPress>& presses) {
+  mainWindow_->onKeys = [this](const std::vector<KeyPress>& presses) {
     arrive({true, presses, WindowAction::none, false});
   };
+  mainWindow_->onAboutClosed = [this] { arrive({true, {}, WindowAction::none, false}); };
   mainWindow_->onCloseRequested = [this] { arrive({true, {}, WindowAction::close, false}); };
 }
 
@@ -28,7 +29,9 @@ void DesktopBackend::configure(const WindowSettings& settings) {
 }
 
 SurfaceSize DesktopBackend::surface() const {
-  return {mainWindow_->grid().placement().rowsShown, TextGrid::columnCount, false};
+  SurfaceSize size{mainWindow_->grid().placement().rowsShown, TextGrid::columnCount, false};
+  size.zoom = mainWindow_->zoom();
+  return size;
 }
 
 void DesktopBackend::show(WindowPicture picture) { mainWindow_->showPicture(std::move(picture)); }
@@ -38,11 +41,14 @@ WindowInput DesktopBackend::waitForInput() {
     opened_ = true;
     mainWindow_->open();
   }
+  // A wait may begin while another waits (a box opened by input that was
+  // handed over): the input that ends it ends the inner one first.
+  QEventLoop* outer = waiting_;
   while (!handedOver_) {
     QEventLoop loop;
     waiting_ = &loop;
     const int result = loop.exec();
-    waiting_ = nullptr;
+    waiting_ = outer;
     // A loop returns -1 at once after the application has been told to quit.
     if (result < 0) {
       arrive({true, {}, WindowAction::close, false});

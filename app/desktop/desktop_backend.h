@@ -14,12 +14,12 @@ class Toolkit;
 
 /// The interactive window's backend on the desktop, with Qt: it shows each
 /// picture in a DesktopMainWindow and waits by running the toolkit's events in a
-/// nested loop until a key, a paste or a close arrives. Input goes to
-/// `onInput` the moment the toolkit delivers it, so that what the window
-/// shows (and copies) is always up to date with what was typed. Zoom, copy,
-/// the drawing panel, the status bar and the About box are the window's own,
-/// worked from its menus. It keeps the session's record for File > Save
-/// Session.
+/// nested loop until a key, a paste, a menu's command or a close arrives.
+/// Input goes to the interactive window the moment the toolkit delivers it,
+/// so that what the window shows (and copies) is always up to date with what
+/// was typed. Copy and paste are the window's own; the About box, the status
+/// bar, the panels and the zoom follow the pictures. It keeps the session's
+/// record for File > Save Session.
 class DesktopBackend final : public WindowBackend {
  public:
   /// A backend in a toolkit that is already running, or in `toolkit`, which
@@ -31,7 +31,8 @@ class DesktopBackend final : public WindowBackend {
   SurfaceSize surface() const override;
   void show(WindowPicture picture) override;
   /// Shows the window with the first wait, then runs the toolkit's events
-  /// until input has gone to `onInput`; what it returns carries no keys.
+  /// until input has gone to the interactive window; what it returns carries
+  /// no keys.
   WindowInput waitForInput() override;
   void end(const WindowPicture& last, bool closeAtOnce) override;
   /// Input goes to `window` as it arrives, in order.
@@ -47,7 +48,7 @@ class DesktopBackend final : public WindowBackend {
   // The toolkit, when this backend started it, goes after every widget.
   std::unique_ptr<Toolkit> toolkit_;
   std::unique_ptr<DesktopMainWindow> mainWindow_;
-  bool handedOver_ = false;        ///< input went to onInput since the last wait
+  bool handedOver_ = false;        ///< input was handed over since the last wait
   QEventLoop* waiting_ = nullptr;  ///< the loop waitForInput runs, while it runs
   bool opened_ = false;
   InteractiveWindow* window_ = nullptr;  ///< where input goes

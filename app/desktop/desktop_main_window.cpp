@@ -18,24 +18,25 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextCursor>
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
 #include <utility>
 
+#include "app/core/copied_text.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
 #include "app/desktop/result_printer.h"
-#include "app/desktop/screen_fit.h"
 #include "app/dialogue/given_values.h"
 #include "app/drawing/drawing_layout.h"
-#include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
 
 namespace solvance {
 namespace {
 
 QString textOfCells(const std::string& cells) { return QString::fromStdString(cellsToUtf8(cells)); }
+
+ScreenRect rectOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
 }  // namespace
 
@@ -77,8 +78,14 @@ DesktopMainWindow::DesktopMainWindow()
   detailsDock_->setObjectName(QStringLiteral("detailsDock"));
   detailsDock_->setWidget(details_);
   detailsDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+  detailsDock_->installEventFilter(this);
   addDockWidget(Qt::BottomDockWidgetArea, detailsDock_);
   detailsDock_->hide();
+  grid_->onKeys = [this](const std::vector<KeyPress>& presses) {
+    if (onKeys) {
+      onKeys(presses);
+    }
+  };
   buildMenus();
   grid_->setFocus();
 }
@@ -95,6 +102,17 @@ QAction* DesktopMainWindow::addAction(QMenu* menu, const QString& text, const ch
   added->setShortcutContext(Qt::WindowShortcut);
   connect(added, &QAction::triggered, this, [action = std::move(action)] { action(); });
   return added;
+}
+
+QAction* DesktopMainWindow::addCommand(QMenu* menu, const QString& text, const char* name,
+                                       const QList<QKeySequence>& shortcuts, EditAction command) {
+  return addAction(menu, text, name, shortcuts, [this, command] { send(command); });
+}
+
+void DesktopMainWindow::send(EditAction command) {
+  if (onKeys) {
+    onKeys({KeyPress{command, 0}});
+  }
 }
 
 void DesktopMainWindow::buildMenus() {
@@ -121,32 +139,31 @@ void DesktopMainWindow::buildMenus() {
     needsResult->setEnabled(false);
   }
 
+  // What the view shows is the interactive window's to decide: these only ask,
+  // and their ticks follow the pictures.
   QMenu* view = menuBar()->addMenu(tr("&View"));
-  statusBarAction_ = addAction(view, tr("&Status Bar"), "statusBarAction",
-                               {QKeySequence(Qt::Key_F2)}, [this] { toggleStatusBar(); });
+  statusBarAction_ = addCommand(view, tr("&Status Bar"), "statusBarAction",
+                                {QKeySequence(Qt::Key_F2)}, EditAction::toggleStatusLine);
   statusBarAction_->setCheckable(true);
-  drawingAction_ = addAction(view, tr("&Drawing"), "drawingAction", {QKeySequence(Qt::Key_F3)},
-                             [this] { toggleDrawing(); });
+  drawingAction_ = addCommand(view, tr("&Drawing"), "drawingAction", {QKeySequence(Qt::Key_F3)},
+                              EditAction::toggleDrawing);
   drawingAction_->setCheckable(true);
-  detailsAction_ = addAction(view, tr("D&etails"), "detailsAction", {QKeySequence(Qt::Key_F4)},
-                             [this] { toggleDetails(); });
+  detailsAction_ = addCommand(view, tr("D&etails"), "detailsAction", {QKeySequence(Qt::Key_F4)},
+                              EditAction::toggleDetails);
   detailsAction_->setCheckable(true);
-  // Closed from its own title bar, the panel unticks the menu's entry.
-  connect(detailsDock_, &QDockWidget::visibilityChanged, this,
-          [this](bool) { detailsAction_->setChecked(detailsShown()); });
   view->addSeparator();
   // Ctrl+= too: on many keyboards + needs Shift.
-  addAction(view, tr("Zoom &In"), "zoomInAction",
-            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-            [this] { zoom(+1); });
-  addAction(view, tr("Zoom &Out"), "zoomOutAction", {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-            [this] { zoom(-1); });
-  addAction(view, tr("&Actual Size"), "actualSizeAction", {QKeySequence(Qt::CTRL | Qt::Key_0)},
-            [this] { resetZoom(); });
+  addCommand(view, tr("Zoom &In"), "zoomInAction",
+             {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+             EditAction::zoomIn);
+  addCommand(view, tr("Zoom &Out"), "zoomOutAction", {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+             EditAction::zoomOut);
+  addCommand(view, tr("&Actual Size"), "actualSizeAction", {QKeySequence(Qt::CTRL | Qt::Key_0)},
+             EditAction::resetZoom);
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
-  addAction(help, tr("&About Solvance"), "aboutAction", {QKeySequence(Qt::Key_F1)},
-            [this] { showAbout(); });
+  addCommand(help, tr("&About Solvance"), "aboutAction", {QKeySequence(Qt::Key_F1)},
+             EditAction::showAbout);
 }
 
 void DesktopMainWindow::applySettings(const WindowSettings& settings) {
@@ -155,10 +172,9 @@ void DesktopMainWindow::applySettings(const WindowSettings& settings) {
   grid_->setColours(settings.text, settings.background);
   drawing_->setColours(settings.text, settings.background);
   grid_->setCursorShown(settings.cursorVisible);
-  statusBar()->setVisible(settings.statusLineShown);
-  statusBarAction_->setChecked(settings.statusLineShown);
   move(settings.pixelLeft, settings.pixelTop);
   resize(settings.pixelWidth, settings.pixelHeight);
+  zoom_ = 0;
 }
 
 void DesktopMainWindow::open() {
@@ -179,15 +195,26 @@ void DesktopMainWindow::showPicture(WindowPicture picture) {
       needsResult->setEnabled(lastOutcome_.number > 0);
     }
   }
-  QStringList details;
-  for (const std::string& line : picture.details()) {
-    details.append(textOfCells(line));
-  }
-  const QString detailsText = details.join(QLatin1Char('\n'));
+  const QString detailsText = QString::fromStdString(solvance::detailsText(picture.details()));
   if (details_->toPlainText() != detailsText) {
     details_->setPlainText(detailsText);
   }
+  if (statusBar()->isHidden() == picture.statusLineShown) {
+    statusBar()->setVisible(picture.statusLineShown);
+  }
+  statusBarAction_->setChecked(picture.statusLineShown);
+  if (picture.detailsShown != detailsShown()) {
+    showDetails(picture.detailsShown);
+  }
+  if (picture.drawingShown != drawingShown()) {
+    showDrawing(picture.drawingShown);
+  }
+  if (picture.zoom != zoom_) {
+    zoomTo(picture.zoom);
+  }
+  const bool aboutShown = picture.aboutShown;
   grid_->setPicture(std::move(picture));
+  showAbout(aboutShown);
 }
 
 QString DesktopMainWindow::statusText() const { return status_->text(); }
@@ -200,13 +227,44 @@ QString DesktopMainWindow::aboutText() const {
   return lines.join(QLatin1Char('\n'));
 }
 
-void DesktopMainWindow::showAbout() {
-  QMessageBox box(QMessageBox::NoIcon, tr("About Solvance"), aboutText(), QMessageBox::Ok, this);
-  box.setObjectName(QStringLiteral("aboutBox"));
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-  // Typing carries on in the grid, also where no window manager gives the
-  // focus back to the window the box came from.
+// The box stays open until its button, Enter or Esc closes it; closing it is
+// what the interactive window waits for. Until it has heard of that, its
+// pictures still ask for the box, which stays closed.
+void DesktopMainWindow::showAbout(bool shown) {
+  if (!shown) {
+    aboutClosed_ = false;
+    if (about_ != nullptr) {
+      // Closed by the interactive window, which needs no word of it.
+      QMessageBox* box = std::exchange(about_, nullptr);
+      box->disconnect(this);
+      box->close();
+      box->deleteLater();
+      giveTypingBack();
+    }
+    return;
+  }
+  if (about_ != nullptr || aboutClosed_) {
+    return;
+  }
+  about_ = new QMessageBox(QMessageBox::NoIcon, tr("About Solvance"), aboutText(), QMessageBox::Ok,
+                           this);
+  about_->setObjectName(QStringLiteral("aboutBox"));
+  about_->setTextFormat(Qt::PlainText);
+  about_->setWindowModality(Qt::ApplicationModal);
+  connect(about_, &QMessageBox::finished, this, [this] {
+    std::exchange(about_, nullptr)->deleteLater();
+    aboutClosed_ = true;
+    giveTypingBack();
+    if (onAboutClosed) {
+      onAboutClosed();
+    }
+  });
+  about_->show();
+}
+
+// Typing carries on in the grid, also where no window manager gives the focus
+// back to the window a box came from.
+void DesktopMainWindow::giveTypingBack() {
   activateWindow();
   grid_->setFocus();
 }
@@ -215,157 +273,97 @@ QString DesktopMainWindow::detailsText() const { return details_->toPlainText();
 
 bool DesktopMainWindow::detailsShown() const { return !detailsDock_->isHidden(); }
 
-// The window grows by the panel's height, as far as the screen has room
-// below it, so that the grid keeps its rows and the report stays in view; it
-// shrinks back by as much.
-void DesktopMainWindow::toggleDetails() {
-  if (detailsShown()) {
+void DesktopMainWindow::showDetails(bool shown) {
+  if (shown) {
+    detailsGrowth_ = detailsGrowth(detailsDock_->sizeHint().height(), rectOf(frameGeometry()),
+                                   rectOf(screen()->availableGeometry()));
+    detailsDock_->show();
+    resize(width(), height() + detailsGrowth_);
+  } else {
     detailsDock_->hide();
     resize(width(), height() - detailsGrowth_);
     detailsGrowth_ = 0;
     grid_->setFocus();  // typing goes on where it was
-  } else {
-    const int room = screen()->availableGeometry().bottom() - frameGeometry().bottom();
-    detailsGrowth_ = std::clamp(detailsDock_->sizeHint().height(), 0, std::max(room, 0));
-    detailsDock_->show();
-    resize(width(), height() + detailsGrowth_);
   }
-  detailsAction_->setChecked(detailsShown());
-}
-
-void DesktopMainWindow::toggleStatusBar() {
-  const bool shown = !statusBar()->isVisible();
-  statusBar()->setVisible(shown);
-  statusBarAction_->setChecked(shown);
-}
-
-int DesktopMainWindow::drawingWidthFor(const CellSize& cell) const {
-  return drawingPanelWidth(cell.width, grid_->devicePixelRatioF());
+  detailsAction_->setChecked(shown);
 }
 
 bool DesktopMainWindow::drawingShown() const { return !drawing_->isHidden(); }
 
-int DesktopMainWindow::gridWidth() const {
-  return width() - (drawingShown() ? drawing_->minimumWidth() : 0);
+WindowGeometry DesktopMainWindow::geometryNow() const {
+  WindowGeometry now;
+  now.frame = rectOf(frameGeometry());
+  now.width = width();
+  now.height = height();
+  now.drawingWidth = drawingShown() ? drawing_->minimumWidth() : 0;
+  now.grid = grid_->placement();
+  now.room = rectOf(screen()->availableGeometry());
+  return now;
 }
 
-std::optional<DesktopMainWindow::Sizing> DesktopMainWindow::sizingFor(int gridWidth, int height,
-                                                                      bool withDrawing) const {
-  const GridPlacement now = grid_->placement();
-  const GridPlacement then = grid_->placementForWidth(gridWidth);
-  if (!then.everyColumnFits) {
-    return std::nullopt;
-  }
-  // Every row grows or shrinks by as much as a cell, so the rows shown stay,
-  // and zooming in and out again gives back the same size.
-  const qreal ratio = grid_->devicePixelRatioF();
-  const int heightChange =
-      static_cast<int>(std::lround(now.rowsShown * (then.cell.height - now.cell.height) / ratio));
-  Sizing sizing;
-  sizing.grid = then;
-  // The panel stays as many cells wide as it was.
-  sizing.drawingWidth = withDrawing ? drawingWidthFor(then.cell) : 0;
-  sizing.window = QSize(gridWidth + sizing.drawingWidth, height + heightChange);
-  return sizing;
+WindowMetrics DesktopMainWindow::metrics() const {
+  return {grid_->devicePixelRatioF(), 1,
+          [this](int pixelSize) { return grid_->measure(pixelSize); }};
 }
 
-bool DesktopMainWindow::takeSizing(const Sizing& sizing) {
-  QRect placed(pos(), sizing.window);
-  if (const QScreen* shown = screen()) {
-    // The frame the window manager adds counts, as it stands on the screen too.
-    const QRect frame = frameGeometry();
-    const QSize decoration = frame.size() - size();
-    const QRect room = shown->availableGeometry();
-    const std::optional<ScreenRect> fitted = fitOnScreen(
-        {frame.x(), frame.y(), frame.width(), frame.height()},
-        sizing.window.width() + decoration.width(), sizing.window.height() + decoration.height(),
-        {room.x(), room.y(), room.width(), room.height()});
-    if (!fitted) {
-      return false;
-    }
-    placed.moveTopLeft(QPoint(fitted->left, fitted->top));
-  }
+void DesktopMainWindow::take(const WindowSizing& sizing) {
   if (sizing.drawingWidth > 0) {
     // The panel's width is fixed, so that the grid keeps every pixel it had.
     drawing_->setFixedWidth(sizing.drawingWidth);
   }
-  if (placed.topLeft() != pos()) {
-    move(placed.topLeft());
+  const QPoint place(sizing.frame.left, sizing.frame.top);
+  if (place != pos()) {
+    move(place);
   }
-  resize(sizing.window);
-  return true;
+  resize(sizing.width, sizing.height);
 }
 
-bool DesktopMainWindow::takeLargestSizing(int gridWidth, int height, bool withDrawing) {
-  for (int width = gridWidth;; width -= TextGrid::columnCount) {
-    const std::optional<Sizing> sizing = sizingFor(width, height, withDrawing);
-    if (!sizing) {
-      return false;
-    }
-    if (takeSizing(*sizing)) {
-      return true;
-    }
-  }
-}
-
-void DesktopMainWindow::toggleDrawing() {
-  bool shown = !drawingShown();
+void DesktopMainWindow::showDrawing(bool shown) {
   if (shown) {
-    shown = takeLargestSizing(gridWidth(), height(), true);
-    if (shown) {
-      drawing_->show();
+    if (const std::optional<WindowSizing> sizing = windowWithDrawing(geometryNow(), metrics())) {
+      take(*sizing);
+      zoom_ += sizing->zoomSteps;
+    } else {
+      // No room to widen even at the smallest zoom: the grid gives the panel its width.
+      drawing_->setFixedWidth(
+          drawingPanelWidth(grid_->placement().cell.width, grid_->devicePixelRatioF()));
     }
+    drawing_->show();
   } else {
-    const int width = gridWidth();
+    const WindowSizing sizing = windowWithoutDrawing(geometryNow());
     drawing_->hide();
     // The window's smallest size still counts the panel until its layout
     // hears of the change, and would keep the window wide.
     centralWidget()->layout()->activate();
     layout()->activate();
-    resize(width, height());
+    resize(sizing.width, sizing.height);
   }
   drawingAction_->setChecked(shown);
 }
 
-void DesktopMainWindow::zoom(int step) {
-  const GridPlacement now = grid_->placement();
-  const std::optional<Sizing> zoomed =
-      sizingFor(gridWidth() + step * TextGrid::columnCount, height(), drawingShown());
-  if (!zoomed) {
-    return;  // 80 columns would no longer fit
-  }
-  if (step > 0 ? zoomed->grid.pixelSize <= now.pixelSize
-               : zoomed->grid.pixelSize >= now.pixelSize) {
-    return;  // the smallest font already, or none larger fits
-  }
-  takeSizing(*zoomed);
-}
-
-void DesktopMainWindow::resetZoom() {
-  const int width = settings_.pixelWidth;
-  const std::optional<Sizing> sizing = sizingFor(width, settings_.pixelHeight, drawingShown());
-  if (!sizing) {
-    return;
-  }
-  // The settings' size itself, whatever rows the present one shows.
-  Sizing actual = *sizing;
-  actual.window.setHeight(settings_.pixelHeight);
-  if (!takeSizing(actual)) {
-    takeLargestSizing(width - TextGrid::columnCount, settings_.pixelHeight, drawingShown());
+// Zoom 0 is the size the settings give; any other zoom steps from the size
+// the window has, which the person may have changed by hand.
+void DesktopMainWindow::zoomTo(int zoom) {
+  const WindowGeometry now = geometryNow();
+  const std::optional<WindowSizing> sizing =
+      zoom == 0 ? actualSizeWindow(now, settings_.pixelWidth,
+                                   settings_.pixelHeight + detailsGrowth_, metrics())
+                : zoomedWindow(now, zoom - zoom_, metrics());
+  if (sizing) {
+    take(*sizing);
+    zoom_ = zoom == 0 ? sizing->zoomSteps : zoom;
   }
 }
 
 void DesktopMainWindow::copy() {
-  // In the details panel, Edit > Copy copies what is selected there, or all of it.
+  std::optional<TextRange> inDetails;
   if (details_->hasFocus()) {
-    const QString selected = details_->textCursor().selectedText();
-    QGuiApplication::clipboard()->setText(
-        selected.isEmpty()
-            ? details_->toPlainText()
-            : QString(selected).replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
-    return;
+    const QTextCursor cursor = details_->textCursor();
+    inDetails = TextRange{static_cast<std::size_t>(cursor.selectionStart()),
+                          static_cast<std::size_t>(cursor.selectionEnd()), 1};
   }
-  QGuiApplication::clipboard()->setText(QString::fromStdString(grid_->copyText()));
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(copiedText(grid_->picture(), grid_->selection(), inDetails)));
 }
 
 void DesktopMainWindow::copyCommandLine() {
@@ -421,6 +419,15 @@ bool DesktopMainWindow::saveSessionTo(const QString& path) const {
 }
 
 void DesktopMainWindow::paste() { grid_->paste(QGuiApplication::clipboard()->text()); }
+
+bool DesktopMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == detailsDock_ && event->type() == QEvent::Close) {
+    event->ignore();
+    send(EditAction::toggleDetails);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
 
 void DesktopMainWindow::closeEvent(QCloseEvent* event) {
   // The window goes at once; the dialogue learns of it when its wait for a

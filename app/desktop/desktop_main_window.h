@@ -3,20 +3,22 @@
 #include <QMainWindow>
 
 #include <functional>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "app/core/cell_metrics.h"
+#include "app/core/keys.h"
 #include "app/core/printed_result.h"
 #include "app/core/shown_outcome.h"
 #include "app/core/window_picture.h"
+#include "app/core/window_sizing.h"
 #include "app/window/text_window.h"
 #include "app/window/transcript_text.h"
 
 class QAction;
 class QDockWidget;
-class QPlainTextEdit;
 class QLabel;
+class QMessageBox;
+class QPlainTextEdit;
 
 namespace solvance {
 
@@ -24,15 +26,23 @@ class DrawingPanel;
 class GridWidget;
 
 /// The desktop window's main window: the menu bar, the grid, the drawing
-/// panel right of it (hidden at start), and the status bar. It shows the
-/// interactive window's pictures and asks nothing of the dialogue: a close or
-/// File > Exit only calls `onCloseRequested`, and the window hides at once.
+/// panel right of it, the details panel below it, the status bar and the
+/// About box. It shows the interactive window's pictures, which say which of
+/// them are shown and what the zoom is, and sizes itself for them as
+/// window_sizing decides; its menus and their shortcuts only send their
+/// commands to `onKeys`. A close or File > Exit calls `onCloseRequested`, and
+/// the window hides at once.
 class DesktopMainWindow final : public QMainWindow {
  public:
   /// A window showing a blank grid until it is given a picture.
   DesktopMainWindow();
   ~DesktopMainWindow() override;
 
+  /// Receives the keys typed or pasted into the grid and the menus' commands
+  /// (About, status bar, drawing, details, zoom), in order.
+  std::function<void(const std::vector<KeyPress>&)> onKeys;
+  /// Called when the About box is closed: input that arrived for the box.
+  std::function<void()> onAboutClosed;
   /// Called when the window is closed or File > Exit is chosen.
   std::function<void()> onCloseRequested;
 
@@ -40,13 +50,14 @@ class DesktopMainWindow final : public QMainWindow {
   DrawingPanel& drawing() { return *drawing_; }
 
   /// Applies the window settings: caption, colours, text cursor, position and
-  /// size (applied when the window is shown), status bar and its texts, About text.
+  /// size (applied when the window is shown), the size Ctrl+0 goes back to.
   void applySettings(const WindowSettings& settings);
   /// Shows the window where the settings place it, with the keyboard's focus.
   void open();
-  /// Shows `picture` from now on: the grid, the status bar's text, the About
-  /// box's text and the triangles in the drawing panel. The status bar and
-  /// the About box are this window's own, shown from its menus.
+  /// Shows `picture` from now on: the grid, the status bar and its text, the
+  /// About box, the triangles in the drawing panel and their details in the
+  /// details panel, each panel shown as the picture asks, and the window
+  /// sized for them and for the zoom asked for.
   void showPicture(WindowPicture picture);
   /// The text of the status bar, shown or not.
   QString statusText() const;
@@ -57,26 +68,10 @@ class DesktopMainWindow final : public QMainWindow {
   QString detailsText() const;
   /// Whether the details panel is shown.
   bool detailsShown() const;
-
-  void showAbout();
-  void toggleStatusBar();
-  /// Shows or hides the details panel below the grid (View > Details, F4):
-  /// the window grows by its height, as far as the screen allows, and back.
-  void toggleDetails();
-  /// Shows or hides the drawing panel: the window widens or narrows by the
-  /// panel's width, and the grid keeps its size. Where the screen has too
-  /// little room for both, the grid zooms out until they fit.
-  void toggleDrawing();
-  /// Zooms in (+1) or out (-1): every cell one logical pixel wider or
-  /// narrower, the window resized to show the same rows, and the drawing
-  /// panel, when shown, as many cells wide as before. Nothing happens where
-  /// the 80 columns would no longer fit, or the window would not fit the
-  /// screen's available area.
-  void zoom(int step);
-  /// Back to the size the settings give, widened by the drawing panel when
-  /// shown (zoomed out as far as the screen's room needs).
-  void resetZoom();
-  /// Copies as Edit > Copy does.
+  /// The zoom the window shows (see SurfaceSize::zoom).
+  int zoom() const { return zoom_; }
+  /// Copies as Edit > Copy does (copiedText): in the details panel when it
+  /// has the keyboard, else in the grid.
   void copy();
   /// Copies the command line that solves the last pass again, as Edit > Copy
   /// as Command Line does: "solvance AB=3 AC=4 BC=5".
@@ -104,35 +99,30 @@ class DesktopMainWindow final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  /// The details panel's own close button asks, as View > Details does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();
   QAction* addAction(QMenu* menu, const QString& text, const char* name,
                      const QList<QKeySequence>& shortcuts, std::function<void()> action);
-  /// The window's size with a grid `gridWidth` logical pixels wide: what it
-  /// would show and how wide the drawing panel beside it would be.
-  struct Sizing {
-    QSize window;
-    GridPlacement grid;
-    int drawingWidth = 0;  ///< 0 with the panel hidden
-  };
-  /// The sizing for a grid `gridWidth` logical pixels wide, and `height` high
-  /// when it shows as many rows as now, the drawing panel beside it when
-  /// `withDrawing`; nothing when its 80 columns would not fit.
-  std::optional<Sizing> sizingFor(int gridWidth, int height, bool withDrawing) const;
-  /// Takes `sizing`, moving the window as little as keeps it on the screen's
-  /// available area; false, changing nothing, when it is too large for that.
-  bool takeSizing(const Sizing& sizing);
-  /// Takes the sizing for `gridWidth` or, where that does not fit the screen,
-  /// the largest smaller zoom that does; false when none fits.
-  bool takeLargestSizing(int gridWidth, int height, bool withDrawing);
+  /// An action that sends `command` to onKeys.
+  QAction* addCommand(QMenu* menu, const QString& text, const char* name,
+                      const QList<QKeySequence>& shortcuts, EditAction command);
+  void send(EditAction command);
+  void showAbout(bool shown);
+  void giveTypingBack();
+  void showDetails(bool shown);
+  void showDrawing(bool shown);
+  void zoomTo(int zoom);
+  /// The window as it stands, for window_sizing.
+  WindowGeometry geometryNow() const;
+  WindowMetrics metrics() const;
+  /// Takes `sizing`'s place and size, the drawing panel's width with it.
+  void take(const WindowSizing& sizing);
   /// The font a printed result's lines are in: the grid's.
   QFont printedFont() const;
-  /// The drawing panel's width beside a grid of `cell`s, in logical pixels.
-  int drawingWidthFor(const CellSize& cell) const;
   bool drawingShown() const;
-  /// The grid's width: the window's less the drawing panel's.
-  int gridWidth() const;
 
   GridWidget* grid_;
   DrawingPanel* drawing_;
@@ -146,7 +136,10 @@ class DesktopMainWindow final : public QMainWindow {
   ShownOutcome lastOutcome_;
   QDockWidget* detailsDock_ = nullptr;
   QPlainTextEdit* details_ = nullptr;
-  int detailsGrowth_ = 0;  ///< how much taller the window grew for the details panel
+  QMessageBox* about_ = nullptr;  ///< the About box, while it is open
+  bool aboutClosed_ = false;      ///< closed by the person, and still asked for
+  int detailsGrowth_ = 0;         ///< how much taller the window grew for the details panel
+  int zoom_ = 0;
   WindowSettings settings_;
   std::vector<std::string> aboutLines_;
   TextOutput sessionRecord_;

@@ -19,8 +19,9 @@ class GridWidget;
 
 /// The panel right of the grid that draws the solved triangles to scale,
 /// antialiased, in the window's colours: the lines, the vertex labels and the
-/// sides' lengths in feet, laid out by layoutPanelDrawing. Its labels take the
-/// grid's font at the grid's size, so that the drawing zooms with the grid.
+/// sides' lengths as the report prints them, laid out by layoutPanelDrawing.
+/// Its labels take the grid's font at the grid's size, so that the drawing
+/// zooms with the grid.
 class DrawingPanel final : public QWidget {
  public:
   /// A panel beside `grid`, which must outlive it.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/core/copied_text.h"
 #include "app/desktop/desktop_keys.h"
 #include "app/desktop/grid_accessible.h"
 #include "app/window/windows1252.h"
@@ -39,24 +40,6 @@ QFont chooseFont() {
 // The character a cell shows: never a control character.
 QChar shownCharacter(char cell) {
   return QChar(static_cast<char16_t>(isControlCell(cell) ? U'?' : codePointOfCell(cell)));
-}
-
-// True when the two pictures differ in the line being typed alone.
-bool sameGridBeneath(const WindowPicture& before, const WindowPicture& after) {
-  if (before.rows.size() != after.rows.size() ||
-      before.field.has_value() != after.field.has_value()) {
-    return false;
-  }
-  const int fieldRow = after.field ? after.field->at.row : 0;
-  if (before.field && before.field->at != after.field->at) {
-    return false;
-  }
-  for (std::size_t i = 0; i < after.rows.size(); ++i) {
-    if (static_cast<int>(i) + 1 != fieldRow && before.rows[i] != after.rows[i]) {
-      return false;
-    }
-  }
-  return true;
 }
 
 QColor colourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
@@ -120,7 +103,7 @@ void GridWidget::setCursorShown(bool shown) {
 }
 
 void GridWidget::setPicture(WindowPicture picture) {
-  if (!sameGridBeneath(picture_, picture)) {
+  if (!selectionOutlives(picture_, picture)) {
     selection_ = {};
   }
   AccessibleText before = std::exchange(accessibleText_, solvance::accessibleText(picture));
@@ -136,10 +119,7 @@ void GridWidget::setPicture(WindowPicture picture) {
   tellGridChanged(*this, before, accessibleText_, announcement);
 }
 
-std::string GridWidget::copyText() const {
-  const std::vector<std::string>& rows = picture_.rows;
-  return selection_.empty() ? wholeWindowText(rows) : selectedText(rows, selection_);
-}
+std::string GridWidget::copyText() const { return copiedText(picture_, selection_, std::nullopt); }
 
 void GridWidget::paste(const QString& text) {
   const std::vector<KeyPress> presses = keyPressesForTypedText(text.toStdU32String());
@@ -200,10 +180,6 @@ std::optional<int> GridWidget::rowTop(int gridRow) const {
     return std::nullopt;
   }
   return shown.top + row * shown.cell.height;
-}
-
-GridPlacement GridWidget::placementForWidth(int width) const {
-  return placementFor(static_cast<int>(std::floor(width * devicePixelRatioF())), 0);
 }
 
 QSize GridWidget::minimumSizeHint() const {

@@ -46,8 +46,10 @@ class GridWidget final : public QWidget {
   void setCursorShown(bool shown);
   /// Shows `picture` from now on, and tells screen readers what changed and
   /// its announcement. The selection goes when the grid under it changed,
-  /// and stays while only the line being typed changes.
+  /// and stays while only the line being typed changes (selectionOutlives).
   void setPicture(WindowPicture picture);
+  /// The picture shown.
+  const WindowPicture& picture() const { return picture_; }
   /// The rows as a screen reader reads them.
   const AccessibleText& accessibleText() const { return accessibleText_; }
   /// Where a screen reader's caret stands: in the line being typed, or where
@@ -57,8 +59,8 @@ class GridWidget final : public QWidget {
   /// dialogue works: a screen reader's name for it.
   const QString& prompt() const { return prompt_; }
 
-  /// What Edit > Copy takes, in UTF-8: the selection, or with nothing selected
-  /// the whole window's text.
+  /// What Edit > Copy takes from the grid, in UTF-8: the selection, or with
+  /// nothing selected the whole window's text.
   std::string copyText() const;
   /// Types `text` as a paste: its lines fill the following prompts in turn.
   void paste(const QString& text);
@@ -83,8 +85,6 @@ class GridWidget final : public QWidget {
   /// The rectangle of a grid cell in the widget, in logical pixels, or an
   /// empty one when out of view.
   QRect rectangleOfCell(TextPosition cell) const;
-  /// Where the grid would stand in a widget `width` logical pixels wide.
-  GridPlacement placementForWidth(int width) const;
   /// As narrow as all 80 columns allow in the smallest font: a narrower grid
   /// would cut its rows off at the right.
   QSize minimumSizeHint() const override;

@@ -132,7 +132,7 @@ class LabelPlacer {
 
 /// The layout with its labels placed around it.
 PanelDrawing labelled(TriangleLayout layout, std::span<const ElementValues> triangles,
-                      const FontMeasures& font) {
+                      const FontMeasures& font, LengthForm lengths) {
   const double gap = font.advance / 2.0;
   const double textHeight = font.ascent + font.descent;
   const auto sized = [&](const std::string& text) {
@@ -170,7 +170,7 @@ PanelDrawing labelled(TriangleLayout layout, std::span<const ElementValues> tria
     return a.triangle < b.triangle;
   });
   for (const TriangleLine& line : sides) {
-    const std::string text = sideLengthText(triangles[line.triangle][line.side]);
+    const std::string text = sideLengthText(triangles[line.triangle][line.side], lengths);
     const DotPoint third = drawing.vertices[line.triangle][vertexOpposite(line.side)];
     const Direction out = outwardNormal(line, third);
     PanelBox box = sized(text);
@@ -223,7 +223,7 @@ void moveBy(PanelDrawing& drawing, double dx, double dy, const FontMeasures& fon
 /// The drawing, as large as fits `room` with its labels, centred across the
 /// room and at its top.
 std::optional<PanelDrawing> fitted(std::span<const ElementValues> triangles, const PanelBox& room,
-                                   const FontMeasures& font) {
+                                   const FontMeasures& font, LengthForm lengths) {
   if (!(room.width >= 1.0 && room.height >= 1.0)) {
     return std::nullopt;
   }
@@ -239,7 +239,7 @@ std::optional<PanelDrawing> fitted(std::span<const ElementValues> triangles, con
     if (!layout) {
       return std::nullopt;
     }
-    Attempt made{labelled(std::move(*layout), triangles, font), {}, {}};
+    Attempt made{labelled(std::move(*layout), triangles, font, lengths), {}, {}};
     made.whole = made.drawing.bounds();
     made.shape = boundsOfVertices(made.drawing);
     made.widthFits = made.whole.width <= room.width;
@@ -359,13 +359,19 @@ std::optional<PanelDrawing> layoutPanelDrawing(std::span<const ElementValues> tr
   // One cell's advance stays free at each edge, beside the grid too.
   const double pad = font.advance;
   const double top = std::max(space.top, pad);
-  std::optional<PanelDrawing> drawing =
-      fitted(triangles, {pad, top, space.width - 2.0 * pad, space.height - top - pad}, font);
-  if (!drawing && top > pad) {
-    drawing =
-        fitted(triangles, {pad, pad, space.width - 2.0 * pad, space.height - 2.0 * pad}, font);
+  const PanelBox belowTop{pad, top, space.width - 2.0 * pad, space.height - top - pad};
+  const PanelBox whole{pad, pad, space.width - 2.0 * pad, space.height - 2.0 * pad};
+  for (const LengthForm lengths : {LengthForm::feetAndInches, LengthForm::decimalFeet}) {
+    if (std::optional<PanelDrawing> drawing = fitted(triangles, belowTop, font, lengths)) {
+      return drawing;
+    }
+    if (top > pad) {
+      if (std::optional<PanelDrawing> drawing = fitted(triangles, whole, font, lengths)) {
+        return drawing;
+      }
+    }
   }
-  return drawing;
+  return std::nullopt;
 }
 
 }  // namespace solvance

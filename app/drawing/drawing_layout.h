@@ -13,7 +13,8 @@
 namespace solvance {
 
 // What a drawing of the solved triangles shows, and where, for any canvas: the
-// triangles to scale, their vertex labels and each side's length in feet. The
+// triangles to scale, their vertex labels and each side's length as the
+// report prints it (side_length_text.h). The
 // desktop window's panel lays it out in its device pixels, so that it is sharp
 // at any device pixel ratio; the web page in its own units. x runs
 // to the right and y downward.
@@ -47,7 +48,7 @@ enum class LabelKind { vertex, sideLength };
 
 /// A text of the drawing, in the grid's font.
 struct PanelLabel {
-  std::string text;  ///< "A", "B1" (two triangles), or a side's length: "9.9282 ft"
+  std::string text;  ///< "A", "B1" (two triangles), or a side's length: "9' 11.14\""
   LabelKind kind = LabelKind::vertex;
   int triangle = 0;       ///< 0 for the first triangle, 1 for the second
   int side = 0;           ///< for a side's length, the side's element position
@@ -88,9 +89,11 @@ struct PanelSpace {
 /// across the panel, its top edge at the space's top (at the panel's top
 /// where there is no room below). A vertex label stands on the side of its
 /// vertex that the layout gives it; a side's length stands beside the middle
-/// of the side, outside the triangle it belongs to. A label that would come
-/// within half an advance of an earlier one, or meet a line, moves further
-/// out. Gives nothing when there is no triangle to draw or too little room.
+/// of the side, outside the triangle it belongs to, in feet and inches, or in
+/// decimal feet where the space has no room for the drawing with those. A
+/// label that would come within half an advance of an earlier one, or meet a
+/// line, moves further out. Gives nothing when there is no triangle to draw or
+/// too little room.
 std::optional<PanelDrawing> layoutPanelDrawing(std::span<const ElementValues> triangles,
                                                const PanelSpace& space, const FontMeasures& font);
 

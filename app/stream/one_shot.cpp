@@ -106,7 +106,8 @@ OneShotResult solveOnce(const GivenValues& values, const OneShotForm& form) {
   const OneShotWindow& window = *fed;
   std::unique_ptr<TextWindow> session = std::move(fed);
   if (json) {
-    session = std::make_unique<JsonLinesWindow>(std::move(session), out, nullptr, form.inchFraction);
+    session =
+        std::make_unique<JsonLinesWindow>(std::move(session), out, nullptr, form.inchFraction);
   }
   runSession(*session);
   transcript.reset();  // ends the open area line

@@ -2,50 +2,40 @@
 
 #include <array>
 #include <bit>
+#include <span>
+
+#include "app/core/nearest_colour.h"
 
 namespace solvance {
 namespace {
 
 // The xterm default palette, which most terminals follow. The sixteen ANSI
 // colours are often themed by the user; the cube and the grey ramp rarely are.
-Rgb paletteColour(int index) {
+constexpr std::array<Rgb, 256> xtermPalette = [] {
   // clang-format off
-  static constexpr std::array<Rgb, 16> ansi = {{
+  std::array<Rgb, 256> palette = {{
       {0, 0, 0},       {205, 0, 0},   {0, 205, 0},   {205, 205, 0},
       {0, 0, 238},     {205, 0, 205}, {0, 205, 205}, {229, 229, 229},
       {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
       {92, 92, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
   }};
   // clang-format on
-  if (index < 16) {
-    return ansi[index];
+  const auto level = [](int step) { return step == 0 ? 0 : 55 + 40 * step; };
+  for (int cube = 0; cube < 216; ++cube) {
+    palette[static_cast<std::size_t>(16 + cube)] = {level(cube / 36), level(cube / 6 % 6),
+                                                    level(cube % 6)};
   }
-  if (index < 232) {
-    const auto level = [](int step) { return step == 0 ? 0 : 55 + 40 * step; };
-    const int cube = index - 16;
-    return {level(cube / 36), level(cube / 6 % 6), level(cube % 6)};
+  for (int grey = 0; grey < 24; ++grey) {
+    const int value = 8 + 10 * grey;
+    palette[static_cast<std::size_t>(232 + grey)] = {value, value, value};
   }
-  const int grey = 8 + 10 * (index - 232);
-  return {grey, grey, grey};
-}
-
-int distanceSquared(Rgb a, Rgb b) {
-  const int red = a.red - b.red;
-  const int green = a.green - b.green;
-  const int blue = a.blue - b.blue;
-  return red * red + green * green + blue * blue;
-}
+  return palette;
+}();
 
 // The palette index in [first, last) nearest to `colour`; the lower index wins a tie.
 int nearest(Rgb colour, int first, int last) {
-  int best = first;
-  for (int index = first + 1; index < last; ++index) {
-    if (distanceSquared(colour, paletteColour(index)) <
-        distanceSquared(colour, paletteColour(best))) {
-      best = index;
-    }
-  }
-  return best;
+  const std::span<const Rgb> range(xtermPalette.begin() + first, xtermPalette.begin() + last);
+  return first + static_cast<int>(nearestColour(colour, range));
 }
 
 // A direct colour number: red, green and blue packed with as many bits each

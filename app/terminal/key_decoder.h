@@ -7,14 +7,6 @@
 
 namespace solvance {
 
-/// Keys the terminal window acts on itself; they never reach the line.
-enum class WindowKey {
-  none,
-  repaint,   ///< Ctrl-L: draw the whole terminal again
-  pageUp,    ///< move the view a page up the grid
-  pageDown,  ///< move the view a page back down
-};
-
 /// Turns the bytes, characters and named keys a terminal delivers into edit
 /// actions.
 ///

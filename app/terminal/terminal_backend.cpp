@@ -53,14 +53,11 @@ WindowInput TerminalBackend::waitForInput() {
     painter_.repaintAll();
     input.action = WindowAction::resized;
   }
-  switch (event.windowKey) {
-    case WindowKey::repaint:
+  if (event.action != WindowAction::none) {
+    if (event.action == WindowAction::repaint) {
       painter_.repaintAll();
-      input.action = WindowAction::repaint;
-      break;
-    case WindowKey::pageUp: input.action = WindowAction::pageUp; break;
-    case WindowKey::pageDown: input.action = WindowAction::pageDown; break;
-    case WindowKey::none: break;
+    }
+    input.action = event.action;
   }
   return input;
 }

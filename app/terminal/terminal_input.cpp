@@ -53,9 +53,9 @@ InputEvent TerminalInput::next() {
   InputEvent event;
   if (code == KEY_RESIZE) {
     event.resized = true;
-  } else if (const WindowKey key = windowKey(code); key != WindowKey::none) {
+  } else if (const WindowAction action = windowActionFor(code); action != WindowAction::none) {
     event.arrived = true;
-    event.windowKey = decoder_.windowKey() ? key : WindowKey::none;
+    event.action = decoder_.windowKey() ? action : WindowAction::none;
   } else if (code >= KEY_MIN) {
     event.arrived = true;
     event.presses.push_back(decoder_.key(namedKey(code, pasteKeys_)));

@@ -15,8 +15,9 @@ struct InputEvent {
   bool arrived = false;
   /// The key presses it finished, in order.
   std::vector<KeyPress> presses;
-  /// A key for the window itself; it comes alone, without presses.
-  WindowKey windowKey = WindowKey::none;
+  /// What a key asks of the window itself (repaint, a page up or down); it
+  /// comes alone, without presses.
+  WindowAction action = WindowAction::none;
 };
 
 /// The keyboard of the terminal the library has taken over: the one place

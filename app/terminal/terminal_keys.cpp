@@ -80,13 +80,13 @@ NamedKey namedKey(int code, PasteKeyCodes paste) {
   return code == paste.end ? NamedKey::pasteEnd : NamedKey::other;
 }
 
-WindowKey windowKey(int code) {
+WindowAction windowActionFor(int code) {
   constexpr int controlL = 0x0C;
   switch (code) {
-    case controlL: return WindowKey::repaint;
-    case KEY_PPAGE: return WindowKey::pageUp;
-    case KEY_NPAGE: return WindowKey::pageDown;
-    default: return WindowKey::none;
+    case controlL: return WindowAction::repaint;
+    case KEY_PPAGE: return WindowAction::pageUp;
+    case KEY_NPAGE: return WindowAction::pageDown;
+    default: return WindowAction::none;
   }
 }
 

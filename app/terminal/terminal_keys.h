@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/window_backend.h"
 #include "app/terminal/key_decoder.h"
 
 namespace solvance {
@@ -26,8 +27,9 @@ PasteKeyCodes definePasteKeys();
 /// The key a code from the library stands for; NamedKey::other for the rest.
 NamedKey namedKey(int code, PasteKeyCodes paste);
 
-/// The window key a code from the library stands for (a byte for Ctrl-L, a
-/// key code for PgUp and PgDn); WindowKey::none for every other code.
-WindowKey windowKey(int code);
+/// What a code from the library asks of the window itself, never of the
+/// line: a byte for Ctrl-L (repaint), a key code for PgUp and PgDn (a page up
+/// or down); WindowAction::none for every other code.
+WindowAction windowActionFor(int code);
 
 }  // namespace solvance

@@ -1,6 +1,5 @@
 #include "app/win32/console_backend.h"
 
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "app/core/interactive_window.h"
 #include "app/core/keys.h"
 #include "app/core/last_result.h"
+#include "app/core/nearest_colour.h"
 #include "app/core/terminal_screen.h"
 #include "app/core/user_texts.h"
 #include "app/win32/utf16.h"
@@ -29,20 +29,8 @@ constexpr Rgb consoleColours[] = {
     {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
 };
 
-WORD nearestColour(const Rgb& wanted) {
-  WORD best = 0;
-  long bestDistance = std::numeric_limits<long>::max();
-  for (WORD i = 0; i < 16; ++i) {
-    const Rgb& c = consoleColours[i];
-    const long distance = (c.red - wanted.red) * (c.red - wanted.red) +
-                          (c.green - wanted.green) * (c.green - wanted.green) +
-                          (c.blue - wanted.blue) * (c.blue - wanted.blue);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = i;
-    }
-  }
-  return best;
+WORD consoleColour(const Rgb& wanted) {
+  return static_cast<WORD>(nearestColour(wanted, consoleColours));
 }
 
 // Ctrl-C or Ctrl-Break that the console hands to a handler rather than as a
@@ -128,8 +116,8 @@ void ConsoleBackend::writeOnConsole(const std::string& text) {
 }
 
 void ConsoleBackend::configure(const WindowSettings& settings) {
-  const WORD text = nearestColour(settings.text);
-  const WORD background = nearestColour(settings.background);
+  const WORD text = consoleColour(settings.text);
+  const WORD background = consoleColour(settings.background);
   windowColours_ = static_cast<WORD>(text | (background << 4));
   reversedColours_ = static_cast<WORD>(background | (text << 4));
   SetConsoleTitleW(utf16FromUtf8(settings.caption).c_str());
@@ -192,7 +180,6 @@ WindowInput ConsoleBackend::waitForInput() {
     // The console went away: the program ends as after a hang-up.
     throw ProgramEnd{interruptStatus};
   }
-  wchar_t highSurrogate = 0;
   for (DWORD i = 0; i < count; ++i) {
     const INPUT_RECORD& record = records[i];
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
@@ -230,21 +217,16 @@ WindowInput ConsoleBackend::waitForInput() {
       input.action = WindowAction::repaint;
       continue;
     }
-    if (unit >= 0xD800 && unit < 0xDC00) {
-      highSurrogate = unit;
-      continue;
+    if (unit == 0) {
+      continue;  // a key that types nothing (Shift, say)
     }
-    char32_t codePoint = unit;
-    if (unit >= 0xDC00 && unit < 0xE000 && highSurrogate != 0) {
-      codePoint = 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00);
-    }
-    highSurrogate = 0;
-    if (codePoint == 0) {
-      continue;
-    }
-    const KeyPress press = keyForCharacter(codePoint);
-    for (WORD repeat = 0; repeat < key.wRepeatCount; ++repeat) {
-      input.presses.push_back(press);
+    std::u32string characters;
+    characters_.feed(static_cast<char16_t>(unit), characters);
+    for (const char32_t character : characters) {
+      const KeyPress press = keyForCharacter(character);
+      for (WORD repeat = 0; repeat < key.wRepeatCount; ++repeat) {
+        input.presses.push_back(press);
+      }
     }
   }
   return input;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/interactive_window.h"
+#include "app/core/utf16_decoder.h"
 #include "app/core/window_backend.h"
 
 namespace solvance {
@@ -56,6 +57,8 @@ class ConsoleBackend final : public WindowBackend {
   WORD reversedColours_ = 0;
   WindowPicture picture_;
   bool endedByUser_ = false;
+  /// The characters of the key events: a surrogate pair's halves come in two.
+  Utf16Decoder characters_;
 };
 
 /// The interactive window on the console that standard input reads: drawn

@@ -1,21 +1,21 @@
 #include "app/win32/win32_backend.h"
 
-// GDI+ wants min and max from <windows.h>, which NOMINMAX would take away.
-#include <gdiplus.h>
+// After <windows.h>, whose types it uses.
+#include <commdlg.h>
 
 #include <algorithm>
-#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
-#include "app/core/interactive_window.h"
+#include "app/core/copied_text.h"
 #include "app/core/keys.h"
 #include "app/core/spoken_text.h"
 #include "app/core/user_texts.h"
 #include "app/drawing/drawing_layout.h"
 #include "app/win32/utf16.h"
 #include "app/win32/virtual_keys.h"
+#include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
 
 namespace solvance {
@@ -27,7 +27,8 @@ constexpr int detailsControl = 1;
 constexpr int detailsPanelRows = 14;
 
 enum Command : int {
-  exitCommand = 100,
+  saveSessionCommand = 100,
+  exitCommand,
   copyCommand,
   pasteCommand,
   statusBarCommand,
@@ -39,65 +40,68 @@ enum Command : int {
   aboutCommand,
 };
 
-// The monospace fonts that hold every cell the grid shows, "º" among them,
-// best first: Windows' own, then what Wine finds through fontconfig.
-constexpr std::wstring_view fontFaces[] = {L"Consolas", L"Lucida Console", L"Courier New",
-                                           L"DejaVu Sans Mono"};
-
-COLORREF colourOf(const Rgb& rgb) {
-  return RGB(static_cast<BYTE>(rgb.red), static_cast<BYTE>(rgb.green), static_cast<BYTE>(rgb.blue));
-}
-
-std::wstring wideCells(std::string_view cells) {
-  std::wstring text;
-  text.reserve(cells.size());
-  for (const char cell : cells) {
-    text.push_back(static_cast<wchar_t>(codePointOfCell(cell)));
+/// What the commands of the View and Help menus ask of the interactive window.
+EditAction commandAction(int id) {
+  switch (id) {
+    case statusBarCommand: return EditAction::toggleStatusLine;
+    case drawingCommand: return EditAction::toggleDrawing;
+    case detailsCommand: return EditAction::toggleDetails;
+    case zoomInCommand: return EditAction::zoomIn;
+    case zoomOutCommand: return EditAction::zoomOut;
+    case zoomResetCommand: return EditAction::resetZoom;
+    case aboutCommand: return EditAction::showAbout;
+    default: return EditAction::none;
   }
-  return text;
 }
 
-// The lines of cells as one text for a text control, CR LF between them.
-std::wstring wideLines(std::span<const std::string> lines) {
-  std::wstring text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) {
-      text += L"\r\n";
+/// `text` (UTF-8, lines ended by '\n') with Windows' line ends, as its text
+/// controls and its clipboard hold text.
+std::wstring windowsText(const std::string& text) {
+  std::wstring wide;
+  for (const wchar_t c : utf16FromUtf8(text)) {
+    if (c == L'\n') {
+      wide.push_back(L'\r');
     }
-    text += wideCells(lines[i]);
+    wide.push_back(c);
   }
-  return text;
+  return wide;
 }
 
-int CALLBACK noteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-  *reinterpret_cast<bool*>(found) = true;
-  return 0;
+ScreenRect rectOf(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-bool fontInstalled(HDC dc, std::wstring_view face) {
-  LOGFONTW wanted{};
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
-  bool found = false;
-  EnumFontFamiliesExW(dc, &wanted, noteFace, reinterpret_cast<LPARAM>(&found), 0);
-  return found;
+/// The available area of the screen that shows most of `window`.
+ScreenRect workArea(HWND window) {
+  MONITORINFO screen{};
+  screen.cbSize = sizeof screen;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &screen);
+  return rectOf(screen.rcWork);
 }
 
-HFONT makeFont(const std::wstring& face, int pixelSize) {
-  return CreateFontW(-pixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, FIXED_PITCH | FF_MODERN,
-                     face.c_str());
-}
-
-FontMeasures measureFont(HDC dc, HFONT font) {
-  const HGDIOBJ before = SelectObject(dc, font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, L"0", 1, &size);
-  SelectObject(dc, before);
-  return {static_cast<double>(size.cx), static_cast<double>(metrics.tmAscent),
-          static_cast<double>(metrics.tmDescent)};
+// Writes `text` to `path` whole or not at all: into a file beside it first,
+// which then takes its place, so that a failed write leaves what was there.
+bool writeWholeFile(const std::wstring& path, std::string_view text) {
+  const std::wstring part = path + L".part";
+  HANDLE file = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return false;
+  }
+  bool wrote = true;
+  constexpr std::size_t chunk = 1 << 20;
+  for (std::size_t at = 0; wrote && at < text.size(); at += chunk) {
+    const auto size = static_cast<DWORD>(std::min(chunk, text.size() - at));
+    DWORD written = 0;
+    wrote = WriteFile(file, text.data() + at, size, &written, nullptr) != 0 && written == size;
+  }
+  wrote = CloseHandle(file) != 0 && wrote;
+  if (wrote && MoveFileExW(part.c_str(), path.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+    return true;
+  }
+  DeleteFileW(part.c_str());
+  return false;
 }
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -120,6 +124,8 @@ LRESULT CALLBACK detailsProcedure(HWND control, UINT message, WPARAM wParam, LPA
 HMENU makeMenus() {
   HMENU bar = CreateMenu();
   HMENU file = CreatePopupMenu();
+  AppendMenuW(file, MF_STRING, saveSessionCommand, L"&Save Session\u2026\tCtrl+S");
+  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(file, MF_STRING, exitCommand, L"E&xit");
   HMENU edit = CreatePopupMenu();
   AppendMenuW(edit, MF_STRING, copyCommand, L"&Copy\tCtrl+C");
@@ -144,6 +150,7 @@ HMENU makeMenus() {
 HACCEL makeAccelerators() {
   constexpr BYTE control = FVIRTKEY | FCONTROL;
   ACCEL table[] = {
+      {control, 'S', saveSessionCommand},
       {control, 'C', copyCommand},
       {control, 'V', pasteCommand},
       {FVIRTKEY, VK_F3, drawingCommand},
@@ -163,8 +170,6 @@ HACCEL makeAccelerators() {
 }  // namespace
 
 Win32Backend::Win32Backend() {
-  const Gdiplus::GdiplusStartupInput gdiplusInput;
-  Gdiplus::GdiplusStartup(&gdiplusToken_, &gdiplusInput, nullptr);
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClassInfo{};
   windowClassInfo.cbSize = sizeof windowClassInfo;
@@ -197,16 +202,8 @@ Win32Backend::Win32Backend() {
       SetWindowLongPtrW(details_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(detailsProcedure)));
   dpi_ = GetDpiForWindow(window_);
   HDC dc = GetDC(window_);
-  for (const std::wstring_view face : fontFaces) {
-    if (fontInstalled(dc, face)) {
-      fontFace_ = face;
-      break;
-    }
-  }
+  renderer_ = std::make_unique<Win32Renderer>(dc);
   ReleaseDC(window_, dc);
-  if (fontFace_.empty()) {
-    fontFace_ = fontFaces[std::size(fontFaces) - 1];
-  }
 }
 
 Win32Backend::~Win32Backend() {
@@ -217,86 +214,55 @@ Win32Backend::~Win32Backend() {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
   }
-  if (font_ != nullptr) {
-    DeleteObject(font_);
-  }
   if (detailsFont_ != nullptr) {
     DeleteObject(detailsFont_);
   }
   DestroyAcceleratorTable(accelerators_);
-  Gdiplus::GdiplusShutdown(gdiplusToken_);
 }
 
+// The settings place the window's outer rectangle at 96 DPI; at more, it
+// grows with the DPI and keeps its place.
 void Win32Backend::configure(const WindowSettings& settings) {
   settings_ = settings;
-  SetWindowTextW(window_, wideCells(settings.caption).c_str());
-  zoomSteps_ = 0;
-  fitWindow();
+  SetWindowTextW(window_, utf16FromUtf8(cellsToUtf8(settings.caption)).c_str());
+  zoom_ = 0;
+  SetWindowPos(window_, nullptr, settings_.pixelLeft, settings_.pixelTop,
+               scaled(settings_.pixelWidth), scaled(settings_.pixelHeight),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  layOut();
 }
 
 int Win32Backend::scaled(int logicalPixels) const {
   return MulDiv(logicalPixels, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
 }
 
-// The settings place the window's outer rectangle at 96 DPI; at more, it
-// grows with the DPI and keeps its place.
-void Win32Backend::fitWindow() {
-  const bool drawing = drawingShown_;
-  const int details = detailsHeight_;
-  drawingShown_ = false;
-  detailsHeight_ = 0;
-  SetWindowPos(window_, nullptr, settings_.pixelLeft, settings_.pixelTop,
-               scaled(settings_.pixelWidth), scaled(settings_.pixelHeight),
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  chooseFont();
-  if (drawing || details > 0) {
-    // The panels beside and below the grid in the font the settings' size gives.
-    drawingShown_ = drawing;
-    detailsHeight_ = details;
-    SetWindowPos(window_, nullptr, 0, 0, scaled(settings_.pixelWidth) + drawingWidth(),
-                 scaled(settings_.pixelHeight) + (details > 0 ? detailsGrowth_ : 0),
-                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
-    chooseFont();
+Win32Layout Win32Backend::layout() const {
+  Win32Layout parts;
+  GetClientRect(window_, &parts.client);
+  parts.drawingWidth = drawingWidth_;
+  parts.statusBarHeight = picture_.statusLineShown ? placement_.cell.height + scaled(6) : 0;
+  parts.grid = parts.client;
+  parts.grid.right = std::max(parts.grid.right - drawingWidth_, parts.grid.left);
+  parts.grid.bottom =
+      std::max(parts.grid.bottom - parts.statusBarHeight - detailsHeight_, parts.grid.top);
+  parts.placement = placement_;
+  return parts;
+}
+
+// The details panel between the grid and the status bar, and the largest
+// font whose 80 cells fit the grid's area.
+void Win32Backend::layOut() {
+  if (!renderer_) {
+    return;  // the window is still being made
   }
-}
-
-int Win32Backend::statusBarHeight() const {
-  return picture_.statusLineShown ? placement_.cell.height + scaled(6) : 0;
-}
-
-int Win32Backend::drawingWidth() const {
-  return drawingShown_ ? placement_.cell.width * drawingPanelColumns : 0;
-}
-
-RECT Win32Backend::gridArea() const {
-  RECT area{};
-  GetClientRect(window_, &area);
-  area.right -= drawingWidth();
-  area.bottom -= statusBarHeight() + detailsHeight_;
-  area.right = std::max(area.right, area.left);
-  area.bottom = std::max(area.bottom, area.top);
-  return area;
-}
-
-// The largest font whose 80 cells fit the grid's area, or, zoomed, the size
-// whose cells are as many pixels wider or narrower.
-void Win32Backend::chooseFont() {
-  placeDetailsPanel();
+  const Win32Layout parts = layout();
+  MoveWindow(details_, 0, parts.client.bottom - parts.statusBarHeight - detailsHeight_,
+             parts.client.right, detailsHeight_, TRUE);
   HDC dc = GetDC(window_);
-  const auto measure = [&](int pixelSize) {
-    HFONT font = makeFont(fontFace_, pixelSize);
-    const FontMeasures measures = measureFont(dc, font);
-    DeleteObject(font);
-    return measures;
-  };
-  const RECT area = gridArea();
   const GridPlacement before = placement_;
-  placement_ = placeGrid(area.right - area.left, area.bottom - area.top, measure);
-  if (font_ != nullptr) {
-    DeleteObject(font_);
-  }
-  font_ = makeFont(fontFace_, placement_.pixelSize);
-  fontMeasures_ = measureFont(dc, font_);
+  placement_ = placeGrid(parts.grid.right - parts.grid.left, parts.grid.bottom - parts.grid.top,
+                         [&](int pixelSize) { return renderer_->measure(dc, pixelSize); });
+  renderer_->useFontSize(dc, placement_.pixelSize);
   ReleaseDC(window_, dc);
   if (opened_ && before.rowsShown != placement_.rowsShown) {
     arrive({true, {}, WindowAction::resized, false});
@@ -305,15 +271,21 @@ void Win32Backend::chooseFont() {
 }
 
 SurfaceSize Win32Backend::surface() const {
-  return {placement_.rowsShown, TextGrid::columnCount, false};
+  SurfaceSize size{placement_.rowsShown, TextGrid::columnCount, false};
+  size.zoom = zoom_;
+  return size;
 }
 
 void Win32Backend::show(WindowPicture picture) {
+  if (!selectionOutlives(picture_, picture)) {
+    selection_ = CellSelection();
+  }
   const bool statusChanged = picture.statusLineShown != picture_.statusLineShown;
   picture_ = std::move(picture);
   CheckMenuItem(menu_, statusBarCommand, picture_.statusLineShown ? MF_CHECKED : MF_UNCHECKED);
+  CheckMenuItem(menu_, drawingCommand, picture_.drawingShown ? MF_CHECKED : MF_UNCHECKED);
   CheckMenuItem(menu_, detailsCommand, picture_.detailsShown ? MF_CHECKED : MF_UNCHECKED);
-  std::wstring details = wideLines(picture_.details());
+  std::wstring details = windowsText(detailsText(picture_.details()));
   if (details != detailsText_) {
     detailsText_ = std::move(details);
     SetWindowTextW(details_, detailsText_.c_str());
@@ -321,7 +293,13 @@ void Win32Backend::show(WindowPicture picture) {
   if (picture_.detailsShown != (detailsHeight_ > 0)) {
     showDetailsPanel(picture_.detailsShown);
   } else if (statusChanged) {
-    chooseFont();
+    layOut();
+  }
+  if (picture_.drawingShown != (drawingWidth_ > 0)) {
+    showDrawing(picture_.drawingShown);
+  }
+  if (picture_.zoom != zoom_) {
+    zoomTo(picture_.zoom);
   }
   if (std::exchange(picture_.bell, false)) {
     MessageBeep(MB_OK);
@@ -330,9 +308,8 @@ void Win32Backend::show(WindowPicture picture) {
 }
 
 // The panel takes the rows between the grid and the status bar; the window
-// grows by its height, as far as the screen has room below it, so that the
-// grid keeps its rows and the report stays in view, and shrinks back by as
-// much.
+// grows by its height as far as the screen has room below it, and shrinks
+// back by as much.
 void Win32Backend::showDetailsPanel(bool shown) {
   RECT outer{};
   GetWindowRect(window_, &outer);
@@ -340,42 +317,96 @@ void Win32Backend::showDetailsPanel(bool shown) {
     if (detailsFont_ != nullptr) {
       DeleteObject(detailsFont_);
     }
-    detailsFont_ = makeFont(fontFace_, placement_.pixelSize);
+    detailsFont_ = renderer_->makeFont(placement_.pixelSize);
     SendMessageW(details_, WM_SETFONT, reinterpret_cast<WPARAM>(detailsFont_), FALSE);
     HDC dc = GetDC(window_);
-    const FontMeasures measures = measureFont(dc, detailsFont_);
+    const FontMeasures measures = renderer_->measure(dc, placement_.pixelSize);
     ReleaseDC(window_, dc);
     const int lineHeight = static_cast<int>(measures.ascent + measures.descent);
     detailsHeight_ = detailsPanelRows * lineHeight + GetSystemMetricsForDpi(SM_CYHSCROLL, dpi_) +
                      4 * GetSystemMetricsForDpi(SM_CYEDGE, dpi_);
-    MONITORINFO screen{};
-    screen.cbSize = sizeof screen;
-    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &screen);
-    detailsGrowth_ =
-        std::clamp(detailsHeight_, 0, std::max<int>(screen.rcWork.bottom - outer.bottom, 0));
+    detailsGrowth_ = detailsGrowth(detailsHeight_, rectOf(outer), workArea(window_));
     ShowWindow(details_, SW_SHOWNA);
-    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
-                 outer.bottom - outer.top + detailsGrowth_,
-                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
   } else {
     if (GetFocus() == details_) {
       SetFocus(window_);  // typing goes on where it was
     }
     ShowWindow(details_, SW_HIDE);
     detailsHeight_ = 0;
-    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
-                 outer.bottom - outer.top - detailsGrowth_,
-                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
-    detailsGrowth_ = 0;
   }
-  chooseFont();
+  const int growth = shown ? detailsGrowth_ : -std::exchange(detailsGrowth_, 0);
+  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + growth,
+               SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+  layOut();
 }
 
-void Win32Backend::placeDetailsPanel() {
+WindowGeometry Win32Backend::geometryNow() const {
+  RECT outer{};
+  GetWindowRect(window_, &outer);
   RECT client{};
   GetClientRect(window_, &client);
-  MoveWindow(details_, 0, client.bottom - statusBarHeight() - detailsHeight_, client.right,
-             detailsHeight_, TRUE);
+  WindowGeometry now;
+  now.frame = rectOf(outer);
+  now.width = client.right;
+  now.height = client.bottom;
+  now.drawingWidth = drawingWidth_;
+  now.grid = placement_;
+  now.room = workArea(window_);
+  return now;
+}
+
+// The window's pixels are the display's: a zoom step is a pixel at 96 DPI.
+WindowMetrics Win32Backend::metrics() const {
+  return {1.0, scaled(1), [this](int pixelSize) {
+            HDC dc = GetDC(window_);
+            const FontMeasures measures = renderer_->measure(dc, pixelSize);
+            ReleaseDC(window_, dc);
+            return measures;
+          }};
+}
+
+SIZE Win32Backend::actualSize() const {
+  const WindowGeometry now = geometryNow();
+  return {scaled(settings_.pixelWidth) - (now.frame.width - now.width),
+          scaled(settings_.pixelHeight) - (now.frame.height - now.height)};
+}
+
+void Win32Backend::take(const WindowSizing& sizing) {
+  drawingWidth_ = sizing.drawingWidth;
+  SetWindowPos(window_, nullptr, sizing.frame.left, sizing.frame.top, sizing.frame.width,
+               sizing.frame.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  layOut();
+}
+
+void Win32Backend::showDrawing(bool shown) {
+  if (!shown) {
+    take(windowWithoutDrawing(geometryNow()));
+  } else if (const std::optional<WindowSizing> sizing =
+                 windowWithDrawing(geometryNow(), metrics())) {
+    take(*sizing);
+    zoom_ += sizing->zoomSteps;
+  } else {
+    // No room to widen even at the smallest zoom: the grid gives the panel its width.
+    drawingWidth_ = drawingPanelWidth(placement_.cell.width, 1.0);
+    layOut();
+  }
+}
+
+// Zoom 0 is the size the settings give; any other zoom steps from the size
+// the window has, which the person may have changed by hand.
+void Win32Backend::zoomTo(int zoom) {
+  const WindowGeometry now = geometryNow();
+  std::optional<WindowSizing> sizing;
+  if (zoom == 0) {
+    const SIZE actual = actualSize();
+    sizing = actualSizeWindow(now, actual.cx, actual.cy + detailsGrowth_, metrics());
+  } else {
+    sizing = zoomedWindow(now, zoom - zoom_, metrics());
+  }
+  if (sizing) {
+    take(*sizing);
+    zoom_ = zoom == 0 ? sizing->zoomSteps : zoom;
+  }
 }
 
 WindowInput Win32Backend::waitForInput() {
@@ -415,93 +446,33 @@ void Win32Backend::end(const WindowPicture& last, bool closeAtOnce) {
 void Win32Backend::arrive(WindowInput input) { arrived_.push_back(std::move(input)); }
 
 void Win32Backend::arriveKeys(std::vector<KeyPress> presses) {
-  selection_ = CellSelection();
   arrive({true, std::move(presses), WindowAction::none, false});
 }
 
 void Win32Backend::command(int id) {
   switch (id) {
+    case saveSessionCommand: saveSession(); break;
     case exitCommand: arrive({true, {}, WindowAction::close, false}); break;
     case copyCommand: copy(); break;
     case pasteCommand: paste(); break;
-    case statusBarCommand: arriveKeys({keyForName(NamedKey::f2)}); break;
-    case aboutCommand: arriveKeys({keyForName(NamedKey::f1)}); break;
-    case detailsCommand: arriveKeys({keyForName(NamedKey::f4)}); break;
-    case drawingCommand:
-      drawingShown_ = !drawingShown_;
-      CheckMenuItem(menu_, drawingCommand, drawingShown_ ? MF_CHECKED : MF_UNCHECKED);
-      {
-        // The window widens by the panel, and the grid keeps its size.
-        RECT outer{};
-        GetWindowRect(window_, &outer);
-        const int panel = placement_.cell.width * drawingPanelColumns;
-        SetWindowPos(window_, nullptr, 0, 0,
-                     outer.right - outer.left + (drawingShown_ ? panel : -panel),
-                     outer.bottom - outer.top, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    default:
+      if (const EditAction action = commandAction(id); action != EditAction::none) {
+        arriveKeys({KeyPress{action, 0}});
       }
-      chooseFont();
       break;
-    case zoomInCommand: zoom(1); break;
-    case zoomOutCommand: zoom(-1); break;
-    case zoomResetCommand:
-      zoomSteps_ = 0;
-      fitWindow();
-      break;
-    default: break;
   }
-}
-
-// Every cell one pixel wider (or narrower) at 96 DPI: the window grows (or
-// shrinks) to show the same rows in the next font size.
-void Win32Backend::zoom(int step) {
-  RECT client{};
-  GetClientRect(window_, &client);
-  const int columns = TextGrid::columnCount + (drawingShown_ ? drawingPanelColumns : 0);
-  const int widthChange = scaled(step) * columns;
-  const int heightChange = scaled(step) * placement_.rowsShown * placement_.cell.height /
-                           std::max(placement_.cell.width, 1);
-  const int newWidth = client.right + widthChange;
-  const int newHeight = client.bottom + heightChange;
-  if (newWidth < TextGrid::columnCount * smallestPixelSize / 2 || newHeight < 1) {
-    return;
-  }
-  const HMONITOR monitor = MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST);
-  MONITORINFO screen{};
-  screen.cbSize = sizeof screen;
-  GetMonitorInfoW(monitor, &screen);
-  RECT outer{0, 0, newWidth, newHeight};
-  AdjustWindowRectExForDpi(&outer, WS_OVERLAPPEDWINDOW, TRUE, 0, dpi_);
-  if (outer.right - outer.left > screen.rcWork.right - screen.rcWork.left ||
-      outer.bottom - outer.top > screen.rcWork.bottom - screen.rcWork.top) {
-    return;
-  }
-  zoomSteps_ += step;
-  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-               SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
-  chooseFont();
 }
 
 void Win32Backend::copy() {
-  // In the details panel, what is selected there, or all of it.
+  std::optional<TextRange> inDetails;
   if (GetFocus() == details_) {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(details_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
-    end = std::min<DWORD>(end, static_cast<DWORD>(detailsText_.size()));
-    putOnClipboard(start < end ? detailsText_.substr(start, end - start) : detailsText_);
-    return;
+    inDetails = TextRange{start, end, 2};  // the control's lines end in "\r\n"
   }
-  std::string text =
-      selection_.empty() ? wholeWindowText(picture_.rows) : selectedText(picture_.rows, selection_);
-  std::wstring wide;
-  for (const wchar_t c : utf16FromUtf8(text)) {
-    if (c == L'\n') {
-      wide.push_back(L'\r');
-    }
-    wide.push_back(c);
-  }
-  putOnClipboard(wide);
+  putOnClipboard(windowsText(copiedText(picture_, selection_, inDetails)));
 }
 
 void Win32Backend::putOnClipboard(const std::wstring& wide) {
@@ -526,58 +497,76 @@ void Win32Backend::paste() {
   if (OpenClipboard(window_) == 0) {
     return;
   }
-  std::wstring wide;
+  std::u16string units;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
     if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data)); text != nullptr) {
-      wide = text;
+      units.assign(text, text + std::wstring_view(text).size());
       GlobalUnlock(data);
     }
   }
   CloseClipboard();
-  std::u32string text;
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    char32_t c = wide[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
-        wide[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (wide[i + 1] - 0xDC00);
-      ++i;
-    }
-    text.push_back(c);
+  if (!units.empty()) {
+    arriveKeys(keyPressesForTypedText(utf32FromUtf16(units)));
   }
-  if (!text.empty()) {
-    arriveKeys(keyPressesForTypedText(text));
+}
+
+// The common Save dialog, then the session's record written whole.
+void Win32Backend::saveSession() {
+  std::wstring path(32768, L'\0');
+  constexpr std::wstring_view suggested = L"solvance-session.txt";
+  suggested.copy(path.data(), suggested.size());
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = window_;
+  dialog.lpstrFilter = L"Text files (*.txt)\0*.txt\0All files (*.*)\0*.*\0";
+  dialog.lpstrFile = path.data();
+  dialog.nMaxFile = static_cast<DWORD>(path.size());
+  dialog.lpstrTitle = L"Save Session";
+  dialog.lpstrDefExt = L"txt";
+  dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+  if (GetSaveFileNameW(&dialog) == 0) {
+    return;  // cancelled
+  }
+  path.resize(std::wstring_view(path.c_str()).size());
+  if (!writeWholeFile(path, sessionRecord_.text())) {
+    MessageBoxW(window_, (L"Cannot write " + path + L".").c_str(), L"Save Session",
+                MB_OK | MB_ICONWARNING);
   }
 }
 
 TextPosition Win32Backend::cellAt(int x, int y) const {
-  const ViewLayout layout =
+  const ViewLayout view =
       pictureLayout(picture_, placement_.rowsShown, TextGrid::columnCount, false);
   const int shownRow = std::clamp((y - placement_.top) / std::max(placement_.cell.height, 1), 0,
-                                  std::max(layout.gridRowsShown - 1, 0));
+                                  std::max(view.gridRowsShown - 1, 0));
   const int column = std::clamp((x - placement_.left) / std::max(placement_.cell.width, 1) + 1, 1,
                                 TextGrid::columnCount);
-  return {std::max(layout.gridRowAt(shownRow), 1), column};
+  return {std::max(view.gridRowAt(shownRow), 1), column};
 }
 
 LRESULT Win32Backend::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE: arrive({true, {}, WindowAction::close, false}); return 0;
     case WM_COMMAND: command(LOWORD(wParam)); return 0;
-    case WM_SIZE: chooseFont(); return 0;
+    case WM_SIZE: layOut(); return 0;
     case WM_DPICHANGED: {
+      // The panel keeps its share of the window's width at the new DPI.
+      drawingWidth_ = MulDiv(drawingWidth_, HIWORD(wParam), static_cast<int>(dpi_));
       dpi_ = HIWORD(wParam);
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(window_, nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left, suggested->bottom - suggested->top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
-      chooseFont();
+      layOut();
       return 0;
     }
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT painting;
       HDC dc = BeginPaint(window_, &painting);
-      paint(dc);
+      if (renderer_) {
+        renderer_->paint(dc, picture_, selection_, layout(), settings_);
+      }
       EndPaint(window_, &painting);
       return 0;
     }
@@ -595,19 +584,16 @@ LRESULT Win32Backend::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       break;
     }
     case WM_CHAR: {
-      const auto unit = static_cast<wchar_t>(wParam);
-      if (unit >= 0xD800 && unit < 0xDC00) {
-        highSurrogate_ = unit;
-        return 0;
+      std::u32string characters;
+      typed_.feed(static_cast<char16_t>(wParam), characters);
+      std::vector<KeyPress> presses;
+      for (const char32_t character : characters) {
+        if (const KeyPress press = keyForCharacter(character); press.action != EditAction::none) {
+          presses.push_back(press);
+        }
       }
-      char32_t codePoint = unit;
-      if (unit >= 0xDC00 && unit < 0xE000 && highSurrogate_ != 0) {
-        codePoint = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00);
-      }
-      highSurrogate_ = 0;
-      const KeyPress press = keyForCharacter(codePoint);
-      if (press.action != EditAction::none) {
-        arriveKeys({press});
+      if (!presses.empty()) {
+        arriveKeys(std::move(presses));
       }
       return 0;
     }
@@ -670,156 +656,6 @@ LRESULT Win32Backend::handleDetailsMessage(UINT message, WPARAM wParam, LPARAM l
     default: break;
   }
   return CallWindowProcW(detailsProcedure_, details_, message, wParam, lParam);
-}
-
-// Draws into a bitmap first, so that nothing flickers.
-void Win32Backend::paint(HDC dc) {
-  RECT client{};
-  GetClientRect(window_, &client);
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap =
-      CreateCompatibleBitmap(dc, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1));
-  const HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
-  HBRUSH background = CreateSolidBrush(colourOf(settings_.background));
-  FillRect(memory, &client, background);
-  DeleteObject(background);
-  const HGDIOBJ oldFont = SelectObject(memory, font_);
-  SetBkMode(memory, TRANSPARENT);
-  paintGrid(memory);
-  if (drawingShown_) {
-    paintDrawing(memory);
-  }
-  paintStatusBar(memory);
-  if (picture_.aboutShown) {
-    paintAbout(memory);
-  }
-  SelectObject(memory, oldFont);
-  BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-}
-
-void Win32Backend::paintGrid(HDC dc) {
-  const CellSize cell = placement_.cell;
-  const ViewLayout layout =
-      pictureLayout(picture_, placement_.rowsShown, TextGrid::columnCount, false);
-  const COLORREF text = colourOf(settings_.text);
-  const COLORREF background = colourOf(settings_.background);
-  std::vector<INT> advances(TextGrid::columnCount, cell.width);
-  std::optional<TextPosition> cursor;
-  if (picture_.field && picture_.cursorVisible) {
-    cursor = picture_.field->cursorCell();
-  }
-  for (int shown = 0; shown < layout.gridRowsShown; ++shown) {
-    const int row = layout.gridRowAt(shown);
-    if (row < 1 || row > static_cast<int>(picture_.rows.size())) {
-      continue;
-    }
-    const std::wstring cells = wideCells(picture_.rows[static_cast<std::size_t>(row - 1)]);
-    const int top = placement_.top + shown * cell.height;
-    SetTextColor(dc, text);
-    ExtTextOutW(dc, placement_.left, top, 0, nullptr, cells.c_str(),
-                static_cast<UINT>(cells.size()), advances.data());
-    // Selected cells and the cursor's cell: the colours swapped.
-    for (int column = 1; column <= TextGrid::columnCount; ++column) {
-      const bool selected = selection_.contains(row, column);
-      const bool isCursor = cursor && cursor->row == row && cursor->column == column;
-      if (!selected && !isCursor) {
-        continue;
-      }
-      const RECT box{placement_.left + (column - 1) * cell.width, top,
-                     placement_.left + column * cell.width, top + cell.height};
-      HBRUSH brush = CreateSolidBrush(text);
-      FillRect(dc, &box, brush);
-      DeleteObject(brush);
-      SetTextColor(dc, background);
-      const wchar_t character = cells[static_cast<std::size_t>(column - 1)];
-      ExtTextOutW(dc, box.left, top, 0, nullptr, &character, 1, nullptr);
-    }
-  }
-}
-
-void Win32Backend::paintStatusBar(HDC dc) {
-  if (!picture_.statusLineShown) {
-    return;
-  }
-  RECT client{};
-  GetClientRect(window_, &client);
-  RECT bar{0, client.bottom - statusBarHeight(), client.right, client.bottom};
-  FillRect(dc, &bar, GetSysColorBrush(COLOR_BTNFACE));
-  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-  const std::wstring text = wideCells(picture_.statusText);
-  bar.left += placement_.cell.width;
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bar,
-            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-}
-
-// The About box over the grid's middle, in the grid's colours swapped.
-void Win32Backend::paintAbout(HDC dc) {
-  const CellSize cell = placement_.cell;
-  std::vector<std::string> lines = {std::string(picture_.aboutText), ""};
-  lines.insert(lines.end(), picture_.keyHelp.begin(), picture_.keyHelp.end());
-  std::size_t widest = 0;
-  for (const std::string& line : lines) {
-    widest = std::max(widest, line.size());
-  }
-  const int width = (static_cast<int>(widest) + 4) * cell.width;
-  const int height = (static_cast<int>(lines.size()) + 2) * cell.height;
-  const RECT area = gridArea();
-  const int left = area.left + std::max<int>(0, (area.right - area.left - width) / 2);
-  const int top = area.top + std::max<int>(0, (area.bottom - area.top - height) / 2);
-  const RECT box{left, top, left + width, top + height};
-  HBRUSH brush = CreateSolidBrush(colourOf(settings_.text));
-  FillRect(dc, &box, brush);
-  DeleteObject(brush);
-  SetTextColor(dc, colourOf(settings_.background));
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::wstring line = wideCells(lines[i]);
-    TextOutW(dc, left + 2 * cell.width, top + static_cast<int>(i + 1) * cell.height, line.c_str(),
-             static_cast<int>(line.size()));
-  }
-}
-
-// The solved triangles to scale in the panel right of the grid, antialiased.
-void Win32Backend::paintDrawing(HDC dc) {
-  const std::span<const ElementValues> triangles = picture_.triangles();
-  if (triangles.empty()) {
-    return;
-  }
-  const RECT area = gridArea();
-  const int panelLeft = area.right;
-  const int panelWidth = drawingWidth();
-  const PanelSpace space{static_cast<double>(panelWidth),
-                         static_cast<double>(area.bottom - area.top),
-                         static_cast<double>(placement_.top + 2 * placement_.cell.height)};
-  const std::optional<PanelDrawing> drawing = layoutPanelDrawing(triangles, space, fontMeasures_);
-  if (!drawing) {
-    return;
-  }
-  Gdiplus::Graphics graphics(dc);
-  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  graphics.TranslateTransform(static_cast<Gdiplus::REAL>(panelLeft), 0.0F);
-  const Gdiplus::Color colour(255, static_cast<BYTE>(settings_.text.red),
-                              static_cast<BYTE>(settings_.text.green),
-                              static_cast<BYTE>(settings_.text.blue));
-  Gdiplus::Pen solid(colour, static_cast<Gdiplus::REAL>(drawing->lineWidth));
-  Gdiplus::Pen dotted(colour, static_cast<Gdiplus::REAL>(drawing->lineWidth));
-  dotted.SetDashStyle(Gdiplus::DashStyleDot);
-  for (const TriangleLine& line : drawing->lines) {
-    graphics.DrawLine(line.style == LineStyle::solid ? &solid : &dotted,
-                      static_cast<Gdiplus::REAL>(line.from.x),
-                      static_cast<Gdiplus::REAL>(line.from.y),
-                      static_cast<Gdiplus::REAL>(line.to.x), static_cast<Gdiplus::REAL>(line.to.y));
-  }
-  SetTextColor(dc, colourOf(settings_.text));
-  SetTextAlign(dc, TA_BASELINE | TA_LEFT);
-  for (const PanelLabel& label : drawing->labels) {
-    const std::wstring text = utf16FromUtf8(label.text);
-    TextOutW(dc, panelLeft + static_cast<int>(label.box.left), static_cast<int>(label.baseline),
-             text.c_str(), static_cast<int>(text.size()));
-  }
-  SetTextAlign(dc, TA_TOP | TA_LEFT);
 }
 
 std::unique_ptr<InteractiveWindow> openWin32Window() {

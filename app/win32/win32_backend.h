@@ -4,23 +4,31 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "app/core/cell_metrics.h"
 #include "app/core/cell_selection.h"
 #include "app/core/interactive_window.h"
+#include "app/core/utf16_decoder.h"
 #include "app/core/window_backend.h"
+#include "app/core/window_sizing.h"
+#include "app/win32/win32_renderer.h"
+#include "app/window/transcript_text.h"
 
 namespace solvance {
 
 /// The interactive window's backend as a window of its own on Windows, with
-/// the Win32 API: GDI draws the cells, GDI+ the antialiased drawing of the
-/// triangles. It waits by running the thread's messages until a key, a paste
-/// or a close arrives. The menus (File > Exit; Edit > Copy, Paste; View >
-/// Status Bar, Drawing, Details, zoom; Help > About), the drawing panel, zoom
-/// and the clipboard are the window's own; F1, F2 and F4 reach the
-/// interactive window as the keys they are, and the details panel below the
-/// grid (a read-only text, selectable and copyable) follows the picture.
+/// the Win32 API: the platform (the window, its messages, menus and
+/// accelerators, the clipboard, the details panel's text control, the Save
+/// dialog, the display's DPI), drawn by a Win32Renderer. It waits by running
+/// the thread's messages until a key, a paste, a menu's command or a close
+/// arrives. Its menus (File > Save Session, Exit; Edit > Copy, Paste; View >
+/// Status Bar, Drawing, Details, zoom; Help > About) send their commands
+/// into the interactive window as F1, F2 and F4 do, and the window shows the
+/// About box, the status bar, the panels and the zoom from the pictures,
+/// sized as window_sizing decides. It keeps the session's record for File >
+/// Save Session.
 class Win32Backend final : public WindowBackend {
  public:
   /// Makes the window, hidden until the first wait. Throws
@@ -37,6 +45,7 @@ class Win32Backend final : public WindowBackend {
   /// until input arrives.
   WindowInput waitForInput() override;
   void end(const WindowPicture& last, bool closeAtOnce) override;
+  TranscriptOutput* sessionRecord() override { return &sessionRecord_; }
 
   /// The window procedure's work, for the window this backend made.
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -47,40 +56,41 @@ class Win32Backend final : public WindowBackend {
   void arrive(WindowInput input);
   void arriveKeys(std::vector<KeyPress> presses);
   void command(int id);
-  void chooseFont();
-  void fitWindow();
   int scaled(int logicalPixels) const;
-  int statusBarHeight() const;
-  int drawingWidth() const;
-  RECT gridArea() const;
+  /// Lays the window's parts out in its client area and picks the grid's
+  /// font for the grid's part, telling the interactive window when that
+  /// shows another number of rows.
+  void layOut();
+  Win32Layout layout() const;
   void showDetailsPanel(bool shown);
-  void placeDetailsPanel();
+  void showDrawing(bool shown);
+  void zoomTo(int zoom);
+  /// The window as it stands, for window_sizing.
+  WindowGeometry geometryNow() const;
+  WindowMetrics metrics() const;
+  /// The inside of the window at the size the settings give.
+  SIZE actualSize() const;
+  /// Takes `sizing`'s place and size, the drawing panel's width with it.
+  void take(const WindowSizing& sizing);
   TextPosition cellAt(int x, int y) const;
-  void paint(HDC dc);
-  void paintGrid(HDC dc);
-  void paintStatusBar(HDC dc);
-  void paintAbout(HDC dc);
-  void paintDrawing(HDC dc);
   void copy();
   void putOnClipboard(const std::wstring& text);
   void paste();
-  void zoom(int step);
+  void saveSession();
 
   HWND window_ = nullptr;
   HMENU menu_ = nullptr;
   HACCEL accelerators_ = nullptr;
-  HFONT font_ = nullptr;
-  std::wstring fontFace_;
-  ULONG_PTR gdiplusToken_ = 0;
+  std::unique_ptr<Win32Renderer> renderer_;
   UINT dpi_ = 96;
-  int zoomSteps_ = 0;
   GridPlacement placement_;
-  FontMeasures fontMeasures_;
   WindowSettings settings_;
   WindowPicture picture_;
   std::deque<WindowInput> arrived_;
   bool opened_ = false;
-  bool drawingShown_ = false;
+  int zoom_ = 0;
+  /// The drawing panel's width right of the grid: 0 while it is hidden.
+  int drawingWidth_ = 0;
   HWND details_ = nullptr;
   WNDPROC detailsProcedure_ = nullptr;
   HFONT detailsFont_ = nullptr;
@@ -92,7 +102,9 @@ class Win32Backend final : public WindowBackend {
   CellSelection selection_;
   bool selecting_ = false;
   TextPosition selectionAnchor_;
-  wchar_t highSurrogate_ = 0;
+  /// The typed characters: a surrogate pair's halves come in two messages.
+  Utf16Decoder typed_;
+  TextOutput sessionRecord_;
 };
 
 /// The interactive window in a window of its own on Windows, shown when the

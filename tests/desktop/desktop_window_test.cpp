@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,6 +36,7 @@
 
 #include "app/core/spoken_text.h"
 #include "app/core/user_texts.h"
+#include "app/core/window_picture.h"
 #include "app/desktop/desktop_main_window.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
@@ -466,18 +469,47 @@ TEST(DesktopWindow, CopiesTheCellsDraggedOver) {
                                       "Angle ACB =    36\u00ba"}));
 }
 
+TEST(GridWidget, KeepsTheSelectionWhileOnlyTheLineTypedChangesAndDropsItWithTheGrid) {
+  TextGrid lines;
+  lines.writeLine(" Side AB =       3',   0.00\"      3.0000");
+  lines.writeText("  Side AC (feet, inches) = ");
+  const TextPosition field = lines.getTextPosition();
+  const auto pictureWith = [&](const std::string& typed) {
+    return pictureOfGrid(lines, TypingField{field, typed, typed.size()});
+  };
+  GridWidget grid;
+  grid.resize(570, 400);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  grid.setPicture(pictureWith("1"));
+  QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, pointOfCell(grid, 1, 2));
+  QTest::mouseMove(&grid, pointOfCell(grid, 1, 8));
+  QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, pointOfCell(grid, 1, 8));
+  ASSERT_FALSE(grid.selection().empty());
+  EXPECT_EQ(grid.copyText(), "Side AB");
+
+  grid.setPicture(pictureWith("12"));
+  EXPECT_EQ(grid.copyText(), "Side AB") << "a key typed into the line keeps it";
+  lines.setTextPosition({5, 2});
+  lines.writeText("Area");
+  grid.setPicture(pictureWith("12"));
+  EXPECT_TRUE(grid.selection().empty()) << "the grid beneath it changed";
+}
+
 TEST(DesktopWindow, ShowsTheAboutBoxWithF1AndTheHelpMenu) {
   for (const bool byKey : {true, false}) {
     SCOPED_TRACE(byKey ? "F1" : "Help > About");
     DesktopWindow window;
     window.configure(settings);
     QString shown;
+    bool coreShowsIt = false;
     const Person person(
         window, {[&] {
                    QTimer::singleShot(0, [&] {
                      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                      ASSERT_NE(box, nullptr);
                      shown = box->text();
+                     coreShowsIt = window.picture().aboutShown;
                      box->accept();
                    });
                    if (byKey) {
@@ -489,6 +521,8 @@ TEST(DesktopWindow, ShowsTheAboutBoxWithF1AndTheHelpMenu) {
                  [&] { typeLine(window, "3"); }});
     EXPECT_EQ(window.readLine(), "3") << "typing carries on after the box";
     EXPECT_TRUE(shown.startsWith("SOLVANCE V1.4\n")) << shown.toStdString();
+    EXPECT_TRUE(coreShowsIt) << "the core holds it";
+    EXPECT_FALSE(window.picture().aboutShown);
   }
 }
 
@@ -500,6 +534,7 @@ TEST(DesktopWindow, ShowsAndHidesTheStatusBarWithF2AndTheViewMenu) {
       window, {[&] {
         const int rowsWithout = gridOf(window).placement().rowsShown;
         press(window, Qt::Key_F2);
+        EXPECT_TRUE(window.picture().statusLineShown) << "the core holds it";
         EXPECT_TRUE(frame.statusBar()->isVisible());
         EXPECT_TRUE(action(window, "statusBarAction").isChecked());
         EXPECT_EQ(frame.statusText(), caption);
@@ -520,6 +555,7 @@ TEST(DesktopWindow, ZoomsByResizingTheWindow) {
                         GridWidget& grid = gridOf(window);
                         const GridPlacement before = grid.placement();
                         press(window, Qt::Key_Plus, Qt::ControlModifier);
+                        EXPECT_EQ(window.picture().zoom, 1) << "the core holds it";
                         EXPECT_TRUE(waitUntil([&] { return frame.width() == 570 + 80; }));
                         const GridPlacement zoomed = grid.placement();
                         EXPECT_GT(zoomed.pixelSize, before.pixelSize);
@@ -623,6 +659,7 @@ TEST(DesktopWindow, WidensForTheDrawingPanelAndNarrowsBack) {
         const int panelWidth = expectedPanelWidth(window);
         EXPECT_FALSE(panelOf(window).isVisible()) << "hidden at start";
         press(window, Qt::Key_F3);
+        EXPECT_TRUE(window.picture().drawingShown) << "the core holds it";
         EXPECT_TRUE(action(window, "drawingAction").isChecked());
         EXPECT_TRUE(waitUntil([&] { return frame.size() == QSize(570 + panelWidth, 420); }));
         EXPECT_TRUE(waitUntil([&] { return panelOf(window).isVisible(); }));
@@ -659,16 +696,16 @@ TEST(DesktopWindow, DrawsTheTrianglesTheReportShows) {
     std::vector<std::string> labels;
   };
   const Case cases[] = {
-      {"right", {"3", "4", "5"}, 1, {"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}},
-      {"obtuse", {"3", "4", "6"}, 1, {"B", "C", "A", "6.0000 ft", "3.0000 ft", "4.0000 ft"}},
+      {"right", {"3", "4", "5"}, 1, {"B", "C", "A", "5' 0.00\"", "3' 0.00\"", "4' 0.00\""}},
+      {"obtuse", {"3", "4", "6"}, 1, {"B", "C", "A", "6' 0.00\"", "3' 0.00\"", "4' 0.00\""}},
       {"needle",
        {"100", "100", "0.5"},
        1,
-       {"A", "C", "B", "100.0000 ft", "100.0000 ft", "0.5000 ft"}},
+       {"A", "C", "B", "100' 0.00\"", "100' 0.00\"", "0' 6.00\""}},
       {"pair",
        {"5", "8", "", "30"},
        2,
-       {"C", "A", "B1", "B2", "9.9282 ft", "8.0000 ft", "5.0000 ft", "5.0000 ft", "3.9282 ft"}},
+       {"C", "A", "B1", "B2", "9' 11.14\"", "8' 0.00\"", "5' 0.00\"", "5' 0.00\"", "3' 11.14\""}},
   };
   const QColor text(255, 255, 0);
   const QColor background(0, 0, 252);
@@ -735,7 +772,7 @@ TEST(DesktopWindow, KeepsTheDrawingWhileTheNextPassIsTypedAndEmptiesItAfterAMess
                                }});
   EXPECT_EQ(runSession(window), 0);
   EXPECT_FALSE(person.ranOutOfSteps());
-  EXPECT_EQ(drawn, (std::vector<std::string>{"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}))
+  EXPECT_EQ(drawn, (std::vector<std::string>{"B", "C", "A", "5' 0.00\"", "3' 0.00\"", "4' 0.00\""}))
       << "the drawing of 3, 4, 5 while 1, 1, 5 is typed";
   EXPECT_FALSE(afterMessage) << "no triangle possible for 1, 1, 5";
   ASSERT_FALSE(emptied.isNull());
@@ -791,6 +828,57 @@ TEST(DesktopWindow, ShowsTheDetailsInAPanelWithF4AndTheViewMenu) {
   for (const std::string& row : gridRows) {
     EXPECT_EQ(row.find("Perimeter"), std::string::npos) << "never in the grid: " << row;
   }
+}
+
+TEST(DesktopWindow, CopiesTheDetailsPanelsSelectionOrAllOfItAndClosesItByItsOwnButton) {
+  DesktopWindow window;
+  window.configure(settings);
+  DesktopMainWindow& frame = window.mainWindow();
+  std::vector<std::string> copied;
+  QSize before;
+  QSize withDetails;
+  QSize afterClosing;
+  bool coreHidesThem = false;
+  const Person person(window,
+                      {[&] { typeLine(window, "3"); }, [&] { typeLine(window, "4"); },
+                       [&] { typeLine(window, "5"); },
+                       [&] {
+                         before = frame.size();
+                         press(window, Qt::Key_F4);
+                         ASSERT_TRUE(waitUntil([&] { return frame.detailsShown(); }));
+                         withDetails = frame.size();
+                         auto* text = frame.findChild<QPlainTextEdit*>(QStringLiteral("details"));
+                         ASSERT_NE(text, nullptr);
+                         text->setFocus();
+                         // " Kind            = right, scalene" is the second line.
+                         QTextCursor cursor = text->textCursor();
+                         cursor.setPosition(24 + 19);
+                         cursor.setPosition(24 + 24, QTextCursor::KeepAnchor);
+                         text->setTextCursor(cursor);
+                         action(window, "copyAction").trigger();
+                         copied.push_back(clipboardText());
+                         cursor.clearSelection();
+                         text->setTextCursor(cursor);
+                         action(window, "copyAction").trigger();
+                         copied.push_back(clipboardText());
+                         // The panel's own close button asks as View > Details does.
+                         frame.findChild<QDockWidget*>(QStringLiteral("detailsDock"))->close();
+                         ASSERT_TRUE(waitUntil([&] { return !frame.detailsShown(); }));
+                         coreHidesThem = !window.picture().detailsShown;
+                         EXPECT_FALSE(action(window, "detailsAction").isChecked());
+                         ASSERT_TRUE(waitUntil([&] { return frame.size() == before; }));
+                         afterClosing = frame.size();
+                         press(window, Qt::Key_D, Qt::ControlModifier);
+                       }});
+  EXPECT_EQ(runSession(window), 0);
+  EXPECT_FALSE(person.ranOutOfSteps());
+  ASSERT_EQ(copied.size(), 2u);
+  EXPECT_EQ(copied[0], "right");
+  EXPECT_EQ(copied[1].substr(0, 48), " Found from three sides\n Kind            = right");
+  EXPECT_EQ(std::count(copied[1].begin(), copied[1].end(), '\n'), 13);
+  EXPECT_GT(withDetails.height(), before.height()) << "the window grew by the panel";
+  EXPECT_TRUE(coreHidesThem);
+  EXPECT_EQ(afterClosing, before) << "and shrank back";
 }
 
 TEST(DesktopWindow, EndsTheProgramWithStatusZero) {
@@ -984,7 +1072,7 @@ TEST(DesktopWindow, ExportsTheLastResultAsAPdfAndCopiesItsCommandLine) {
     EXPECT_NE(one->find(wanted), std::string::npos) << line << " in\n" << *one;
   }
   // The drawing's labels are text too.
-  EXPECT_NE(one->find("5.0000 ft"), std::string::npos) << *one;
+  EXPECT_NE(one->find("\n5' 0.00\"\n"), std::string::npos) << *one;
   const std::optional<std::string> two = pdfText(folder.filePath("two-triangles.pdf"));
   ASSERT_TRUE(two.has_value());
   EXPECT_NE(two->find("solvance AB=5 AC=8 ACB=30"), std::string::npos) << *two;

@@ -188,6 +188,13 @@ if [[ -n $dialog ]]; then
   for line in '  Side AB (feet, inches) = 3' ' Area =          6 sq ft,   0.00 sq in         6.0000'; do
     grep -qxF -- "$line" "$work/saved.txt" 2>/dev/null || fail "the saved session lacks the line '$line'"
   done
+  # The window is focused once the dialog has gone: the toolkit hands the
+  # focus back as the dialog closes, which on a busy machine can come after a
+  # focus given earlier, and the keys after it would go nowhere.
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "Save Session" >/dev/null || break
+    sleep 0.1
+  done
 else
   fail "Ctrl+S opened no Save Session dialog"
 fi

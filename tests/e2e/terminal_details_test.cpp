@@ -35,8 +35,8 @@ std::vector<std::string> detailsOf(const std::vector<std::string>& lines) {
 // the room there; when they take more rows, the last row says how many more
 // there are.
 std::string expectedDetailsBeside(const std::vector<std::string>& lines) {
-  std::vector<std::string> details = wrappedLines(
-      detailsOf(lines), static_cast<std::size_t>(detailsColumnsBeside(wideColumns)));
+  std::vector<std::string> details =
+      wrappedLines(detailsOf(lines), static_cast<std::size_t>(detailsColumnsBeside(wideColumns)));
   if (details.size() > 30) {
     const std::size_t more = details.size() - 29;
     details.resize(29);
@@ -125,8 +125,7 @@ TEST(TerminalDetails, F4SwitchesBetweenTheDrawingAndTheDetailsBesideTheGrid) {
   typeLines(session, noTriangle);
   typed.insert(typed.end(), noTriangle.begin(), noTriangle.end());
   session.pressKeys({"F4"});
-  ASSERT_TRUE(
-      waitForView(session, expectedView(typed), expectedDetailsBeside(typed), wideColumns));
+  ASSERT_TRUE(waitForView(session, expectedView(typed), expectedDetailsBeside(typed), wideColumns));
   EXPECT_NE(session.screen().find("  BC, 5' 0.00\", is not shorter than AB + AC"),
             std::string::npos)
       << session.screen();

@@ -30,8 +30,7 @@ class KeepingWindow final : public WindowWrapper {
 
 }  // namespace
 
-std::optional<ShownOutcome> lastOutcomeOf(const std::vector<std::string>& lines,
-                                          bool withWorking) {
+std::optional<ShownOutcome> lastOutcomeOf(const std::vector<std::string>& lines, bool withWorking) {
   KeepingWindow window(lines, withWorking);
   runSession(window);
   return window.outcome;

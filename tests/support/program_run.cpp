@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,11 +135,19 @@ pid_t spawn(const ProgramLaunch& launch, const Pipe& input, const Pipe& output,
   return pid;
 }
 
+/// A descriptor of the process `pid` that polls readable once it has ended,
+/// or -1 with errno set. Made by the system call itself: the <sys/pidfd.h> of
+/// Debian 12's C library before 2.36-9+deb12u15 declares pidfd_open without C
+/// linkage, so a C++ call to it finds no definition when linked.
+int openProcessDescriptor(pid_t pid) {
+  return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0U));
+}
+
 /// The started program. Unless it has been reaped, it is killed and reaped
 /// when this goes, so that no test leaves a process behind, whatever fails.
 class Child {
  public:
-  explicit Child(pid_t pid) : pid_(pid), ended_(static_cast<int>(::pidfd_open(pid, 0))) {
+  explicit Child(pid_t pid) : pid_(pid), ended_(openProcessDescriptor(pid)) {
     if (!ended_.isOpen()) {
       failWith("pidfd_open", errno);
     }

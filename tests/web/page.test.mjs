@@ -504,7 +504,7 @@ test('the solved triangles are drawn beside the screen, and a message clears the
   const pair = await drawingShown(page);
   assert.equal(pair.hidden, false);
   assert.deepEqual(pair.labels,
-    ['C', 'A', 'B1', 'B2', '9.9282 ft', '8.0000 ft', '5.0000 ft', '5.0000 ft', '3.9282 ft']);
+    ['C', 'A', 'B1', 'B2', '9\' 11.14"', '8\' 0.00"', '5\' 0.00"', '5\' 0.00"', '3\' 11.14"']);
   assert.ok(pair.dashed > 0, 'the second triangle\'s own sides dashed');
   assert.ok(pair.labelsInside, 'every label inside the drawing');
   // Beside the screen, right of it, and as tall as it.
@@ -527,7 +527,7 @@ test('the solved triangles are drawn beside the screen, and a message clears the
 
   await typeLines(page, ['3', '4', '5']);
   assert.deepEqual((await drawingShown(page)).labels,
-    ['B', 'C', 'A', '5.0000 ft', '3.0000 ft', '4.0000 ft']);
+    ['B', 'C', 'A', '5\' 0.00"', '3\' 0.00"', '4\' 0.00"']);
   await closePage(page);
 });
 
@@ -593,7 +593,7 @@ test('on a phone the drawing stands below the screen, as wide as the page allows
   await typeLines(page, ['3', '4', '5']);
   const shown = await drawingShown(page);
   assert.equal(shown.hidden, false);
-  assert.deepEqual(shown.labels, ['B', 'C', 'A', '5.0000 ft', '3.0000 ft', '4.0000 ft']);
+  assert.deepEqual(shown.labels, ['B', 'C', 'A', '5\' 0.00"', '3\' 0.00"', '4\' 0.00"']);
   assert.ok(shown.drawing.top >= shown.window.bottom, 'below the screen');
   assert.ok(shown.drawing.left >= 0 && shown.drawing.right <= viewport.width, 'across the page');
   assert.ok(shown.drawing.height >= 100, `tall enough to read, not ${shown.drawing.height}`);

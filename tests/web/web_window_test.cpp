@@ -405,12 +405,12 @@ TEST(WebBackend, DrawsTheTrianglesShownAndNothingAfterAMessage) {
   const JsonValue& pair = outcomes[1]["drawing"];
   ASSERT_FALSE(pair.isNull());
   EXPECT_EQ(labelTexts(pair),
-            (std::vector<std::string>{"C", "A", "B1", "B2", "9.9282 ft", "8.0000 ft", "5.0000 ft",
-                                      "5.0000 ft", "3.9282 ft"}));
+            (std::vector<std::string>{"C", "A", "B1", "B2", "9' 11.14\"", "8' 0.00\"", "5' 0.00\"",
+                                      "5' 0.00\"", "3' 11.14\""}));
   EXPECT_TRUE(outcomes[2]["drawing"].isNull()) << "no triangle possible for 1, 1, 5";
   ASSERT_FALSE(outcomes[3]["drawing"].isNull());
   EXPECT_EQ(labelTexts(outcomes[3]["drawing"]),
-            (std::vector<std::string>{"B", "C", "A", "5.0000 ft", "3.0000 ft", "4.0000 ft"}));
+            (std::vector<std::string>{"B", "C", "A", "5' 0.00\"", "3' 0.00\"", "4' 0.00\""}));
   // The pass's drawing comes in the frame that shows its report.
   EXPECT_TRUE(page.frames[4].has("outcome"));
   EXPECT_NE(screenOf(page.frames[4]).find("OR"), std::string::npos);
