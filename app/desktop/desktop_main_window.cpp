@@ -179,6 +179,17 @@ void DesktopMainWindow::applySettings(const WindowSettings& settings) {
 
 void DesktopMainWindow::open() {
   show();
+  // Never larger than the screen's available area, nor standing off it: at a
+  // large scale factor the settings' place and size may not fit, and the
+  // window moves and, where it must, zooms out until it does, its frame
+  // counted once it has one.
+  if (screen() != nullptr) {
+    if (const std::optional<WindowSizing> sizing =
+            actualSizeWindow(geometryNow(), width(), height(), metrics())) {
+      take(*sizing);
+      zoom_ = sizing->zoomSteps;
+    }
+  }
   activateWindow();
   grid_->setFocus();
 }
@@ -275,12 +286,18 @@ bool DesktopMainWindow::detailsShown() const { return !detailsDock_->isHidden();
 
 void DesktopMainWindow::showDetails(bool shown) {
   if (shown) {
-    detailsGrowth_ = detailsGrowth(detailsDock_->sizeHint().height(), rectOf(frameGeometry()),
-                                   rectOf(screen()->availableGeometry()));
+    const int before = height();
+    const int growth = detailsGrowth(detailsDock_->sizeHint().height(), rectOf(frameGeometry()),
+                                     rectOf(screen()->availableGeometry()));
     detailsDock_->show();
-    resize(width(), height() + detailsGrowth_);
+    resize(width(), before + growth);
+    // What the window grew by, the panel's own smallest height included.
+    detailsGrowth_ = height() - before;
   } else {
     detailsDock_->hide();
+    // As for the drawing panel: the smallest size counts the panel until the
+    // layout hears that it went.
+    layout()->activate();
     resize(width(), height() - detailsGrowth_);
     detailsGrowth_ = 0;
     grid_->setFocus();  // typing goes on where it was
@@ -295,7 +312,7 @@ WindowGeometry DesktopMainWindow::geometryNow() const {
   now.frame = rectOf(frameGeometry());
   now.width = width();
   now.height = height();
-  now.drawingWidth = drawingShown() ? drawing_->minimumWidth() : 0;
+  now.drawingWidth = drawingShown() ? drawing_->wantedWidth() : 0;
   now.grid = grid_->placement();
   now.room = rectOf(screen()->availableGeometry());
   return now;
@@ -309,7 +326,7 @@ WindowMetrics DesktopMainWindow::metrics() const {
 void DesktopMainWindow::take(const WindowSizing& sizing) {
   if (sizing.drawingWidth > 0) {
     // The panel's width is fixed, so that the grid keeps every pixel it had.
-    drawing_->setFixedWidth(sizing.drawingWidth);
+    drawing_->setWantedWidth(sizing.drawingWidth);
   }
   const QPoint place(sizing.frame.left, sizing.frame.top);
   if (place != pos()) {
@@ -325,7 +342,7 @@ void DesktopMainWindow::showDrawing(bool shown) {
       zoom_ += sizing->zoomSteps;
     } else {
       // No room to widen even at the smallest zoom: the grid gives the panel its width.
-      drawing_->setFixedWidth(
+      drawing_->setWantedWidth(
           drawingPanelWidth(grid_->placement().cell.width, grid_->devicePixelRatioF()));
     }
     drawing_->show();

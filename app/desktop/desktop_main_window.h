@@ -52,7 +52,9 @@ class DesktopMainWindow final : public QMainWindow {
   /// Applies the window settings: caption, colours, text cursor, position and
   /// size (applied when the window is shown), the size Ctrl+0 goes back to.
   void applySettings(const WindowSettings& settings);
-  /// Shows the window where the settings place it, with the keyboard's focus.
+  /// Shows the window where the settings place it, with the keyboard's focus;
+  /// moved, and where that is not enough zoomed out, to fit the screen's
+  /// available area.
   void open();
   /// Shows `picture` from now on: the grid, the status bar and its text, the
   /// About box, the triangles in the drawing panel and their details in the

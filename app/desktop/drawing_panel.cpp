@@ -34,6 +34,12 @@ void DrawingPanel::showTriangles(std::span<const ElementValues> triangles, int r
   update();
 }
 
+void DrawingPanel::setWantedWidth(int width) {
+  wantedWidth_ = width;
+  setMaximumWidth(width);
+  updateGeometry();
+}
+
 int DrawingPanel::labelPixelSize() const { return grid_.placement().pixelSize; }
 
 std::optional<PanelDrawing> DrawingPanel::drawing() const {

@@ -183,8 +183,10 @@ std::optional<int> GridWidget::rowTop(int gridRow) const {
 }
 
 QSize GridWidget::minimumSizeHint() const {
-  const int device = narrowestGridWidth([this](int size) { return measure(size); });
-  return {static_cast<int>(std::ceil(device / devicePixelRatioF())), 0};
+  const auto measured = [this](int size) { return measure(size); };
+  const qreal ratio = devicePixelRatioF();
+  return {static_cast<int>(std::ceil(narrowestGridWidth(measured) / ratio)),
+          static_cast<int>(std::ceil(lowestGridHeight(measured) / ratio))};
 }
 
 TextPosition GridWidget::cellAtPoint(QPointF point) const {

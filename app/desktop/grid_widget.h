@@ -85,8 +85,9 @@ class GridWidget final : public QWidget {
   /// The rectangle of a grid cell in the widget, in logical pixels, or an
   /// empty one when out of view.
   QRect rectangleOfCell(TextPosition cell) const;
-  /// As narrow as all 80 columns allow in the smallest font: a narrower grid
-  /// would cut its rows off at the right.
+  /// As narrow as all 80 columns allow in the smallest font, and as low as
+  /// a whole pass's rows allow in it: a smaller grid would cut its rows off
+  /// at the right, or a report off at the top.
   QSize minimumSizeHint() const override;
 
  protected:
