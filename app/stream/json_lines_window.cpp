@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "app/dialogue/given_values.h"
 #include "app/core/step_texts.h"
+#include "app/dialogue/given_values.h"
 #include "app/window/json_text.h"
 #include "app/window/pass_record.h"
 #include "app/window/program_end.h"

@@ -62,9 +62,8 @@ class DesktopWindow final : public InteractiveWindow {
 
  private:
   explicit DesktopWindow(DesktopBackend* backend)
-      : InteractiveWindow(std::unique_ptr<DesktopBackend>(backend),
-                          aboutKeyHelp(FrontEnd::desktop), nullptr,
-                          Speaker{&spokenOutcome, &spokenRefusal}),
+      : InteractiveWindow(std::unique_ptr<DesktopBackend>(backend), aboutKeyHelp(FrontEnd::desktop),
+                          nullptr, Speaker{&spokenOutcome, &spokenRefusal}),
         mainWindow_(backend->mainWindow()) {}
 
   DesktopMainWindow& mainWindow_;

@@ -19,10 +19,10 @@
 #include "app/core/spoken_text.h"
 #include "app/core/user_texts.h"
 #include "app/desktop/desktop_backend.h"
-#include "app/desktop/toolkit.h"
 #include "app/desktop/desktop_main_window.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
+#include "app/desktop/toolkit.h"
 #include "app/dialogue/dialogue.h"
 #include "app/dialogue/session.h"
 
@@ -114,10 +114,9 @@ TEST(DesktopWindowOnASmallScreen, FitsTheScreenAndShowsAWholePassAtItsSmallestSi
         gridBox = grid.geometry();
         panelBox = panel.geometry();
         minimum = frame.minimumSizeHint();
-        const std::filesystem::path shot =
-            std::filesystem::path(SOLVANCE_SCREENSHOT_FOLDER) /
-            ("desktop_smallest_on_1400x900-scale" + qgetenv("QT_SCALE_FACTOR").toStdString() +
-             ".png");
+        const std::filesystem::path shot = std::filesystem::path(SOLVANCE_SCREENSHOT_FOLDER) /
+                                           ("desktop_smallest_on_1400x900-scale" +
+                                            qgetenv("QT_SCALE_FACTOR").toStdString() + ".png");
         frame.grab().save(QString::fromStdString(shot.string()));
       }};
   // Each step as soon as the window waits for a line and has the keyboard.
