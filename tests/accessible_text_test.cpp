@@ -40,36 +40,5 @@ TEST(AccessibleText, HoldsTheRowsUpToTheLastThatShowsAnythingWithTheCaretInTheFi
   EXPECT_EQ(accessibleText(pictureOfGrid(TextGrid(), std::nullopt)).cells, "");
 }
 
-TEST(TextUnitAt, GivesTheCharacterWordOrLineHoldingAnOffset) {
-  const std::string cells = "  Side AB =  3'\n\n Area";
-  struct Case {
-    int offset;
-    TextUnit unit;
-    TextSpan span;
-  };
-  const Case cases[] = {
-      {3, TextUnit::character, {3, 4}},
-      {99, TextUnit::character, {21, 22}},  // beyond the end: the last one
-      {0, TextUnit::word, {0, 2}},          // blanks at a line's start are a piece of their own
-      {2, TextUnit::word, {2, 7}},          // "Side " with its blank
-      {6, TextUnit::word, {2, 7}},
-      {10, TextUnit::word, {10, 13}},  // "=  "
-      {14, TextUnit::word, {13, 16}},  // "3'" and the line break
-      {16, TextUnit::word, {16, 17}},  // an empty line
-      {17, TextUnit::word, {17, 18}},
-      {18, TextUnit::word, {18, 22}},
-      {-5, TextUnit::line, {0, 16}},
-      {15, TextUnit::line, {0, 16}},  // the line break ends its line
-      {16, TextUnit::line, {16, 17}},
-      {20, TextUnit::line, {17, 22}},
-      {7, TextUnit::whole, {0, 22}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.offset << " unit " << static_cast<int>(c.unit));
-    EXPECT_EQ(textUnitAt(cells, c.offset, c.unit), c.span);
-  }
-  EXPECT_EQ(textUnitAt("", 0, TextUnit::line), TextSpan{});
-}
-
 }  // namespace
 }  // namespace solvance

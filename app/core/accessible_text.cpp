@@ -6,8 +6,6 @@
 namespace solvance {
 namespace {
 
-bool separates(char cell) { return cell == ' ' || cell == '\n'; }
-
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) {
@@ -51,43 +49,6 @@ AccessibleText accessibleText(const WindowPicture& picture) {
     }
   }
   return text;
-}
-
-TextSpan textUnitAt(const std::string& cells, int offset, TextUnit unit) {
-  const int length = static_cast<int>(cells.size());
-  if (length == 0) {
-    return {};
-  }
-  const int at = std::clamp(offset, 0, length - 1);
-  const auto cell = [&cells](int k) { return cells[static_cast<std::size_t>(k)]; };
-  switch (unit) {
-    case TextUnit::character: return {at, at + 1};
-    case TextUnit::whole: return {0, length};
-    case TextUnit::line: {
-      const std::size_t before =
-          at == 0 ? std::string::npos : cells.rfind('\n', static_cast<std::size_t>(at - 1));
-      const std::size_t after = cells.find('\n', static_cast<std::size_t>(at));
-      return {before == std::string::npos ? 0 : static_cast<int>(before) + 1,
-              after == std::string::npos ? length : static_cast<int>(after) + 1};
-    }
-    case TextUnit::word: {
-      // From the start of a word to the start of the next, the blanks after
-      // it included; a line's start is a boundary too.
-      const auto starts = [&cell](int k) {
-        return k == 0 || cell(k - 1) == '\n' || (!separates(cell(k)) && separates(cell(k - 1)));
-      };
-      int start = at;
-      while (!starts(start)) {
-        --start;
-      }
-      int end = start + 1;
-      while (end < length && !starts(end)) {
-        ++end;
-      }
-      return {start, end};
-    }
-  }
-  return {};
 }
 
 }  // namespace solvance

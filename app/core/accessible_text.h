@@ -2,8 +2,8 @@
 
 // The window's text as a screen reader reads it, the same for every window
 // that draws its own cells (the desktop window, the Windows window): one
-// text of the grid's rows, a caret where the text cursor stands, and the
-// pieces (characters, words, lines) a reader moves by.
+// text of the grid's rows, a caret where the text cursor stands, and what
+// the line being typed asks for.
 
 #include <string>
 
@@ -31,21 +31,5 @@ struct AccessibleText {
 /// The text of `picture`'s rows, with the line being typed drawn over its
 /// row and the caret in it.
 AccessibleText accessibleText(const WindowPicture& picture);
-
-/// The pieces of the text a reader moves by.
-enum class TextUnit { character, word, line, whole };
-
-/// A piece of the text: characters `start` up to `end`, not included.
-struct TextSpan {
-  int start = 0;
-  int end = 0;
-  bool operator==(const TextSpan&) const = default;
-};
-
-/// The piece of `unit` that holds the character at `offset` of `cells`: a
-/// word runs to the start of the next (its blanks included), a line to the
-/// start of the next (its line break included). An offset at or beyond the
-/// end gives the last piece, an empty text an empty span.
-TextSpan textUnitAt(const std::string& cells, int offset, TextUnit unit);
 
 }  // namespace solvance

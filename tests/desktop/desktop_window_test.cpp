@@ -987,7 +987,9 @@ std::optional<std::string> pdfText(const QString& path) {
       reader.exitCode() != 0) {
     return std::nullopt;
   }
-  return "\n" + withSingleBlanks(reader.readAllStandardOutput().toStdString());
+  std::string text(1, '\n');  // so that every line, the first too, follows a line break
+  text += withSingleBlanks(reader.readAllStandardOutput().toStdString());
+  return text;
 }
 
 // Its first page as a picture for people to look at, left in the build folder.
@@ -1067,7 +1069,9 @@ TEST(DesktopWindow, ExportsTheLastResultAsAPdfAndCopiesItsCommandLine) {
         " Side AB =       3',   0.00\"      3.0000",
         " Angle ACB =    36\u00ba,  52.19'     36.8699       0.6435011 radians",
         " Area =          6 sq ft,   0.00 sq in         6.0000", " Found from three sides"}) {
-    const std::string wanted = "\n" + withSingleBlanks(line) + "\n";
+    std::string wanted(1, '\n');
+    wanted += withSingleBlanks(line);
+    wanted += '\n';
     EXPECT_NE(one->find(wanted), std::string::npos) << line << " in\n" << *one;
   }
   // The drawing's labels are text too.
