@@ -91,7 +91,7 @@ Options:
 
 The transcript is what the dialogue shows, as plain lines: the prompts
 with the answers typed, the messages and the reports. When standard input
-is a terminal and standard output is not (solvance | tee log), the window
+is a terminal and standard output is not (solvance > log), the window
 runs on the terminal and standard output gets the transcript. When
 standard input is not a terminal, Solvance reads one value per line and
 writes the transcript alone, for example:
@@ -166,7 +166,8 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Pr
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const bool alone = arguments.size() == 1;
-    if (argument == "--help" || argument == "-h" || argument == "--version") {
+    // "/?" asks for help at a Windows command prompt; it is no file name anywhere.
+    if (argument == "--help" || argument == "-h" || argument == "/?" || argument == "--version") {
       if (!alone) {
         return refused(program, "too many arguments");
       }

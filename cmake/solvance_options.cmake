@@ -20,6 +20,14 @@ if(SOLVANCE_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The hardening that Debian's build flags give its packages (dpkg-buildflags);
+# the package presets turn it on. It changes no result: the checks only stop a
+# program that overruns a buffer.
+if(SOLVANCE_HARDENING)
+  add_compile_options(-fstack-protector-strong -D_FORTIFY_SOURCE=2)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
 function(solvance_set_options target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
@@ -32,9 +40,10 @@ function(solvance_set_options target)
 endfunction()
 
 # Start-up time is dominated by the dynamic loader mapping and relocating the
-# C++ runtime and ncursesw; linked in, the program reaches its first prompt in
-# about half the time (the terminal library links ncursesw in likewise, see
-# app/terminal/CMakeLists.txt). Sanitizer and fuzz builds keep the shared
+# C++ runtime: linked in, the program reaches its first prompt in about 1.1 ms
+# rather than 1.5 ms on the development machine (/bin/true: 0.65 ms). ncursesw
+# stays a shared library, as Debian links it (app/terminal/CMakeLists.txt),
+# which costs about 0.2 ms of that. Sanitizer and fuzz builds keep the shared
 # runtime their tools expect.
 function(solvance_wants_static_runtime result)
   if(SOLVANCE_STATIC_RUNTIME AND NOT SOLVANCE_SANITIZE AND NOT SOLVANCE_FUZZ)

@@ -1,31 +1,32 @@
 # Installation and packages of the Windows build (cpack, the `windows` preset):
 # a zip to unpack anywhere and an installer for the current user, each with
-# the programs, the README as plain text and the licences: the MIT licence,
+# the programs, a guide written for Windows users and the manual pages as
+# plain text, the JSON Schema of --json and the licences: the MIT licence,
 # and glibc's LGPL for the trigonometry compiled into the programs.
 
+find_program(SOLVANCE_GROFF groff REQUIRED)
 set(package_files ${CMAKE_BINARY_DIR}/package-files)
 file(MAKE_DIRECTORY ${package_files})
-# Plain text with Windows' line ends, which every editor there shows.
+set(package_texts "${package_files}/Solvance guide.txt" "${package_files}/solvance manual.txt"
+  "${package_files}/solvance-window manual.txt" ${package_files}/LICENSE.txt
+  ${package_files}/LICENSE-glibc.txt)
 add_custom_command(
-  OUTPUT ${package_files}/README.txt ${package_files}/LICENSE.txt
-         ${package_files}/LICENSE-glibc.txt
-  COMMAND ${CMAKE_COMMAND} -DOUTPUT_FOLDER=${package_files}
-          -DREADME=${PROJECT_SOURCE_DIR}/README.md -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+  OUTPUT ${package_texts}
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT_FOLDER=${package_files} -DSOURCE_FOLDER=${PROJECT_SOURCE_DIR}
+          -DVERSION=${PROJECT_VERSION} -DGROFF=${SOLVANCE_GROFF}
           -DGLIBC_LICENSE=${SOLVANCE_GLIBC_LICENCE}
           -P ${PROJECT_SOURCE_DIR}/cmake/windows/package_texts.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${SOLVANCE_GLIBC_LICENCE}
-          ${PROJECT_SOURCE_DIR}/cmake/windows/package_texts.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/windows/guide.txt ${PROJECT_SOURCE_DIR}/man/solvance.1
+          ${PROJECT_SOURCE_DIR}/man/solvance-window.1 ${PROJECT_SOURCE_DIR}/LICENSE
+          ${SOLVANCE_GLIBC_LICENCE} ${PROJECT_SOURCE_DIR}/cmake/windows/package_texts.cmake
   VERBATIM)
-add_custom_target(solvance_package_texts ALL
-  DEPENDS ${package_files}/README.txt ${package_files}/LICENSE.txt
-          ${package_files}/LICENSE-glibc.txt)
+add_custom_target(solvance_package_texts ALL DEPENDS ${package_texts})
 
 install(TARGETS solvance RUNTIME DESTINATION . COMPONENT programs)
 if(TARGET solvance-window)
   install(TARGETS solvance-window RUNTIME DESTINATION . COMPONENT programs)
 endif()
-install(FILES ${package_files}/README.txt ${package_files}/LICENSE.txt
-              ${package_files}/LICENSE-glibc.txt
+install(FILES ${package_texts} ${PROJECT_SOURCE_DIR}/docs/solvance-json.schema.json
   DESTINATION . COMPONENT programs)
 
 set(CPACK_PACKAGE_NAME Solvance)
@@ -57,9 +58,10 @@ while(start_menu_entries)
     "  CreateShortCut \"\${MENU_FOLDER}\\${title}.lnk\" \"$INSTDIR\\${program}.exe\"\n")
   string(APPEND CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete \"\${MENU_FOLDER}\\${title}.lnk\"\n")
 endwhile()
+# The guide, which opens in Notepad.
 string(APPEND CPACK_NSIS_CREATE_ICONS_EXTRA
-  "  CreateShortCut \"\${MENU_FOLDER}\\Solvance README.lnk\" \"$INSTDIR\\README.txt\"\n")
-string(APPEND CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete \"\${MENU_FOLDER}\\Solvance README.lnk\"\n")
+  "  CreateShortCut \"\${MENU_FOLDER}\\Solvance Guide.lnk\" \"$INSTDIR\\Solvance guide.txt\"\n")
+string(APPEND CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete \"\${MENU_FOLDER}\\Solvance Guide.lnk\"\n")
 
 # The zip always; the installer where Debian's nsis is installed.
 set(CPACK_GENERATOR ZIP)

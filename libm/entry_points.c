@@ -1,8 +1,10 @@
 /* The public names of glibc's double-precision sin, cos, tan, atan, atan2,
-   asin and acos, which the web and Windows builds link in place of their C
-   libraries': those differ from glibc's in the last bit on a few percent of
-   arguments, and the reports must match the native program's to the last digit. Each
-   calls glibc's implementation and sets errno as glibc's wrappers do. */
+   asin and acos, which every build links in place of its C library's: musl's
+   and the Windows runtimes' differ from glibc's in the last bit on a few
+   percent of arguments, and the system glibc's variants for processors with
+   fused multiply-adds differ from its generic code, while every build must
+   compute the same doubles. Each calls glibc's generic implementation and
+   sets errno as glibc's wrappers do. */
 
 #include <errno.h>
 #include <math.h>
@@ -47,7 +49,17 @@ double acos(double x) {
   return __ieee754_acos(x);
 }
 
-#if defined(__x86_64__)
+#if defined(__GLIBC__)
+/* g++ turns a sin and a cos of the same argument into one call of sincos
+   where the C library has it, as glibc does: that must not reach the
+   system's, so it gives what the two calls above give. */
+void sincos(double x, double* sine, double* cosine) {
+  *sine = __sin(x);
+  *cosine = __cos(x);
+}
+#endif
+
+#if defined(_WIN32) && defined(__x86_64__)
 /* mingw-w64's sqrt takes the x87's fsqrt, whose root is rounded to the x87's
    precision before it is rounded to double: where that precision is 64 bits,
    as under Wine, a root now and then comes out a last bit off the correctly

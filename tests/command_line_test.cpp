@@ -23,6 +23,9 @@ TEST(ReadCommandLine, KnowsHelpAndVersionEachAloneAndOneTranscript) {
       {{}, Action::runDialogue, std::nullopt, ""},
       {{"--help"}, Action::showHelp, std::nullopt, ""},
       {{"-h"}, Action::showHelp, std::nullopt, ""},
+      // as a Windows user asks for it at a command prompt
+      {{"/?"}, Action::showHelp, std::nullopt, ""},
+      {{"/?", "--json"}, Action::refuse, std::nullopt, "solvance: too many arguments" + usage},
       {{"--version"}, Action::showVersion, std::nullopt, ""},
       {{"--transcript", "log"}, Action::runDialogue, "log", ""},
       {{"--transcript=log"}, Action::runDialogue, "log", ""},
@@ -162,6 +165,8 @@ TEST(ReadCommandLine, RefusesInTheNameOfTheProgram) {
   EXPECT_EQ(readCommandLine({"--transcript", "log"}, Program::desktopWindow).error,
             "solvance-window: unknown argument '--transcript' (see 'solvance-window --help')\n");
   EXPECT_EQ(readCommandLine({"-h"}, Program::desktopWindow).action,
+            CommandLineRequest::Action::showHelp);
+  EXPECT_EQ(readCommandLine({"/?"}, Program::desktopWindow).action,
             CommandLineRequest::Action::showHelp);
 }
 

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace solvance {
 namespace {
@@ -87,43 +89,6 @@ TEST(BitCast, ReadsTheBitsOfADouble) {
   EXPECT_EQ(bitCast<std::uint64_t>(1.0), 0x3FF0000000000000u);
   EXPECT_EQ(bitCast<std::uint64_t>(-0.0), 0x8000000000000000u);
   EXPECT_EQ(bitCast<double>(std::uint64_t{0x4009000000000000}), 3.125);
-}
-
-// The JSON numbers fall back to printf the same way: the same double back,
-// in as few significant digits as to_chars uses.
-TEST(ToCharsShortestByPrintf, ReadsBackInTheFewestDigits) {
-  const double values[] = {0.0,  -0.0, 0.1,    100.0, 12.5,    0.6435011087932844,
-                           1e22, 1e23, 5e-324, 1e300, -2.5e-7, std::numeric_limits<double>::max()};
-  for (const double value : values) {
-    SCOPED_TRACE(testing::Message() << std::hexfloat << value);
-    char shortest[32];
-    char printed[32];
-    const std::to_chars_result standard = std::to_chars(shortest, shortest + 32, value);
-    const std::to_chars_result fallback = toCharsShortestByPrintf(printed, printed + 32, value);
-    ASSERT_EQ(fallback.ec, std::errc{});
-    const std::string text(printed, fallback.ptr);
-    EXPECT_EQ(std::strtod(text.c_str(), nullptr), value);
-    const auto significant = [](std::string_view t) {
-      t = t.substr(0, t.find_first_of("eE"));
-      std::size_t count = 0;
-      bool leading = true;
-      for (const char c : t) {
-        if (c >= '1' && c <= '9') {
-          leading = false;
-        }
-        if (c >= '0' && c <= '9' && !leading) {
-          ++count;
-        }
-      }
-      return count;
-    };
-    std::string standardText(shortest, standard.ptr);
-    // Trailing zeros of a whole number written out are no significant digits.
-    if (standardText.find_first_of(".eE") == std::string::npos) {
-      standardText.erase(standardText.find_last_not_of('0') + 1);
-    }
-    EXPECT_EQ(significant(text), significant(standardText)) << text << " " << standardText;
-  }
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/window/shortest_decimal.h"
 #include "app/window/windows1252.h"
-#include "report/std_compat.h"
 
 namespace solvance {
 namespace {

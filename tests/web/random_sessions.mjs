@@ -1,21 +1,38 @@
-// Random sessions through the native program and the web build's stream
-// program under node, or the Windows program under Wine: every line of the two
-// transcripts must be equal.
+// Random sessions through the native program and another build: the web
+// build's stream program under node, the Windows program under Wine, the
+// ARM64 program under qemu, or the native program itself with the processor's
+// fused multiply-adds hidden from glibc. Every line of the two transcripts
+// must be equal; with --json, every byte of their JSON Lines, so every double.
 //
-// node random_sessions.mjs NATIVE_SOLVANCE SOLVANCE_NODE_JS|SOLVANCE_EXE [PASSES] [SEED]
+// node random_sessions.mjs [--json] [--masked] NATIVE_SOLVANCE OTHER_SOLVANCE [PASSES] [SEED]
+//
+// OTHER_SOLVANCE is solvance-node.js, solvance.exe or any Linux program
+// (support.mjs's startOf says how each is started); --masked runs it with
+// GLIBC_TUNABLES turning off glibc's AVX2 and FMA variants, which a program
+// that computes its trigonometry itself must not notice. The same seed gives
+// the same session, and fewer passes its beginning: the --json tests take its
+// first 20,000 passes (61 MB of JSON with the steps, 1.2 million numbers), the
+// transcripts all 200,000.
 //
 // A pass gives three sides, two sides and the angle between them, two sides and
 // another angle (no, one or two triangles), one side and two angles, or too
 // little, in the input forms a person uses (feet and inches, degrees and
 // minutes, decimals, blanks), now and then after a line that value entry
-// refuses. The same seed gives the same session.
+// refuses.
 
 import { differingLines, requireFiles, run, runBuild, startOf } from './support.mjs';
 
+const flags = process.argv.slice(2).filter((argument) => argument.startsWith('--'));
 const [nativeProgram, nodeProgram, passArgument = '200000', seedArgument = '1306'] =
-  process.argv.slice(2);
-requireFiles([nativeProgram, nodeProgram], 'the test preset builds the first, the web or windows preset the second');
-const { name } = startOf(nodeProgram);
+  process.argv.slice(2).filter((argument) => !argument.startsWith('--'));
+const json = flags.includes('--json');
+const masked = flags.includes('--masked');
+requireFiles([nativeProgram, nodeProgram],
+  'the test preset builds the first, the web, windows or arm64 preset the second');
+const { name: buildName } = startOf(nodeProgram);
+const name = masked ? 'masked' : buildName;
+const programArguments = json ? ['--json'] : [];
+const genericLibm = { ...process.env, GLIBC_TUNABLES: 'glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4' };
 const passes = Number(passArgument);
 const seed = Number(seedArgument);
 
@@ -98,16 +115,67 @@ for (let i = 0; i < passes; ++i) {
 lines.push('x');
 const session = Buffer.from(`${lines.join('\n')}\n`, 'latin1');
 
-const started = Date.now();
-const native = run(nativeProgram, [], session);
-const nativeMs = Date.now() - started;
-const web = runBuild(nodeProgram, [], session);
-const webMs = Date.now() - started - nativeMs;
+/// How many numbers the JSON Lines hold.
+function numbersIn(jsonLines) {
+  let numbers = 0;
+  const count = (value) => {
+    if (typeof value === 'number') {
+      ++numbers;
+    } else if (value !== null && typeof value === 'object') {
+      Object.values(value).forEach(count);
+    }
+  };
+  for (const line of jsonLines.toString('utf8').split('\n')) {
+    if (line !== '') {
+      count(JSON.parse(line));
+    }
+  }
+  return numbers;
+}
 
-const { count, lines: compared, examples } = differingLines(native, web, 5, name);
+const started = Date.now();
+const native = run(nativeProgram, programArguments, session);
+const nativeMs = Date.now() - started;
+const other = masked ? run(nativeProgram, programArguments, session, genericLibm)
+  : runBuild(nodeProgram, programArguments, session);
+const otherMs = Date.now() - started - nativeMs;
+
+/// Where two JSON values differ, as `path: native A, other B` (the first few).
+function differingValues(expected, actual, path = '', found = []) {
+  if (found.length >= 3) {
+    return found;
+  }
+  if (expected !== null && actual !== null && typeof expected === 'object' &&
+      typeof actual === 'object') {
+    for (const key of new Set([...Object.keys(expected), ...Object.keys(actual)])) {
+      differingValues(expected[key], actual[key], `${path}.${key}`, found);
+    }
+  } else if (JSON.stringify(expected) !== JSON.stringify(actual)) {
+    found.push(`${path}: native ${JSON.stringify(expected)}, ${name} ${JSON.stringify(actual)}`);
+  }
+  return found;
+}
+
+let { count, lines: compared, examples } = differingLines(native, other, 5, name);
+if (json) {
+  // A whole line of JSON says little; the numbers that differ in it say what.
+  const nativeLines = native.toString('utf8').split('\n');
+  const otherLines = other.toString('utf8').split('\n');
+  examples = [];
+  for (let i = 0; i < compared && examples.length < 5; ++i) {
+    if (nativeLines[i] !== otherLines[i]) {
+      const values = nativeLines[i] && otherLines[i]
+        ? differingValues(JSON.parse(nativeLines[i]), JSON.parse(otherLines[i]))
+        : [`native ${JSON.stringify(nativeLines[i])}, ${name} ${JSON.stringify(otherLines[i])}`];
+      examples.push(`line ${i + 1}: ${values.join('; ')}`);
+    }
+  }
+}
+const what = json ? `JSON lines (${native.length} bytes, ${numbersIn(native)} numbers)` : 'transcript lines';
 console.log(`${passes} passes (seed ${seed}), ${lines.length} lines typed, ${compared} ` +
-  `transcript lines compared: ${count} differ (native ${nativeMs} ms, ${name} ${webMs} ms)`);
+  `${what} compared: ${count} differ, ${native.equals(other) ? 'the same bytes' : 'different bytes'} ` +
+  `(native ${nativeMs} ms, ${name} ${otherMs} ms)`);
 for (const example of examples) {
   console.log(example);
 }
-process.exitCode = count === 0 ? 0 : 1;
+process.exitCode = native.equals(other) ? 0 : 1;

@@ -1,5 +1,6 @@
-// What the web and Windows tests share: skipping when a tool is missing,
-// running a program on some input, and comparing two transcripts line by line.
+// What the web, Windows and ARM64 tests share: skipping when a tool is
+// missing, running a program on some input, and comparing two transcripts
+// line by line.
 
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -27,10 +28,39 @@ export function requireFiles(paths, what) {
 /// Debian's wine64 keeps its loader outside the PATH.
 const wineLoader = process.env.SOLVANCE_WINE_LOADER ?? '/usr/lib/wine/wine64';
 
+/// Debian's qemu-user runs an ARM64 program here, with the cross toolchain's
+/// loader and C library (cmake/aarch64_linux_toolchain.cmake says why both).
+const qemuAarch64 = (process.env.SOLVANCE_QEMU_AARCH64 ??
+  'qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH=/usr/aarch64-linux-gnu/lib').split(' ');
+
+/// What an ELF file is built for, from its header's e_machine: 'aarch64',
+/// 'x86_64', another number as text, or undefined for a file that is no ELF.
+function elfMachine(program) {
+  const header = Buffer.alloc(20);
+  const file = fs.openSync(program, 'r');
+  try {
+    fs.readSync(file, header, 0, header.length, 0);
+  } finally {
+    fs.closeSync(file);
+  }
+  if (header.toString('latin1', 0, 4) !== '\x7fELF') {
+    return undefined;
+  }
+  const machine = header.readUInt16LE(18);
+  return { 0x3e: 'x86_64', 0xb7: 'aarch64' }[machine] ?? String(machine);
+}
+
+/// Whether `command` can be started from the PATH.
+function onPath(command) {
+  return spawnSync('sh', ['-c', `command -v "$1"`, 'sh', command], { stdio: 'ignore' }).status === 0;
+}
+
 /// How to start the build under test, `program`, with `args`: a JavaScript
 /// file (the web build) under this node; a Windows program (.exe) under Wine,
-/// in the prefix that SOLVANCE_WINE_PREFIX names, skipping the test where Wine
-/// is missing. `where` names the place in messages.
+/// in the prefix that SOLVANCE_WINE_PREFIX names; an ARM64 program under
+/// qemu-aarch64 where this machine is not one; any other program as it is.
+/// Skips the test where Wine or qemu is missing. `where` names the place in
+/// messages, `name` the build.
 export function startOf(program, args = []) {
   if (program.endsWith('.exe')) {
     if (!fs.existsSync(wineLoader)) {
@@ -43,8 +73,19 @@ export function startOf(program, args = []) {
     }
     return { command: wineLoader, args: [program, ...args], env, where: 'under Wine', name: 'windows' };
   }
-  return { command: process.execPath, args: [program, ...args], env: process.env, where: 'under node',
-    name: 'web' };
+  if (program.endsWith('.js')) {
+    return { command: process.execPath, args: [program, ...args], env: process.env, where: 'under node',
+      name: 'web' };
+  }
+  if (elfMachine(program) === 'aarch64' && os.arch() !== 'arm64') {
+    const [emulator, ...emulatorArgs] = qemuAarch64;
+    if (!onPath(emulator)) {
+      skip(`${emulator} is missing (apt-get install qemu-user)`);
+    }
+    return { command: emulator, args: [...emulatorArgs, program, ...args], env: process.env,
+      where: 'under qemu', name: 'arm64' };
+  }
+  return { command: program, args, env: process.env, where: 'natively', name: 'native' };
 }
 
 /// Runs the build under test (startOf) with `input`; returns its standard output.
