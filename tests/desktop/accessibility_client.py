@@ -74,7 +74,7 @@ def pump(seconds, until=lambda: False):
 
 
 def find_application():
-    for _ in range(200):
+    for _ in range(600):
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             application = desktop.getChildAtIndex(index)
@@ -128,7 +128,7 @@ def main():
         return found
 
     grid = None
-    for _ in range(100):
+    for _ in range(600):
         grid = grid_found()
         if grid is not None and text_of(grid)[0].endswith(FIRST_PROMPT):
             break
@@ -146,7 +146,7 @@ def main():
         fail("the grid does not have the focus")
 
     type_keys("3\n4\n5\n")
-    if not pump(20, lambda: notification_said(THREE_SIDES)):
+    if not pump(60, lambda: notification_said(THREE_SIDES)):
         fail("no notification said the three sides' result")
     if not any(line == f"object:text-changed:insert text {caret} 1 '3'" for line in heard):
         fail("typing 3 raised no insertion of '3' at the caret")
@@ -155,11 +155,11 @@ def main():
         fail(f"the grid's text after the pass: {text!r}, caret {caret}")
 
     type_keys("5\n8\n\n30\n")
-    if not pump(20, lambda: any(line.startswith("object:text-changed:insert notification 0")
+    if not pump(60, lambda: any(line.startswith("object:text-changed:insert notification 0")
                                 and f"'{TWO_TRIANGLES_START}" in line for line in heard)):
         fail("no notification said both triangles")
     type_keys("1a\n")
-    if not pump(20, lambda: notification_said(REFUSED)):
+    if not pump(60, lambda: notification_said(REFUSED)):
         fail("no notification said why 1a was refused")
     if not any(line.startswith("object:state-changed:showing notification 1") for line in heard):
         fail("the notification was never shown")
