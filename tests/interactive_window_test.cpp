@@ -287,8 +287,8 @@ TEST(InteractiveWindow, TellsOfARefusedLineButSaysNothingWithoutASpeaker) {
   EXPECT_EQ(next.announcement, "");
   EXPECT_EQ(next.refused, (RefusedLine{"  Side AB (feet, inches) = ", "1,2,3"}));
   EXPECT_TRUE(next.bell);
-  EXPECT_EQ(w.backend->pictures[0].refused, std::nullopt);
-  EXPECT_EQ(w.backend->pictures[2].refused, std::nullopt);
+  EXPECT_TRUE(w.backend->pictures[0].refused.empty());
+  EXPECT_TRUE(w.backend->pictures[2].refused.empty());
   EXPECT_TRUE(w.backend->pictures[2].bell);
 }
 

@@ -149,7 +149,7 @@ void InteractiveWindow::passEnded(const PassRecord& pass) {
     addWorking_(shownOutcome_, inchFraction_);
   }
   announcementPending_ = speaker_.outcome != nullptr ? speaker_.outcome(pass) : "";
-  refusedPending_.reset();  // the outcome came after it
+  refusedPending_ = {};  // the outcome came after it
 }
 
 void InteractiveWindow::setInchFraction(int denominator) {
@@ -188,7 +188,7 @@ void InteractiveWindow::showPicture() {
   WindowPicture shown = picture();
   shown.bell = std::exchange(bellPending_, false);
   shown.announcement = std::exchange(announcementPending_, {});
-  shown.refused = std::exchange(refusedPending_, std::nullopt);
+  shown.refused = std::exchange(refusedPending_, {});
   backend_->show(std::move(shown));
 }
 

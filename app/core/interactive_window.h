@@ -115,7 +115,7 @@ class InteractiveWindow : public TextWindow {
   std::vector<std::string> keyHelp_;
   WorkingAdder addWorking_ = nullptr;
   Speaker speaker_;
-  std::optional<RefusedLine> refusedPending_;
+  RefusedLine refusedPending_;
   int inchFraction_ = defaultInchFraction;
   TextGrid grid_;
   std::vector<std::string> history_;

@@ -27,10 +27,11 @@ struct TypingField {
 };
 
 /// A line value entry refused: the prompt it was typed behind and the line,
-/// as cells.
+/// as cells. A refused line is never empty, so an empty one stands for none.
 struct RefusedLine {
   std::string prompt;
   std::string line;
+  bool empty() const { return line.empty(); }
   bool operator==(const RefusedLine&) const = default;
 };
 
@@ -82,9 +83,9 @@ struct WindowPicture {
   /// (UTF-8, see spoken_text.h): the outcome of the pass that ended, or why
   /// a line was refused, since the last picture shown; else "".
   std::string announcement;
-  /// The line refused since the last picture shown, if one was: for a
-  /// backend that has the words said elsewhere.
-  std::optional<RefusedLine> refused;
+  /// The line refused since the last picture shown, if one was (else
+  /// empty): for a backend that has the words said elsewhere.
+  RefusedLine refused;
 
   /// The grid row the view follows: the field's, else the grid cursor's.
   int followedRow() const { return field ? field->at.row : gridCursor.row; }

@@ -30,8 +30,6 @@
   const again = document.getElementById('again');
   const drawing = document.getElementById('drawing');
   const details = document.getElementById('details');
-  const announcements = document.getElementById('announce');
-  const told = document.getElementById('told');
   // Beside the screen the drawing is as tall as the screen, its top level with
   // the report; below it (a narrow page) it shows only what it draws.
   const besideScreen = window.matchMedia('(min-width: 1200px)');
@@ -280,23 +278,6 @@
     }
   }
 
-  // Each outcome and reminder once, in words, as a new paragraph of the live region.
-  function announce(words) {
-    const p = document.createElement('p');
-    p.textContent = words;
-    announcements.replaceChildren(p);
-  }
-
-  // What a button did, beside the buttons, for a while.
-  let toldTimer = 0;
-  function tell(text) {
-    told.textContent = text;
-    clearTimeout(toldTimer);
-    toldTimer = setTimeout(() => {
-      told.textContent = '';
-    }, 5000);
-  }
-
   // After the first prompt: what the page says in words, its link, its table
   // for phones and its printed page (page_later.js, in solvance-extras.js with
   // its WebAssembly), which weighs nothing before the first prompt. The frames
@@ -305,10 +286,8 @@
   const framesForLater = [];
   function loadLater() {
     const start = () => createSolvanceExtras().then((extras) => {
-      later = solvanceLater(extras, {
-        forward: (text) => forward(textEvent, text), announce, tell, focusKeyboard, cursor,
-      });
-      framesForLater.splice(0).forEach(later.show);
+      later = solvanceLater(extras, { forward: (text) => forward(textEvent, text), focusKeyboard,
+        cursor }, framesForLater);
     }).catch(() => {});
     if (typeof createSolvanceExtras === 'function') {
       start();
@@ -504,7 +483,6 @@
     } else {
       copyCommand();
     }
-    tell('Screen copied.');
     focusKeyboard();
   });
 
@@ -551,26 +529,17 @@
 
   // --- sessions ----------------------------------------------------------------
 
-  // What no longer works once a session has ended: the keys it took.
-  const endedWith = document.querySelectorAll('#keys button[data-key], #end');
-
   async function runSessions(program) {
     for (;;) {
       record = [];
       typed = '';
       drawTriangles(null);
       ended.hidden = true;
-      endedWith.forEach((button) => {
-        button.disabled = false;
-      });
       setState('working');
       resetKeyboard();
       focusKeyboard();
       await program.ccall('runSolvanceSession', 'number', [], [], { async: true });
       setState('ended');
-      endedWith.forEach((button) => {
-        button.disabled = true;
-      });
       about.hidden = true;
       ended.hidden = false;
       again.focus();

@@ -1,7 +1,6 @@
 #include "app/web/page_frame.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -269,7 +268,11 @@ std::string pageFrame(const WindowPicture& picture, const PageNews& news) {
   }
   if (news.refused != nullptr) {
     appendName(json, "refused");
-    appendCellLines(json, std::array{news.refused->prompt, news.refused->line});
+    json += '[';
+    appendJsonCells(json, news.refused->prompt, escapes);
+    json += ',';
+    appendJsonCells(json, news.refused->line, escapes);
+    json += ']';
   }
   json += '}';
   return json;

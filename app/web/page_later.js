@@ -6,13 +6,17 @@
 // prints. The build writes `laterStyle` in front of this script, from
 // later.css, and the module's own script around it.
 //
-// solvanceLater(extras, page) takes the module and what page.js lends it
-// (forward, announce, tell, focusKeyboard, cursor), and gives back show(frame,
-// quiet): each frame that tells of an outcome or a refused line, as pageFrame
-// writes it (page_frame.h); a quiet one says nothing.
+// It also says what Copy and Copy link did, beside the buttons, and disables
+// the keys a session took once it has ended.
+//
+// solvanceLater(extras, page, frames) takes the module, what page.js lends it
+// (forward, focusKeyboard, cursor) and the frames that told of an outcome or
+// a refused line before it came (the last of them said, the rest not), and
+// gives back show(frame): each such frame from now on, as pageFrame writes
+// it (page_frame.h).
 
 // eslint-disable-next-line no-unused-vars
-function solvanceLater(extras, page) {
+function solvanceLater(extras, page, frames) {
   'use strict';
 
   // A function of the module that hands over a string: read and freed.
@@ -35,7 +39,28 @@ function solvanceLater(extras, page) {
   document.head.append(make('style', {}, laterStyle));
 
   const copyLink = make('button', { type: 'button', id: 'copy-link', disabled: true }, 'Copy link');
-  document.getElementById('copy').after(copyLink, ' ');
+  const copy = document.getElementById('copy');
+  copy.after(copyLink, ' ');
+  // What a button did, beside the buttons, for a while: a status a screen reader hears.
+  const told = make('output', { id: 'told' });
+  document.getElementById('end').after(' ', told);
+  let toldTimer = 0;
+  const tell = (text) => {
+    told.textContent = text;
+    clearTimeout(toldTimer);
+    toldTimer = setTimeout(() => {
+      told.textContent = '';
+    }, 5000);
+  };
+  copy.addEventListener('click', () => tell('Screen copied.'));
+
+  // Once a session has ended, the keys it took no longer work; a new one takes them again.
+  const endedWith = document.querySelectorAll('#keys button[data-key], #end');
+  const followState = () => endedWith.forEach((button) => {
+    button.disabled = document.body.dataset.state === 'ended';
+  });
+  new MutationObserver(followState).observe(document.body, { attributeFilter: ['data-state'] });
+  followState();
   const notice = make('p', { id: 'link-notice', hidden: true });
   notice.setAttribute('role', 'status');
   document.getElementById('window').before(notice);
@@ -49,6 +74,13 @@ function solvanceLater(extras, page) {
   document.querySelector('main').prepend(printout);
 
   let outcome = null;
+
+  // Each outcome and refused line once, in words, as a new paragraph of the
+  // live region, which holds only the latest.
+  const announcements = document.getElementById('announce');
+  const announce = (words) => {
+    announcements.replaceChildren(make('p', {}, words));
+  };
 
   // The rows that show the outcome, without the blanks that end them, from
   // the first that shows anything to the last.
@@ -116,11 +148,11 @@ function solvanceLater(extras, page) {
       showPrintout();
       // A line refused after the outcome is what happened last.
       if (!quiet && !frame.refused) {
-        page.announce(call('solvanceSpokenOutcome', numbersOf(outcome), outcome.message));
+        announce(call('solvanceSpokenOutcome', numbersOf(outcome), outcome.message));
       }
     }
     if (frame.refused && !quiet) {
-      page.announce(call('solvanceSpokenRefusal', ...frame.refused));
+      announce(call('solvanceSpokenRefusal', ...frame.refused));
     }
   }
 
@@ -128,7 +160,7 @@ function solvanceLater(extras, page) {
   copyLink.addEventListener('click', () => {
     const link = location.href.split('#')[0] +
       call('solvanceLinkFragment', outcome.given.join('\n'));
-    const done = () => page.tell('Link copied.');
+    const done = () => tell('Link copied.');
     const copyCommand = () => {
       const held = make('textarea', { value: link });
       document.body.append(held);
@@ -177,5 +209,6 @@ function solvanceLater(extras, page) {
   viewport?.addEventListener('resize', keepPromptInView);
   keyboard.addEventListener('focus', () => setTimeout(keepPromptInView, 0));
 
+  frames.forEach((frame, k) => show(frame, k < frames.length - 1));
   return { show };
 }

@@ -46,9 +46,9 @@ void WebBackend::show(WindowPicture picture) {
   // Told once, with the next frame: the latest, as the page's live region
   // holds only the latest. An outcome after a refused line is the latest.
   if (picture.outcome.number != picture_.outcome.number) {
-    refused_.reset();
+    refused_ = {};
   }
-  if (picture.refused) {
+  if (!picture.refused.empty()) {
     refused_ = std::move(picture.refused);
   }
   picture_ = std::move(picture);
@@ -64,9 +64,9 @@ WindowInput WebBackend::waitForInput() {
     news.keyHelp = keyHelp_;
   }
   news.outcome = picture_.outcome.number != std::exchange(outcomeShown_, picture_.outcome.number);
-  news.refused = refused_ ? &*refused_ : nullptr;
+  news.refused = refused_.empty() ? nullptr : &refused_;
   page_.show(pageFrame(picture_, news));
-  refused_.reset();
+  refused_ = {};
   page_.waitForEvent();
   if (const std::optional<PageEvent> event = page_.takeEvent()) {
     return inputOf(*event);

@@ -54,7 +54,7 @@ class WebBackend final : public WindowBackend {
   /// The outcome the page shows: none before the first frame.
   int outcomeShown_ = -1;
   /// The latest refused line not yet in a frame.
-  std::optional<RefusedLine> refused_;
+  RefusedLine refused_;
   PageRecord record_;
 };
 
