@@ -1,11 +1,13 @@
 # Writes a page with its style sheet, page.js and the opening screen written
 # into index.html, so that the browser fetches fewer files before the first
-# prompt. With PROGRAM, the single-file page: the program too (its WebAssembly
-# inside), without the manifest, so that it works opened straight from a file,
-# and with EXTRAS the module the page loads after its first prompt.
+# prompt. With PROGRAM and WORKING, the single-file page: the program and the
+# working's program too (each with its WebAssembly inside), without the
+# manifest, so that it works opened straight from a file, and with EXTRAS the
+# module the page loads after its first prompt.
 #
 # cmake -DSOURCES=<folder of index.html, style.css, page.js, opening-screen.json>
-#       [-DPROGRAM=solvance-single.js] [-DEXTRAS=solvance-extras-single.js]
+#       [-DPROGRAM=solvance-single.js -DWORKING=solvance-working-single.js]
+#       [-DEXTRAS=solvance-extras-single.js]
 #       -DOUTPUT=index.html -P inline_page.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -17,7 +19,8 @@ file(READ ${SOURCES}/opening-screen.json opening)
 set(texts style script opening)
 if(PROGRAM)
   file(READ ${PROGRAM} program)
-  list(APPEND texts program)
+  file(READ ${WORKING} working)
+  list(APPEND texts program working)
 endif()
 if(EXTRAS)
   file(READ ${EXTRAS} extras)
@@ -48,7 +51,7 @@ if(PROGRAM)
   # Opened from a file, the page cannot be installed or kept offline.
   replace_once("<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "")
   replace_once("<script src=\"solvance.js\" id=\"program\" defer></script>"
-    "<script id=\"program\">\n${program}\n</script>")
+    "<script id=\"program\">\n${program}\n</script>\n<script id=\"working\">\n${working}\n</script>")
 endif()
 replace_once("<script id=\"opening-screen\" type=\"application/json\"></script>"
   "<script id=\"opening-screen\" type=\"application/json\">${opening}</script>")

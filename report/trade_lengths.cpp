@@ -1,5 +1,6 @@
 #include "report/trade_lengths.h"
 
+#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <string_view>
@@ -80,21 +81,34 @@ InchFraction inchFraction(double feet, int resolution) {
   return fraction;
 }
 
-std::string inchFractionText(const InchFraction& fraction) {
+void appendInchFractionText(std::string& out, const InchFraction& fraction) {
   if (!fraction.fits) {
-    return "********";
+    out += "********";
+    return;
   }
-  std::string text = fraction.negative ? "-" : "";
-  text += std::to_string(fraction.feet);
-  text += "' ";
-  text += std::to_string(fraction.inches);
+  // Each whole number as to_chars writes it, into the text.
+  const auto number = [&out](std::int64_t value) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  };
+  if (fraction.negative) {
+    out += '-';
+  }
+  number(fraction.feet);
+  out += "' ";
+  number(fraction.inches);
   if (fraction.numerator != 0) {
-    text += ' ';
-    text += std::to_string(fraction.numerator);
-    text += '/';
-    text += std::to_string(fraction.denominator);
+    out += ' ';
+    number(fraction.numerator);
+    out += '/';
+    number(fraction.denominator);
   }
-  text += '"';
+  out += '"';
+}
+
+std::string inchFractionText(const InchFraction& fraction) {
+  std::string text;
+  appendInchFractionText(text, fraction);
   return text;
 }
 

@@ -41,6 +41,9 @@ InchFraction inchFraction(double feet, int resolution);
 /// asterisks when it does not fit.
 std::string inchFractionText(const InchFraction& fraction);
 
+/// inchFractionText, appended to `out`.
+void appendInchFractionText(std::string& out, const InchFraction& fraction);
+
 /// The remainder in thousandths of an inch with its sign, " (-0.004")" for
 /// a fraction rounded up, " (+0.004")" for one rounded down, or "" when it
 /// is below half a thousandth (the fraction is exact to what is shown).

@@ -358,6 +358,41 @@ TEST(InteractiveWindow, ShowsTheDrawingAndZoomsAsFarAsTheScreenHasRoom) {
   }
 }
 
+TEST(InteractiveWindow, RoundsTheWorkingToTheFractionOfAnInchItsCommandsAskForFromThenOn) {
+  const auto command = [](EditAction action) {
+    return WindowInput{true, {{action, 0}}, WindowAction::none, false};
+  };
+  auto* backend = new ScriptedBackend({command(EditAction::inchSixtyFourths),
+                                       command(EditAction::inchHalves), keys("\n"), keys("\n")});
+  InteractiveWindow window(std::unique_ptr<WindowBackend>(backend), {"keys"}, &addWorking);
+  // The height onto BC of 3-4-5 is 2' 4.8", 28 4/5 inches.
+  const auto heightShown = [](const WindowPicture& picture) {
+    for (const std::string& line : picture.details()) {
+      if (line.find(" Height onto BC  = ") == 0 && line.find(" m  ") != std::string::npos) {
+        return line.substr(line.find(" m  ") + 4);
+      }
+    }
+    return std::string("none");
+  };
+  endPass(window, 1);
+  EXPECT_EQ(window.readLine(), "");
+  // The outcome shown is rounded again at once; the picture says to what.
+  ASSERT_EQ(backend->pictures.size(), 3u);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {16, "2' 4 13/16\" (-0.013\")"}, {64, "2' 4 51/64\" (+0.003\")"}, {2, "2' 5\" (-0.200\")"}};
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(backend->pictures[k].inchFraction, expected[k].first);
+    EXPECT_EQ(heightShown(backend->pictures[k]), expected[k].second);
+  }
+  // The next outcome keeps the fraction last asked for.
+  endPass(window, 1);
+  EXPECT_EQ(window.readLine(), "");
+  EXPECT_EQ(backend->pictures.back().inchFraction, 2);
+  EXPECT_EQ(heightShown(backend->pictures.back()), "2' 5\" (-0.200\")");
+  EXPECT_EQ(window.inchFraction(), 2);
+}
+
 TEST(InteractiveWindow, AsksTheBackendToCloseAtOnceAsTheSettingsSay) {
   for (const bool atOnce : {true, false}) {
     SCOPED_TRACE(atOnce);

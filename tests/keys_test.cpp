@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace solvance {
@@ -36,6 +37,33 @@ TEST(KeyPressesForTypedText, TypesEachCharacterWithLineBreaksAsEnter) {
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(keyPressesForTypedText(c.text), c.expected);
+  }
+}
+
+TEST(InchFractionCommand, NamesEachDenominatorOfTheMenuAndNoOther) {
+  const std::pair<int, EditAction> cases[] = {
+      {2, EditAction::inchHalves},
+      {4, EditAction::inchQuarters},
+      {8, EditAction::inchEighths},
+      {16, EditAction::inchSixteenths},
+      {32, EditAction::inchThirtySeconds},
+      {64, EditAction::inchSixtyFourths},
+      {1, EditAction::none},
+      {3, EditAction::none},
+      {128, EditAction::none},
+      {0, EditAction::none},
+  };
+  for (const auto& [denominator, command] : cases) {
+    SCOPED_TRACE(denominator);
+    EXPECT_EQ(inchFractionCommand(denominator), command);
+    if (command != EditAction::none) {
+      EXPECT_EQ(inchFractionOf(command), denominator);
+    }
+  }
+  // Every other action asks for no fraction.
+  for (const EditAction other : {EditAction::none, EditAction::insert, EditAction::resetZoom,
+                                 EditAction::toggleDetails, EditAction::showAbout}) {
+    EXPECT_EQ(inchFractionOf(other), 0);
   }
 }
 

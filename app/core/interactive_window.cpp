@@ -121,6 +121,8 @@ void InteractiveWindow::takeTypeAhead() {
       detailsShown_ = !detailsShown_;
     } else if (resizesTheWindow(press.action)) {
       resizeFor(press.action);
+    } else if (const int denominator = inchFractionOf(press.action); denominator != 0) {
+      setInchFraction(denominator);
     } else {
       outcome_ = editor_->apply(press);
     }
@@ -179,6 +181,7 @@ WindowPicture InteractiveWindow::picture() const {
   picture.detailsBoxTop = detailsBoxTop_;
   picture.drawingShown = drawingShown_;
   picture.zoom = zoom_;
+  picture.inchFraction = inchFraction_;
   return picture;
 }
 

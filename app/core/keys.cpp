@@ -78,4 +78,21 @@ std::vector<KeyPress> keyPressesForTypedText(std::u32string_view text) {
   return presses;
 }
 
+EditAction inchFractionCommand(int denominator) {
+  for (int command = static_cast<int>(EditAction::inchHalves), of = 2;
+       command <= static_cast<int>(EditAction::inchSixtyFourths); ++command, of *= 2) {
+    if (of == denominator) {
+      return static_cast<EditAction>(command);
+    }
+  }
+  return EditAction::none;
+}
+
+int inchFractionOf(EditAction action) {
+  const int steps = static_cast<int>(action) - static_cast<int>(EditAction::inchHalves);
+  const int last =
+      static_cast<int>(EditAction::inchSixtyFourths) - static_cast<int>(EditAction::inchHalves);
+  return steps >= 0 && steps <= last ? 2 << steps : 0;
+}
+
 }  // namespace solvance

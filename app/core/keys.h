@@ -54,6 +54,14 @@ enum class EditAction {
   zoomIn,         ///< every cell a logical pixel wider, the window as much larger
   zoomOut,        ///< every cell a logical pixel narrower
   resetZoom,      ///< back to the size the settings give
+  // The fraction of an inch the working's lengths are rounded to, from a
+  // desktop window's View menu: halves to sixty-fourths, in order.
+  inchHalves,
+  inchQuarters,
+  inchEighths,
+  inchSixteenths,
+  inchThirtySeconds,
+  inchSixtyFourths,
 };
 
 /// One decoded key: the action and, for `insert`, the Windows-1252 cell.
@@ -72,6 +80,15 @@ KeyPress keyForCharacter(char32_t codePoint);
 
 /// What a named key asks of the line; paste brackets and `other` ask nothing.
 KeyPress keyForName(NamedKey key);
+
+/// The command that rounds the working's lengths to 1/`denominator` of an
+/// inch (2, 4, 8, 16, 32 or 64), or `none` for any other denominator.
+/// inchFractionCommand(16) == EditAction::inchSixteenths.
+EditAction inchFractionCommand(int denominator);
+
+/// The denominator that `action` rounds the working's lengths to, or 0 for
+/// an action that is no such command. inchFractionOf(EditAction::inchHalves) == 2.
+int inchFractionOf(EditAction action);
 
 /// The keys a text asks for when it arrives whole (a paste, or what a
 /// browser hands over), each character as if typed: every line break (LF, CR,

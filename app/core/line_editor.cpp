@@ -50,7 +50,13 @@ EditOutcome LineEditor::apply(const KeyPress& key) {
     case EditAction::toggleDrawing:
     case EditAction::zoomIn:
     case EditAction::zoomOut:
-    case EditAction::resetZoom: break;
+    case EditAction::resetZoom:
+    case EditAction::inchHalves:
+    case EditAction::inchQuarters:
+    case EditAction::inchEighths:
+    case EditAction::inchSixteenths:
+    case EditAction::inchThirtySeconds:
+    case EditAction::inchSixtyFourths: break;
   }
   return EditOutcome::editing;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "app/dialogue/given_values.h"
@@ -110,73 +111,131 @@ std::string_view nameOf(int position) {
   return position >= sideAB && position <= angleBAC ? elementNames[position - 1] : "";
 }
 
-std::string trimmed(const std::string& field) {
-  const std::size_t first = field.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : field.substr(first);
+// Appends what `append` writes into `out` without the blanks that pad a
+// field on its left.
+template <typename Append>
+void appendTrimmed(std::string& out, const Append& append) {
+  const std::size_t at = out.size();
+  append(out);
+  const std::size_t first = out.find_first_not_of(' ', at);
+  out.erase(at, (first == std::string::npos ? out.size() : first) - at);
 }
 
-// The table's ASCII stand-ins as the cells they stand for.
+void appendTrimmedFixed(std::string& out, double value, int width, int decimals) {
+  appendTrimmed(out, [&](std::string& field) { appendFixed(field, value, width, decimals); });
+}
+
+void appendTrimmedInteger(std::string& out, std::int32_t value, int width) {
+  appendTrimmed(out, [&](std::string& field) { appendInteger(field, value, width); });
+}
+
+// The table's ASCII stand-ins as the cells they stand for; the words between
+// them are copied whole.
 void appendWords(std::string& out, std::string_view words) {
-  for (const char c : words) {
-    switch (c) {
+  const auto isStandIn = [](char c) { return c == '*' || c == '%' || c == '^' || c == '~'; };
+  auto from = words.begin();
+  for (auto standIn = std::find_if(from, words.end(), isStandIn); standIn != words.end();
+       standIn = std::find_if(from, words.end(), isStandIn)) {
+    out.append(from, standIn);
+    switch (*standIn) {
       case '*': out += '\xD7'; break;
       case '%': out += '\xF7'; break;
       case '^': out += '\xB2'; break;
-      case '~': out += '\xBA'; break;
-      default: out += c; break;
+      default: out += '\xBA'; break;
     }
+    from = standIn + 1;
   }
+  out.append(from, words.end());
+}
+
+void appendLengthText(std::string& out, double feet) {
+  const ShownLength shown = shownLength(feet);
+  appendTrimmedInteger(out, shown.feet, 8);
+  out += "' ";
+  appendTrimmedFixed(out, shown.inches, 6, 2);
+  out += '"';
+}
+
+void appendAngleText(std::string& out, double radians) {
+  const ShownAngle shown = shownAngle(radians, systemDegreesPerRadian);
+  appendTrimmedInteger(out, shown.degrees, 4);
+  out += "\xBA ";
+  appendTrimmedFixed(out, shown.minutes, 6, 2);
+  out += '\'';
+}
+
+void appendDegreesText(std::string& out, double degrees) {
+  appendTrimmedFixed(out, degrees, 16, 7);
+  out += '\xBA';
 }
 
 std::string degreesText(double degrees) {
-  std::string text = trimmed(formatFixed(degrees, 16, 7));
-  text += '\xBA';
+  std::string text;
+  appendDegreesText(text, degrees);
   return text;
+}
+
+void appendValueText(std::string& out, double value, Unit unit) {
+  switch (unit) {
+    case Unit::length: appendLengthText(out, value); break;
+    case Unit::angle: appendAngleText(out, value); break;
+    case Unit::squared:
+      appendTrimmedFixed(out, value, 20, 4);
+      out += " sq ft";
+      break;
+    case Unit::number: appendTrimmedFixed(out, value, 16, 7); break;
+    case Unit::degrees: appendDegreesText(out, value); break;
+  }
 }
 
 std::string valueText(double value, Unit unit) {
-  switch (unit) {
-    case Unit::length: return lengthText(value);
-    case Unit::angle: return angleText(value);
-    case Unit::squared: return trimmed(formatFixed(value, 20, 4)) + " sq ft";
-    case Unit::number: return trimmed(formatFixed(value, 16, 7));
-    case Unit::degrees: return degreesText(value);
-  }
-  return "";
-}
-
-// A result with its decimal value beside, as the report gives both.
-std::string resultText(double value, Unit unit) {
-  std::string text = valueText(value, unit);
-  if (unit == Unit::length) {
-    text += " (" + trimmed(formatFixed(value, 20, 4)) + " ft)";
-  } else if (unit == Unit::angle) {
-    text += " (" + trimmed(formatFixed(systemDegreesPerRadian * value, 16, 4)) + "\xBA)";
-  }
+  std::string text;
+  appendValueText(text, value, unit);
   return text;
 }
 
-// Fills a template: names, values and the element found.
-std::string filled(std::string_view words, const SolutionStep& step, std::string_view units) {
-  std::string out;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const char c = words[i];
-    const bool slot = (c == '@' || c == '#') && i + 1 < words.size() && words[i + 1] >= '0' &&
-                      words[i + 1] <= '3';
-    if (slot) {
-      const auto k = static_cast<std::size_t>(words[++i] - '0');
+// A result with its decimal value beside, as the report gives both.
+void appendResultText(std::string& out, double value, Unit unit) {
+  appendValueText(out, value, unit);
+  if (unit == Unit::length) {
+    out += " (";
+    appendTrimmedFixed(out, value, 20, 4);
+    out += " ft)";
+  } else if (unit == Unit::angle) {
+    out += " (";
+    appendTrimmedFixed(out, systemDegreesPerRadian * value, 16, 4);
+    out += "\xBA)";
+  }
+}
+
+// Fills a template: names, values and the element found; the words between
+// them are copied whole.
+void appendFilled(std::string& out, std::string_view words, const SolutionStep& step,
+                  std::string_view units) {
+  const auto isSlot = [](char c) { return c == '@' || c == '#' || c == '$'; };
+  while (!words.empty()) {
+    const auto slot =
+        static_cast<std::size_t>(std::find_if(words.begin(), words.end(), isSlot) - words.begin());
+    appendWords(out, words.substr(0, slot));
+    if (slot == words.size()) {
+      return;
+    }
+    const char c = words[slot];
+    words.remove_prefix(slot + 1);
+    if (c == '$') {
+      out += nameOf(step.finds);
+    } else if (!words.empty() && words.front() >= '0' && words.front() <= '3') {
+      const auto k = static_cast<std::size_t>(words.front() - '0');
+      words.remove_prefix(1);
       if (c == '@') {
         out += nameOf(step.names[k]);
       } else if (k < step.inputs.size() && k < units.size()) {
-        out += valueText(step.inputs[k], static_cast<Unit>(units[k]));
+        appendValueText(out, step.inputs[k], static_cast<Unit>(units[k]));
       }
-    } else if (c == '$') {
-      out += nameOf(step.finds);
     } else {
-      appendWords(out, std::string_view(&words[i], 1));
+      out += c;  // a mark that names nothing stands for itself
     }
   }
-  return out;
 }
 
 Unit unitOf(StepQuantity quantity) {
@@ -285,55 +344,90 @@ void appendWrapped(std::vector<std::string>& lines, std::string line, std::size_
   lines.push_back(std::move(line));
 }
 
-// The step's lines: its number and finding, the formula, the numbers put
-// in and the result, each below the other.
+// The step's lines, numbered and indented: the finding after its number,
+// the formula below it, and the rest indented further below the formula.
 void appendStepLines(std::vector<std::string>& lines, const SolutionStep& step, int number) {
-  const StepText text = stepText(step);
-  const std::string indent = "     ";
   const std::size_t further = 4;
-  std::string first = number < 10 ? "  " : " ";
-  first += std::to_string(number) + ". " + text.finds;
-  appendWrapped(lines, std::move(first), further);
-  appendWrapped(lines, indent + text.formula, further);
-  if (step.kind == StepKind::angleCheck) {
-    appendWrapped(lines, indent + "  " + text.substituted, further);
-  } else if (isTest(step.kind)) {
-    appendWrapped(lines, indent + "  " + text.substituted + " = " + text.result, further);
-  } else {
-    // The formula's left side stands on the line above.
-    const std::size_t equals = text.substituted.find(" = ");
-    appendWrapped(lines, indent + "  " + text.substituted.substr(equals + 1), further);
-    appendWrapped(lines, indent + "  = " + text.result, further);
-  }
-  if (!text.says.empty()) {
-    appendWrapped(lines, indent + "  " + text.says, further);
+  const std::vector<std::string> parts = stepLines(step);
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    std::string line;
+    if (k == 0) {
+      line = number < 10 ? "  " : " ";
+      line += std::to_string(number);
+      line += ". ";
+    } else {
+      line = k == 1 ? "     " : "       ";
+    }
+    line += parts[k];
+    appendWrapped(lines, std::move(line), further);
   }
 }
 
 }  // namespace
 
 std::string lengthText(double feet) {
-  const ShownLength shown = shownLength(feet);
-  return trimmed(formatInteger(shown.feet, 8)) + "' " + trimmed(formatFixed(shown.inches, 6, 2)) +
-         "\"";
+  std::string text;
+  appendLengthText(text, feet);
+  return text;
 }
 
 std::string angleText(double radians) {
-  const ShownAngle shown = shownAngle(radians, systemDegreesPerRadian);
-  return trimmed(formatInteger(shown.degrees, 4)) + "\xBA " +
-         trimmed(formatFixed(shown.minutes, 6, 2)) + "'";
+  std::string text;
+  appendAngleText(text, radians);
+  return text;
+}
+
+namespace {
+
+// Sets `into` to `template_` filled in for `step`.
+void setFilled(std::string& into, std::string_view template_, const SolutionStep& step) {
+  into.clear();
+  appendFilled(into, template_, step, wordsOf(step.kind).inputUnits);
+}
+
+}  // namespace
+
+void setStepWords(const SolutionStep& step, StepText& text) {
+  const StepWords& words = wordsOf(step.kind);
+  setFilled(text.finds, words.finds, step);
+  setFilled(text.formula, words.formula, step);
+  setFilled(text.says, step.refuses || !step.holds ? words.refuses : words.holds, step);
+}
+
+void setStepNumbers(const SolutionStep& step, StepText& text) {
+  setFilled(text.substituted, wordsOf(step.kind).substituted, step);
+  text.result.clear();
+  appendResultText(text.result, step.value, unitOf(resultQuantity(step.kind)));
+}
+
+void setStepText(const SolutionStep& step, StepText& text) {
+  setStepWords(step, text);
+  setStepNumbers(step, text);
 }
 
 StepText stepText(const SolutionStep& step) {
-  const StepWords& words = wordsOf(step.kind);
   StepText text;
-  text.finds = filled(words.finds, step, words.inputUnits);
-  text.formula = filled(words.formula, step, words.inputUnits);
-  text.substituted = filled(words.substituted, step, words.inputUnits);
-  text.result = resultText(step.value, unitOf(resultQuantity(step.kind)));
-  const std::string_view says = step.refuses || !step.holds ? words.refuses : words.holds;
-  text.says = filled(says, step, words.inputUnits);
+  setStepText(step, text);
   return text;
+}
+
+std::vector<std::string> stepLines(const SolutionStep& step) {
+  const StepText text = stepText(step);
+  std::vector<std::string> lines = {text.finds, text.formula};
+  if (step.kind == StepKind::angleCheck) {
+    lines.push_back(text.substituted);
+  } else if (isTest(step.kind)) {
+    lines.push_back(text.substituted + " = " + text.result);
+  } else {
+    // The formula's left side stands on the line above.
+    const std::size_t equals = text.substituted.find(" = ");
+    lines.push_back(text.substituted.substr(equals + 1));
+    lines.push_back("= " + text.result);
+  }
+  if (!text.says.empty()) {
+    lines.push_back(text.says);
+  }
+  return lines;
 }
 
 std::string noTriangleText(const NoTriangleReason& reason) {
@@ -374,10 +468,25 @@ std::string noTriangleText(const NoTriangleReason& reason) {
   return out;
 }
 
+std::string_view workingHeading(WorkingHeading heading) {
+  switch (heading) {
+    case WorkingHeading::noTriangleFits: return "No triangle fits:";
+    case WorkingHeading::howItWasWorkedOut: return "How it was worked out:";
+    case WorkingHeading::firstTriangle: return "The first triangle:";
+    case WorkingHeading::secondTriangle: return "The second triangle:";
+    case WorkingHeading::secondNotShown: return "The second triangle is not shown.";
+  }
+  return "";
+}
+
 std::vector<std::string> workingLines(const SolutionSteps& steps) {
   std::vector<std::string> lines;
+  const auto heading = [&lines](WorkingHeading kind) {
+    lines.push_back(" ");
+    lines.back() += workingHeading(kind);
+  };
   if (steps.noTriangle) {
-    lines.push_back(" No triangle fits:");
+    heading(WorkingHeading::noTriangleFits);
     appendWrapped(lines, "  " + noTriangleText(*steps.noTriangle), 0);
   }
   if (steps.steps.empty()) {
@@ -386,18 +495,18 @@ std::vector<std::string> workingLines(const SolutionSteps& steps) {
   if (!lines.empty()) {
     lines.emplace_back();
   }
-  lines.push_back(" How it was worked out:");
+  heading(WorkingHeading::howItWasWorkedOut);
   int shownTriangle = 0;
   int number = 0;
   for (const SolutionStep& step : steps.steps) {
     if (step.triangle != shownTriangle) {
       shownTriangle = step.triangle;
-      lines.push_back(shownTriangle == 1 ? " The first triangle:" : " The second triangle:");
+      heading(shownTriangle == 1 ? WorkingHeading::firstTriangle : WorkingHeading::secondTriangle);
     }
     appendStepLines(lines, step, ++number);
   }
   if (steps.secondRefused) {
-    lines.push_back(" The second triangle is not shown.");
+    heading(WorkingHeading::secondNotShown);
   }
   return lines;
 }

@@ -6,6 +6,7 @@
 // report's own fields; every line is Windows-1252 cells.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/solution_steps.h"
@@ -31,6 +32,24 @@ struct StepText {
 /// `step` in words.
 StepText stepText(const SolutionStep& step);
 
+/// Sets `text` to `step` in words, reusing the room its strings hold: for a
+/// window that tells thousands of steps a second.
+void setStepText(const SolutionStep& step, StepText& text);
+
+/// Sets the words of `text` that put no number in (finds, formula, says):
+/// the same for every step of one kind that finds and names the same
+/// elements and concludes alike (holds, refuses).
+void setStepWords(const SolutionStep& step, StepText& text);
+
+/// Sets the words of `text` that put the numbers in (substituted, result).
+void setStepNumbers(const SolutionStep& step, StepText& text);
+
+/// `step` as the working sets it out, one line each, neither numbered nor
+/// indented nor broken: what it finds, the formula, the numbers put in
+/// ("= ..." below the formula; for a test, what it compares and its value),
+/// the result ("= ..."), then what it says, if anything.
+std::vector<std::string> stepLines(const SolutionStep& step);
+
 /// Why no triangle fits, in a sentence or two a person can act on.
 std::string noTriangleText(const NoTriangleReason& reason);
 
@@ -40,6 +59,18 @@ std::string noTriangleText(const NoTriangleReason& reason);
 /// where there are two. No line is added for a pass with no steps but the
 /// reason.
 std::vector<std::string> workingLines(const SolutionSteps& steps);
+
+/// The headings the working's lines stand under.
+enum class WorkingHeading {
+  noTriangleFits,     ///< "No triangle fits:", above the reason
+  howItWasWorkedOut,  ///< "How it was worked out:", above the steps
+  firstTriangle,      ///< "The first triangle:", above the steps of the first of two
+  secondTriangle,     ///< "The second triangle:", above the steps of the second
+  secondNotShown,     ///< "The second triangle is not shown.", after its steps when it failed
+};
+
+/// The words of `heading`.
+std::string_view workingHeading(WorkingHeading heading);
 
 /// A length in the report's fields, trimmed: "12' 6.00"".
 std::string lengthText(double feet);

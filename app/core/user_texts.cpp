@@ -94,4 +94,19 @@ std::vector<std::string> narrowTerminalNotice(int columns) {
   return wrapAtBlanks(text, static_cast<std::size_t>(std::max(columns, 1)));
 }
 
+namespace {
+
+constexpr std::array<InchFractionChoice, 6> fractionChoices = {{
+    {2, "&Halves (1/2)"},
+    {4, "&Quarters (1/4)"},
+    {8, "&Eighths (1/8)"},
+    {16, "&Sixteenths (1/16)"},
+    {32, "&Thirty-Seconds (1/32)"},
+    {64, "Si&xty-Fourths (1/64)"},
+}};
+
+}  // namespace
+
+std::span<const InchFractionChoice> inchFractionChoices() { return fractionChoices; }
+
 }  // namespace solvance

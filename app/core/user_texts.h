@@ -4,6 +4,7 @@
 // keys each has, as its About box and its help name them, and the notice of a
 // terminal too narrow for the grid. Each line is Windows-1252 cells.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,20 @@ std::vector<std::string_view> keysNamed(FrontEnd frontEnd);
 /// The heading of the details' box: what it shows of an outcome with
 /// `triangles` triangles (0 after a message), with or without the working.
 std::string_view detailsHeading(std::size_t triangles, bool working);
+
+/// One choice of the desktop windows' View > Fraction of an Inch menu: the
+/// denominator the working's lengths are rounded to, and the item's words,
+/// '&' before the key that picks it.
+struct InchFractionChoice {
+  int denominator = 0;
+  std::string_view label;
+};
+
+/// The menu's words, as both desktop windows name the submenu.
+inline constexpr std::string_view inchFractionMenuLabel = "&Fraction of an Inch";
+
+/// The menu's choices, halves to sixty-fourths.
+std::span<const InchFractionChoice> inchFractionChoices();
 
 /// What a terminal too narrow for the grid shows instead, with the one key
 /// that works there (Ctrl-D, which ends the program), broken at blanks into

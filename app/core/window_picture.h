@@ -76,6 +76,10 @@ struct WindowPicture {
   /// The zoom asked for, in the surface's steps from the settings' size (see
   /// SurfaceSize::zoom); 0 for a surface that does not zoom.
   int zoom = 0;
+  /// The fraction of an inch the working's lengths are rounded to (16 for
+  /// sixteenths), which a desktop window's View menu ticks; the outcome's
+  /// details are rounded so where they carry the working.
+  int inchFraction = defaultInchFraction;
   /// Ring the bell along with this picture: a line was refused since the
   /// last picture shown.
   bool bell = false;

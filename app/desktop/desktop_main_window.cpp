@@ -1,6 +1,7 @@
 #include "app/desktop/desktop_main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -21,9 +22,12 @@
 #include <QTextCursor>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/core/copied_text.h"
+#include "app/core/user_texts.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
 #include "app/desktop/result_printer.h"
@@ -37,6 +41,10 @@ namespace {
 QString textOfCells(const std::string& cells) { return QString::fromStdString(cellsToUtf8(cells)); }
 
 ScreenRect rectOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+QString textOfWords(std::string_view words) {
+  return QString::fromLatin1(words.data(), static_cast<qsizetype>(words.size()));
+}
 
 }  // namespace
 
@@ -160,6 +168,20 @@ void DesktopMainWindow::buildMenus() {
              EditAction::zoomOut);
   addCommand(view, tr("&Actual Size"), "actualSizeAction", {QKeySequence(Qt::CTRL | Qt::Key_0)},
              EditAction::resetZoom);
+  view->addSeparator();
+  // The working's lengths, to the nearest of these fractions of an inch: one
+  // ticked, the one the interactive window rounds to.
+  QMenu* fractions = view->addMenu(textOfWords(inchFractionMenuLabel));
+  fractions->setObjectName(QStringLiteral("fractionMenu"));
+  auto* fractionGroup = new QActionGroup(this);
+  for (const InchFractionChoice& choice : inchFractionChoices()) {
+    const std::string name = "fraction" + std::to_string(choice.denominator) + "Action";
+    QAction* action = addCommand(fractions, textOfWords(choice.label), name.c_str(), {},
+                                 inchFractionCommand(choice.denominator));
+    action->setCheckable(true);
+    action->setActionGroup(fractionGroup);
+    fractionActions_.emplace_back(choice.denominator, action);
+  }
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   addCommand(help, tr("&About Solvance"), "aboutAction", {QKeySequence(Qt::Key_F1)},
@@ -222,6 +244,9 @@ void DesktopMainWindow::showPicture(WindowPicture picture) {
   }
   if (picture.zoom != zoom_) {
     zoomTo(picture.zoom);
+  }
+  for (const auto& [denominator, action] : fractionActions_) {
+    action->setChecked(denominator == picture.inchFraction);
   }
   const bool aboutShown = picture.aboutShown;
   grid_->setPicture(std::move(picture));

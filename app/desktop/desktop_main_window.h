@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/keys.h"
@@ -39,7 +40,7 @@ class DesktopMainWindow final : public QMainWindow {
   ~DesktopMainWindow() override;
 
   /// Receives the keys typed or pasted into the grid and the menus' commands
-  /// (About, status bar, drawing, details, zoom), in order.
+  /// (About, status bar, drawing, details, zoom, the fraction of an inch), in order.
   std::function<void(const std::vector<KeyPress>&)> onKeys;
   /// Called when the About box is closed: input that arrived for the box.
   std::function<void()> onAboutClosed;
@@ -136,6 +137,8 @@ class DesktopMainWindow final : public QMainWindow {
   std::vector<QAction*> resultActions_;
   /// The outcome of the last pass, as the window shows it.
   ShownOutcome lastOutcome_;
+  /// View > Fraction of an Inch: each denominator's item.
+  std::vector<std::pair<int, QAction*>> fractionActions_;
   QDockWidget* detailsDock_ = nullptr;
   QPlainTextEdit* details_ = nullptr;
   QMessageBox* about_ = nullptr;  ///< the About box, while it is open

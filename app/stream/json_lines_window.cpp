@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <system_error>
 
 #include "app/core/step_texts.h"
@@ -47,6 +49,12 @@ std::string_view verdictName(LineVerdict verdict) {
   return "";
 }
 
+// A whole number as to_chars writes it.
+void appendWhole(std::string& out, std::int64_t value) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 // A length to the nearest 1/`resolution` of an inch, or null past the
 // report's whole feet.
 void appendFraction(std::string& out, double feet, int resolution) {
@@ -56,18 +64,21 @@ void appendFraction(std::string& out, double feet, int resolution) {
     return;
   }
   out += "{\"text\":";
-  appendJsonCells(out, inchFractionText(fraction));
+  // Short enough, nearly always, to stand in the string itself.
+  std::string text;
+  appendInchFractionText(text, fraction);
+  appendJsonCells(out, text);
   if (fraction.negative) {
     out += ",\"negative\":true";
   }
   out += ",\"feet\":";
-  out += std::to_string(fraction.feet);
+  appendWhole(out, fraction.feet);
   out += ",\"inches\":";
-  out += std::to_string(fraction.inches);
+  appendWhole(out, fraction.inches);
   out += ",\"numerator\":";
-  out += std::to_string(fraction.numerator);
+  appendWhole(out, fraction.numerator);
   out += ",\"denominator\":";
-  out += std::to_string(fraction.denominator);
+  appendWhole(out, fraction.denominator);
   out += ",\"remainderInches\":";
   appendJsonNumber(out, fraction.remainderInches);
   out += '}';
@@ -79,14 +90,20 @@ void appendGivenSide(std::string& out, double feet) {
   out += '}';
 }
 
-void appendSide(std::string& out, double feet, int resolution) {
-  out += "{\"feet\":";
-  appendJsonNumber(out, feet);
+// The members of a side after its feet: its fraction of an inch and its
+// metres, and the brace that ends it.
+void appendSideUnits(std::string& out, double feet, int resolution) {
   out += ",\"fraction\":";
   appendFraction(out, feet, resolution);
   out += ",\"metres\":";
   appendJsonNumber(out, metresOfFeet(feet));
   out += '}';
+}
+
+void appendSide(std::string& out, double feet, int resolution) {
+  out += "{\"feet\":";
+  appendJsonNumber(out, feet);
+  appendSideUnits(out, feet, resolution);
 }
 
 void appendAngle(std::string& out, double radians) {
@@ -358,40 +375,70 @@ void JsonLinesWindow::appendTriangle(const PassRecord& pass, std::size_t index) 
   out += "]}";
 }
 
+const JsonLinesWindow::StepWordsJson& JsonLinesWindow::stepWordsJson(const SolutionStep& step) {
+  const bool concludesOtherwise = step.refuses || !step.holds;
+  const std::array<int, 7> key = {static_cast<int>(step.kind),
+                                  step.finds,
+                                  step.names[0],
+                                  step.names[1],
+                                  step.names[2],
+                                  step.names[3],
+                                  concludesOtherwise ? 1 : 0};
+  const auto known = stepWords_.find(key);
+  if (known != stepWords_.end()) {
+    return known->second;
+  }
+  setStepWords(step, stepText_);
+  StepWordsJson words;
+  if (step.finds != 0) {
+    words.head += ",\"element\":";
+    appendJsonAscii(words.head, elementNames[static_cast<std::size_t>(step.finds - 1)]);
+  }
+  words.head += ",\"finds\":";
+  appendJsonCells(words.head, stepText_.finds);
+  words.head += ",\"formula\":";
+  appendJsonCells(words.head, stepText_.formula);
+  if (!stepText_.says.empty()) {
+    words.says += ",\"says\":";
+    appendJsonCells(words.says, stepText_.says);
+  }
+  return stepWords_.emplace(key, std::move(words)).first->second;
+}
+
 void JsonLinesWindow::appendSteps(const PassRecord& pass) {
   std::string& out = pending_;
   const SolutionSteps steps = solutionSteps(pass.given);
   out += ",\"steps\":[";
   for (std::size_t k = 0; k < steps.steps.size(); ++k) {
     const SolutionStep& step = steps.steps[k];
-    const StepText text = stepText(step);
     out += k > 0 ? ",{\"triangle\":" : "{\"triangle\":";
-    out += std::to_string(step.triangle);
-    if (step.finds != 0) {
-      out += ",\"element\":";
-      appendJsonAscii(out, elementNames[static_cast<std::size_t>(step.finds - 1)]);
-    }
-    out += ",\"finds\":";
-    appendJsonCells(out, text.finds);
-    out += ",\"formula\":";
-    appendJsonCells(out, text.formula);
+    appendWhole(out, step.triangle);
+    const StepWordsJson& words = stepWordsJson(step);
+    out += words.head;
+    setStepNumbers(step, stepText_);
     out += ",\"substituted\":";
-    appendJsonCells(out, text.substituted);
+    appendJsonCells(out, stepText_.substituted);
     out += ",\"result\":";
-    appendJsonCells(out, text.result);
-    if (!text.says.empty()) {
-      out += ",\"says\":";
-      appendJsonCells(out, text.says);
-    }
+    appendJsonCells(out, stepText_.result);
+    out += words.says;
     out += ",\"value\":";
+    const std::size_t valueAt = out.size();
     appendJsonNumber(out, step.value);
+    // The value again in its units: its feet or radians are the same number,
+    // whose text is copied rather than made again.
+    char value[32];
+    const std::string_view valueText(value, out.copy(value, sizeof value, valueAt));
     const StepQuantity quantity = resultQuantity(step.kind);
     if (quantity == StepQuantity::length) {
-      out += ",\"values\":";
-      appendSide(out, step.value, inchFraction_);
+      out += ",\"values\":{\"feet\":";
+      out += valueText;
+      appendSideUnits(out, step.value, inchFraction_);
     } else if (quantity == StepQuantity::angle) {
-      out += ",\"values\":";
-      appendAngle(out, step.value);
+      out += ",\"values\":{\"degrees\":";
+      appendJsonNumber(out, systemDegreesPerRadian * step.value);
+      out += ",\"radians\":";
+      out += valueText;
+      out += '}';
     }
     if (step.kind == StepKind::secondTriangleTest || step.kind == StepKind::angleCheck) {
       out += step.holds ? ",\"holds\":true" : ",\"holds\":false";

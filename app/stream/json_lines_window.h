@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
 #include <istream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "app/core/step_texts.h"
 #include "app/window/window_wrapper.h"
+#include "report/solution_steps.h"
 
 namespace solvance {
 
@@ -62,6 +66,21 @@ class JsonLinesWindow final : public WindowWrapper {
   std::string pending_;
   /// The typed lines of the pass under way, as JSON array items.
   std::string passLines_;
+  /// A step's words that put no number in, as JSON members: its element,
+  /// what it finds and its formula, then what it says (or nothing).
+  struct StepWordsJson {
+    std::string head;
+    std::string says;
+  };
+  /// The words of `step` that put no number in, composed once for each kind,
+  /// element found, names and conclusion that the session's steps have.
+  const StepWordsJson& stepWordsJson(const SolutionStep& step);
+
+  /// The numbers of the step being written, whose room each step reuses.
+  StepText stepText_;
+  /// The steps' words composed so far: as many as the routes have kinds, elements
+  /// and names (71 on 100,000 mixed passes), however long the session.
+  std::map<std::array<int, 7>, StepWordsJson> stepWords_;
 };
 
 }  // namespace solvance

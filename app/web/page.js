@@ -72,6 +72,39 @@
     }
   }
 
+  // The working beside the details (the lengths in metres and fractions of
+  // an inch, the steps, why no triangle fits) is set out by a program of its
+  // own and its script (working.js), too heavy to load before the first
+  // prompt: they load when the details are first shown (the single file holds
+  // them). details[data-working] says "loading" until the working of the
+  // outcome shown is there, then "shown", or "failed".
+  let given = null;
+  let working = null;
+
+  function showWorking() {
+    if (details.hidden || given === null || details.dataset.working) {
+      return;
+    }
+    details.dataset.working = 'loading';
+    working ??= (typeof solvanceWorking === 'function' ? Promise.resolve()
+      : new Promise((resolve, reject) => {
+        const script = document.head.appendChild(document.createElement('script'));
+        script.onload = resolve;
+        script.onerror = reject;
+        script.src = 'solvance-working.js';
+      })).then(() => solvanceWorking());
+    const shown = given;
+    working.then((setOut) => {
+      if (given === shown) {
+        setOut(details, shown);
+        details.dataset.working = 'shown';
+      }
+    }, () => {
+      working = null;
+      details.dataset.working = 'failed';
+    });
+  }
+
   // Keys the program takes by name; everything else typed arrives as text
   // through beforeinput, whatever keyboard or input method produced it.
   const namedKeys = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
@@ -306,6 +339,8 @@
     if (frame.outcome) {
       drawTriangles(frame.outcome.drawing);
       showDetails(frame.outcome.triangles);
+      given = frame.outcome.given;
+      delete details.dataset.working;
     }
     if (frame.outcome || frame.refused) {
       if (later) {
@@ -320,6 +355,7 @@
     const { aboutShown } = frame;
     about.hidden = !aboutShown;
     details.hidden = !frame.detailsShown;
+    showWorking();
     if (frame.field.prompt !== '') {
       keyboard.setAttribute('aria-label', frame.field.prompt);
     }

@@ -170,6 +170,14 @@ void appendOutcome(std::string& json, const WindowPicture& picture) {
   json += ']';
   appendName(json, "drawing");
   appendDrawing(json, picture);
+  // From which the working, loaded with the details, is told.
+  appendName(json, "given");
+  json += '[';
+  for (int position = sideAB; position <= angleBAC; ++position) {
+    separate(json);
+    appendJsonRoundTrip(json, outcome.given[position]);
+  }
+  json += ']';
   // What the page's words, its table and its link are made of, after its
   // first prompt: the values themselves, each read back as the same double.
   appendName(json, "elements");
@@ -186,7 +194,7 @@ void appendOutcome(std::string& json, const WindowPicture& picture) {
   json += ']';
   appendName(json, "message");
   appendJsonCells(json, outcome.message, escapes);
-  appendName(json, "given");
+  appendName(json, "lines");
   appendCellLines(json, outcome.givenLines);
   appendName(json, "rows");
   appendCellLines(json, outcome.rows);

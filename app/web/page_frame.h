@@ -46,7 +46,7 @@ struct PageNews {
 ///                 and how many characters stand before the text cursor; all
 ///                 empty while nothing is typed
 ///   detailsShown  whether the details are asked for
-///   outcome       only with news.outcome: {triangles, drawing}; for each
+///   outcome       only with news.outcome: {triangles, drawing, given}; for each
 ///                 triangle shown {found, angleKind, sideKind, lengths}, found
 ///                 as "from three sides", each length {label, feet, inches,
 ///                 decimalFeet}, its fields as a details line writes them
@@ -54,13 +54,15 @@ struct PageNews {
 ///                 {width, height, lineWidth, bounds: [left, top, width,
 ///                 height], lines: [{x1, y1, x2, y2, dashed}], labels:
 ///                 [{text, x, y}]}, x a label's left edge and y its baseline,
-///                 in the units of web_drawing.h; and what the page says,
-///                 tabulates and links from after its first prompt: each
-///                 triangle's six elements as numbers that read back as the
-///                 same doubles (sides in feet, angles in radians), the
-///                 message (or ""), the lines the pass was given, one per
-///                 prompt ("" where none was asked), and the rows that show
-///                 the outcome
+///                 in the units of web_drawing.h; given the pass's six values
+///                 as it was given them (0 where not), in element order, each
+///                 the same double read back, from which the working is told;
+///                 and what the page says, tabulates and links from after its
+///                 first prompt: each triangle's six elements as numbers that
+///                 read back as the same doubles (sides in feet, angles in
+///                 radians), the message (or ""), the lines the pass was
+///                 given, one per prompt ("" where none was asked), and the
+///                 rows that show the outcome
 ///   refused       only when a line was refused: [prompt, line]
 std::string pageFrame(const WindowPicture& picture, const PageNews& news);
 

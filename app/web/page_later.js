@@ -136,7 +136,7 @@ function solvanceLater(extras, page, frames) {
 
   function showPrintout() {
     printout.querySelector('.given').textContent =
-      call('solvanceCommandLine', outcome.given.join('\n'));
+      call('solvanceCommandLine', outcome.lines.join('\n'));
     printout.querySelector('pre').textContent = reportText(outcome.rows);
   }
 
@@ -159,7 +159,7 @@ function solvanceLater(extras, page, frames) {
   // The link of the last pass, without the fragment this page was opened with.
   copyLink.addEventListener('click', () => {
     const link = location.href.split('#')[0] +
-      call('solvanceLinkFragment', outcome.given.join('\n'));
+      call('solvanceLinkFragment', outcome.lines.join('\n'));
     const done = () => tell('Link copied.');
     const copyCommand = () => {
       const held = make('textarea', { value: link });

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -44,7 +45,19 @@ enum Command : int {
   zoomOutCommand,
   zoomResetCommand,
   aboutCommand,
+  // View > Fraction of an Inch: halves to sixty-fourths, in order.
+  firstFractionCommand,
+  lastFractionCommand = firstFractionCommand + 5,
 };
+
+/// The command of View > Fraction of an Inch that rounds to 1/`denominator`.
+int fractionCommand(int denominator) {
+  int command = firstFractionCommand;
+  for (int of = 2; of < denominator && command < lastFractionCommand; of *= 2) {
+    ++command;
+  }
+  return command;
+}
 
 /// What the commands of the View and Help menus ask of the interactive window.
 EditAction commandAction(int id) {
@@ -56,8 +69,12 @@ EditAction commandAction(int id) {
     case zoomOutCommand: return EditAction::zoomOut;
     case zoomResetCommand: return EditAction::resetZoom;
     case aboutCommand: return EditAction::showAbout;
-    default: return EditAction::none;
+    default: break;
   }
+  if (id >= firstFractionCommand && id <= lastFractionCommand) {
+    return inchFractionCommand(2 << (id - firstFractionCommand));
+  }
+  return EditAction::none;
 }
 
 /// `text` (UTF-8, lines ended by '\n') with Windows' line ends, as its text
@@ -146,6 +163,14 @@ HMENU makeMenus() {
   AppendMenuW(view, MF_STRING, zoomInCommand, L"Zoom &In\tCtrl++");
   AppendMenuW(view, MF_STRING, zoomOutCommand, L"Zoom &Out\tCtrl+-");
   AppendMenuW(view, MF_STRING, zoomResetCommand, L"&Actual Size\tCtrl+0");
+  AppendMenuW(view, MF_SEPARATOR, 0, nullptr);
+  HMENU fractions = CreatePopupMenu();
+  for (const InchFractionChoice& choice : inchFractionChoices()) {
+    AppendMenuW(fractions, MF_STRING, static_cast<UINT_PTR>(fractionCommand(choice.denominator)),
+                utf16FromUtf8(std::string(choice.label)).c_str());
+  }
+  AppendMenuW(view, MF_POPUP, reinterpret_cast<UINT_PTR>(fractions),
+              utf16FromUtf8(std::string(inchFractionMenuLabel)).c_str());
   HMENU help = CreatePopupMenu();
   AppendMenuW(help, MF_STRING, aboutCommand, L"&About Solvance\tF1");
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
@@ -299,6 +324,8 @@ void Win32Backend::show(WindowPicture picture) {
   CheckMenuItem(menu_, statusBarCommand, picture_.statusLineShown ? MF_CHECKED : MF_UNCHECKED);
   CheckMenuItem(menu_, drawingCommand, picture_.drawingShown ? MF_CHECKED : MF_UNCHECKED);
   CheckMenuItem(menu_, detailsCommand, picture_.detailsShown ? MF_CHECKED : MF_UNCHECKED);
+  CheckMenuRadioItem(menu_, firstFractionCommand, lastFractionCommand,
+                     fractionCommand(picture_.inchFraction), MF_BYCOMMAND);
   std::wstring details = windowsText(detailsText(picture_.details()));
   if (details != detailsText_) {
     detailsText_ = std::move(details);

@@ -1,5 +1,6 @@
 #include "app/window/json_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -75,21 +76,28 @@ void appendJsonText(std::string& out, std::string_view text, JsonEscapes escapes
 
 void appendJsonCells(std::string& out, std::string_view cells, JsonEscapes escapes) {
   out += '"';
-  // The cells' UTF-8, control cells shown as '?', holds no character below
-  // U+0020, and no byte below 0x80 that is not its own cell: only the cells
-  // that JSON reserves, and '<', can need escaping, and are copied in runs
-  // between them.
-  std::size_t runStart = 0;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (cells[i] == '"' || cells[i] == '\\' || cells[i] == '<') {
-      appendCellsAsUtf8(out, cells.substr(runStart, i - runStart));
-      if (!appendEscapeOf(out, cells[i], escapes)) {
-        out += cells[i];
-      }
-      runStart = i + 1;
+  // Printable ASCII, nearly every cell written, stands for itself but for the
+  // cells that JSON reserves and '<', and is copied in runs between the
+  // cells that do not: those, each cell above ASCII as its UTF-8, and the
+  // control cells as '?' (as a transcript shows them).
+  const auto plain = [](char cell) {
+    const auto byte = static_cast<unsigned char>(cell);
+    return byte >= 0x20 && byte < 0x7F && cell != '"' && cell != '\\' && cell != '<';
+  };
+  while (!cells.empty()) {
+    const auto run = static_cast<std::size_t>(std::find_if_not(cells.begin(), cells.end(), plain) -
+                                              cells.begin());
+    out.append(cells.data(), run);
+    if (run == cells.size()) {
+      break;
     }
+    const char cell = cells[run];
+    const bool reserved = cell == '"' || cell == '\\' || cell == '<';
+    if (!reserved || !appendEscapeOf(out, cell, escapes)) {
+      appendCellsAsUtf8(out, cells.substr(run, 1));
+    }
+    cells.remove_prefix(run + 1);
   }
-  appendCellsAsUtf8(out, cells.substr(runStart));
   out += '"';
 }
 

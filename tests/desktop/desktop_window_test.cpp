@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDockWidget>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -34,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/shown_outcome.h"
 #include "app/core/spoken_text.h"
 #include "app/core/user_texts.h"
 #include "app/core/window_picture.h"
@@ -57,13 +59,15 @@ namespace {
 // with its main window at hand.
 class DesktopWindow final : public InteractiveWindow {
  public:
-  DesktopWindow() : DesktopWindow(new DesktopBackend) {}
+  /// With `working`, its details carry the working, as the program's do.
+  explicit DesktopWindow(WorkingAdder working = nullptr)
+      : DesktopWindow(new DesktopBackend, working) {}
   DesktopMainWindow& mainWindow() { return mainWindow_; }
 
  private:
-  explicit DesktopWindow(DesktopBackend* backend)
+  DesktopWindow(DesktopBackend* backend, WorkingAdder working)
       : InteractiveWindow(std::unique_ptr<DesktopBackend>(backend), aboutKeyHelp(FrontEnd::desktop),
-                          nullptr, Speaker{&spokenOutcome, &spokenRefusal}),
+                          working, Speaker{&spokenOutcome, &spokenRefusal}),
         mainWindow_(backend->mainWindow()) {}
 
   DesktopMainWindow& mainWindow_;
@@ -827,6 +831,66 @@ TEST(DesktopWindow, ShowsTheDetailsInAPanelWithF4AndTheViewMenu) {
   for (const std::string& row : gridRows) {
     EXPECT_EQ(row.find("Perimeter"), std::string::npos) << "never in the grid: " << row;
   }
+}
+
+TEST(DesktopWindow, RoundsTheWorkingToTheFractionOfAnInchChosenInTheViewMenu) {
+  DesktopWindow window(&addWorking);
+  DesktopMainWindow& frame = window.mainWindow();
+  const auto ticked = [&window] {
+    std::vector<int> denominators;
+    for (const InchFractionChoice& choice : inchFractionChoices()) {
+      const std::string name = "fraction" + std::to_string(choice.denominator) + "Action";
+      if (action(window, name.c_str()).isChecked()) {
+        denominators.push_back(choice.denominator);
+      }
+    }
+    return denominators;
+  };
+  const auto holds = [&frame](const char* text) {
+    return frame.detailsText().contains(QString::fromUtf8(text));
+  };
+  std::vector<int> tickedAtStart;
+  QString menuTitle;
+  const Person person(window,
+                      {[&] {
+                         tickedAtStart = ticked();
+                         auto* menu = frame.findChild<QMenu*>(QStringLiteral("fractionMenu"));
+                         ASSERT_NE(menu, nullptr);
+                         menuTitle = menu->title();
+                         press(window, Qt::Key_F4);
+                         typeLine(window, "3");
+                       },
+                       [&] { typeLine(window, "4"); }, [&] { typeLine(window, "5"); },
+                       [&] {
+                         // 3-4-5's height onto BC is 2' 4.8", to sixteenths as the program starts.
+                         EXPECT_TRUE(holds(" In metres, and in inches to the nearest 1/16:"))
+                             << frame.detailsText().toStdString();
+                         EXPECT_TRUE(holds("2' 4 13/16\" (-0.013\")"));
+                         action(window, "fraction64Action").trigger();
+                         EXPECT_TRUE(waitUntil([&] { return holds("2' 4 51/64\" (+0.003\")"); }))
+                             << frame.detailsText().toStdString();
+                         EXPECT_TRUE(holds(" In metres, and in inches to the nearest 1/64:"));
+                         EXPECT_EQ(ticked(), std::vector<int>{64});
+                         keepScreenshot(window, "desktop-fraction-64");
+                         typeLine(window, "5");
+                       },
+                       [&] { typeLine(window, "8"); }, [&] { typeLine(window, ""); },
+                       [&] { typeLine(window, "30"); },
+                       [&] {
+                         // Remembered for the passes that follow: 9.9282 ft is 9' 11 9/64".
+                         EXPECT_TRUE(holds(" In metres, and in inches to the nearest 1/64:"));
+                         EXPECT_FALSE(holds("nearest 1/16"));
+                         EXPECT_EQ(ticked(), std::vector<int>{64});
+                         action(window, "fraction2Action").trigger();
+                         EXPECT_TRUE(waitUntil([&] { return holds("nearest 1/2:"); }));
+                         EXPECT_EQ(ticked(), std::vector<int>{2});
+                         press(window, Qt::Key_D, Qt::ControlModifier);
+                       }});
+  EXPECT_EQ(runSession(window), 0);
+  EXPECT_FALSE(person.ranOutOfSteps());
+  EXPECT_EQ(tickedAtStart, std::vector<int>{16});
+  EXPECT_EQ(menuTitle, QStringLiteral("&Fraction of an Inch"));
+  EXPECT_EQ(window.inchFraction(), 2);
 }
 
 TEST(DesktopWindow, CopiesTheDetailsPanelsSelectionOrAllOfItAndClosesItByItsOwnButton) {

@@ -3,7 +3,8 @@
 # (200, 100) and 570 x 420 as X reports it, a session typed with xdotool and
 # read back through the clipboard (Ctrl+C with nothing selected copies the
 # whole window), F3 widening the window for the drawing and narrowing it back,
-# F4 showing the details in a panel whose text copies,
+# F4 showing the details in a panel whose text copies, View > Fraction of an
+# Inch rounding their working to sixty-fourths,
 # screenshots left in the build folder, and status 0 after X and after a
 # window manager's close (WM_DELETE_WINDOW); File > Save Session writes the
 # session's transcript.
@@ -168,6 +169,37 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [[ $size == "570x420" ]] || fail "with the details hidden again the window is $size, not 570x420"
+# View > Fraction of an Inch > Sixty-Fourths, through the menus' keys: the
+# details' working is rounded to 1/64 from then on.
+xdotool key alt+v
+sleep 0.3
+xdotool key f
+sleep 0.3
+import -window root "$output/desktop_x11_fraction_menu.png" ||
+  fail "no screenshot of the Fraction of an Inch menu"
+xdotool key x
+sleep 0.3
+xdotool windowfocus --sync "$window"
+xdotool key F4
+copied=
+for _ in $(seq 50); do
+  xdotool mousemove --sync $((left + 100)) $((top + 420 + 60)) click 1
+  xdotool key ctrl+c
+  copied=$(xclip -o -selection clipboard 2>/dev/null)
+  [[ $copied == *"nearest 1/64:"* ]] && break
+  sleep 0.1
+done
+[[ $copied == *" In metres, and in inches to the nearest 1/64:"* &&
+  $copied == *"Height onto BC  =   0.732 m  2' 4 51/64\" (+0.003\")"* ]] ||
+  fail "after View > Fraction of an Inch > Sixty-Fourths the details are: $copied"
+xdotool key F4
+for _ in $(seq 50); do
+  size=$(window_size)
+  [[ $size == "570x420" ]] && break
+  sleep 0.1
+done
+[[ $size == "570x420" ]] || fail "with the details hidden once more the window is $size, not 570x420"
+xdotool windowfocus --sync "$window"
 # File > Save Session (Ctrl+S) writes the transcript where the person says.
 xdotool key alt+f
 sleep 0.3

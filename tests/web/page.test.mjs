@@ -444,6 +444,11 @@ test('the single file works opened from file://; the folder\'s page points to it
   const page = await openPage(pathToFileURL(path.join(singleFolder, 'solvance.html')).href);
   await typeLines(page, ['3', '4', '5']);
   assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
+  // The working's program is in the file too.
+  await page.keyboard.press('F4');
+  await untilWaiting(page);
+  await untilWorkingShown(page);
+  assert.equal(await page.$$eval('#details .working ol li', (items) => items.length), 7);
   await closePage(page);
 
   // A browser will not fetch solvance.wasm from a file: the page says what to do.
@@ -469,6 +474,14 @@ test('the page is usable at a desktop size and at a phone\'s width', async () =>
     const cellHeight = cursor.bottom - cursor.top;
     assert.ok(cellHeight >= 10, `${name}: rows at least 10 px high, not ${cellHeight}`);
     await page.screenshot({ path: path.join(buildFolder, `page-${name}.png`), fullPage: true });
+    // The details with their working: a table too wide for a phone scrolls
+    // on its own, never the page.
+    await page.keyboard.press('F4');
+    await untilWaiting(page);
+    await untilWorkingShown(page);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= viewport.width,
+      `${name}: the page does not scroll sideways with the details shown`);
+    await page.screenshot({ path: path.join(buildFolder, `page-details-${name}.png`), fullPage: true });
     await closePage(page);
   }
 });
@@ -531,6 +544,12 @@ test('the solved triangles are drawn beside the screen, and a message clears the
   await closePage(page);
 });
 
+/// Resolves once the working of the outcome shown is set out beside the details.
+async function untilWorkingShown(page) {
+  await page.waitForFunction(() => document.getElementById('details').dataset.working === 'shown',
+    { timeout: 15000 });
+}
+
 test('F4 shows the details below the screen as tables with headers; a message clears them', async () => {
   const page = await openPage();
   const details = () => page.$eval('#details', (section) => ({
@@ -539,6 +558,9 @@ test('F4 shows the details below the screen as tables with headers; a message cl
       caption: table.caption.textContent,
       columns: [...table.tHead.rows[0].cells].map((cell) => `${cell.tagName} ${cell.scope} ${cell.textContent}`),
       rows: [...table.tBodies[0].rows].map((row) => [...row.cells].map((cell) =>
+        (cell.tagName === 'TH' ? `TH ${cell.scope} ` : '') + cell.textContent)),
+      // The sides and the area, below the details.
+      more: [...table.tBodies[1]?.rows ?? []].map((row) => [...row.cells].map((cell) =>
         (cell.tagName === 'TH' ? `TH ${cell.scope} ` : '') + cell.textContent)),
       // How many columns each cell spans, the head's row first.
       spans: [...table.rows].map((row) => [...row.cells].map((cell) => cell.colSpan)),
@@ -550,42 +572,132 @@ test('F4 shows the details below the screen as tables with headers; a message cl
   await typeLines(page, ['3', '4', '5']);
   await page.keyboard.press('F4');
   await untilWaiting(page);
+  await untilWorkingShown(page);
   const right = await details();
   assert.equal(right.hidden, false);
   assert.equal(right.tables.length, 1);
   assert.equal(right.tables[0].caption, 'Found from three sides');
-  assert.deepEqual(right.tables[0].columns,
-    ['TH col Detail', 'TH col Feet and inches', 'TH col Decimal feet']);
+  // Each length in metres and to the nearest sixteenth beside the details.
+  assert.deepEqual(right.tables[0].columns, ['TH col Detail', 'TH col Feet and inches',
+    'TH col Decimal feet', 'TH col Metres', 'TH col To 1/16 inch']);
   assert.deepEqual(right.tables[0].rows[0], ['TH row Kind', 'right, scalene']);
-  assert.deepEqual(right.tables[0].rows[1], ['TH row Perimeter', '12\', 0.00"', '12.0000']);
-  assert.deepEqual(right.tables[0].rows.at(-1), ['TH row Circumradius', '2\', 6.00"', '2.5000']);
+  assert.deepEqual(right.tables[0].rows[1],
+    ['TH row Perimeter', '12\', 0.00"', '12.0000', '3.658', '12\' 0"']);
+  assert.deepEqual(right.tables[0].rows[4],
+    ['TH row Height onto BC', '2\', 4.80"', '2.4000', '0.732', '2\' 4 13/16" (-0.013")']);
+  assert.deepEqual(right.tables[0].rows.at(-1),
+    ['TH row Circumradius', '2\', 6.00"', '2.5000', '0.762', '2\' 6"']);
   assert.equal(right.tables[0].rows.length, 13);
-  // The kinds span both columns of values; a length has one cell in each.
-  assert.deepEqual(right.tables[0].spans,
-    [[1, 1, 1], [1, 2], ...Array.from({ length: 12 }, () => [1, 1, 1])]);
+  assert.deepEqual(right.tables[0].more, [
+    ['TH row Side AB', '3\', 0.00"', '3.0000', '0.914', '3\' 0"'],
+    ['TH row Side AC', '4\', 0.00"', '4.0000', '1.219', '4\' 0"'],
+    ['TH row Side BC', '5\', 0.00"', '5.0000', '1.524', '5\' 0"'],
+    ['TH row Area', '', '', '0.5574 sq m', '']]);
+  // The kinds span every column of values; a length has one cell in each.
+  const spans = [[1, 1, 1, 1, 1], [1, 4], ...Array.from({ length: 16 }, () => [1, 1, 1, 1, 1])];
+  assert.deepEqual(right.tables[0].spans, spans);
   await page.screenshot({ path: path.join(buildFolder, 'page-details.png'), fullPage: true });
   // Never in the screen.
   assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
 
   await typeLines(page, ['5', '8', '', '30']);
+  await untilWorkingShown(page);
   const pair = await details();
   assert.deepEqual(pair.tables.map((table) => table.caption), [
     'Found from two sides and an angle opposite one of them, the first of two',
     'Found from two sides and an angle opposite one of them, the second of two']);
   for (const table of pair.tables) {
-    assert.deepEqual(table.spans, right.tables[0].spans, `${table.caption}: the same spans`);
+    assert.deepEqual(table.spans, spans, `${table.caption}: the same spans`);
   }
 
   await typeLines(page, ['1', '1', '5']);
+  await untilWorkingShown(page);
   const cleared = await details();
   assert.equal(cleared.tables.length, 0);
-  assert.match(cleared.text, /No triangle is shown\./);
+  assert.match(cleared.text, /^No triangle is shown\.No triangle fits:BC, 5'\u00a00\.00", is not shorter/);
 
   await page.click('#keys button[data-key="F4"]');
   await untilWaiting(page);
   assert.equal((await details()).hidden, true);
   await closePage(page);
 });
+
+/// The details of the last pass after `lines` with their working, from the
+/// in-memory window, as a terminal shows them.
+function expectedDetails(lines) {
+  const result = spawnSync(expectedScreenHelper, ['--details'],
+    { input: lines.map((line) => `${line}\n`).join('') });
+  assert.equal(result.status, 0, result.stderr.toString());
+  return result.stdout.toString().split('\n');
+}
+
+/// `text`'s words, one blank between each two.
+const words = (text) => text.replace(/\s+/g, ' ').trim();
+
+test('the working beside the details says what a terminal\'s details say, in ordered lists of text',
+  async () => {
+    const page = await openPage();
+    await page.keyboard.press('F4');
+    await untilWaiting(page);
+    const cases = [['3', '4', '5'], ['5', '8', '', '30'], ['1', '1,.0001', '', '10'],
+      ['10', '', '', '30', '60'], ['1', '1', '5'], ['3', '8', '', '30'], ['3', '', '', '30', '', ''], ['', '', '']];
+    const typed = [];
+    for (const lines of cases) {
+      await typeLines(page, lines);
+      typed.push(...lines);
+      await untilWorkingShown(page);
+      const shown = await page.$eval('#details', (section) => ({
+        // Each table's lengths in metres and fractions, as "label = metres m fraction".
+        tables: [...section.querySelectorAll('table')].map((table) =>
+          [...table.tBodies].flatMap((body) => [...body.rows]).slice(1).map((row) => {
+            const cells = [...row.cells].map((cell) => cell.textContent);
+            return cells[0] === 'Area' ? `Area = ${cells[3]}` : `${cells[0]} = ${cells[3]} m ${cells[4]}`;
+          })),
+        // The working's text in order, each step after its number.
+        working: [...section.querySelectorAll('.working')].flatMap((place) =>
+          [...place.children].flatMap((child) => (child.tagName === 'OL'
+            ? [...child.children].map((item, index) => `${child.start + index}. ` +
+              [...item.children].map((line) => line.textContent).join(' '))
+            : [child.textContent]))).join(' '),
+        // What is not text.
+        pictures: section.querySelectorAll('img, svg, canvas, math, [role="img"]').length,
+        lists: [...section.querySelectorAll('ol')].map((list) => list.children.length),
+      }));
+      const name = lines.join('|');
+      const terminal = expectedDetails(typed);
+      // The terminal's lengths of each triangle, under its heading.
+      const headings = terminal.flatMap((line, index) => (line.startsWith(' In metres') ? [index] : []));
+      assert.equal(shown.tables.length, headings.length, `${name}: a table per triangle`);
+      headings.forEach((heading, index) => {
+        const end = terminal.indexOf('', heading);
+        const lengths = terminal.slice(heading + 1, end).map(words);
+        assert.deepEqual([...shown.tables[index]].sort(), [...lengths].sort(), `${name}: triangle ${index + 1}`);
+      });
+      const from = terminal.findIndex((line) => / (No triangle fits|How it was worked out):$/.test(line));
+      assert.equal(words(shown.working.replaceAll('\u00a0', ' ')), words(terminal.slice(from).join(' ')),
+        `${name}: the working`);
+      assert.equal(shown.pictures, 0, `${name}: no picture of a formula`);
+      assert.equal(shown.lists.length > 0, terminal.includes(' How it was worked out:'),
+        `${name}: the steps in ordered lists`);
+    }
+    // A screen reader reads each step's formula as text.
+    await page.keyboard.press('F4');
+    await untilWaiting(page);
+    await typeLines(page, ['3', '4', '5']);
+    await page.keyboard.press('F4');
+    await untilWaiting(page);
+    await untilWorkingShown(page);
+    const list = accessibleNodes(await page.accessibility.snapshot(
+      { root: await page.$('#details ol'), interestingOnly: false }));
+    assert.equal(list[0].role, 'list');
+    assert.equal(list.filter((node) => node.role === 'listitem').length, 7);
+    assert.deepEqual(list.filter((node) => node.role === 'ListMarker').map((node) => node.name),
+      ['1. ', '2. ', '3. ', '4. ', '5. ', '6. ', '7. ']);
+    const read = list.filter((node) => node.role === 'StaticText').map((node) => node.name).join(' ');
+    assert.match(read, /s = \(AC \+ AB \+ BC\) \u00d7 0\.5/);
+    assert.match(read, /= 36\u00ba\u00a052\.19' \(36\.8699\u00ba\)/);
+    await closePage(page);
+  });
 
 test('on a phone the drawing stands below the screen, as wide as the page allows', async () => {
   const viewport = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -606,39 +718,53 @@ test('on a phone the drawing stands below the screen, as wide as the page allows
 test('the page\'s folder holds what the page loads, keeps offline and the licences', async () => {
   // index.html holds the style sheet and page.js.
   const loaded = ['index.html', 'solvance.js', 'solvance.wasm'];
-  // Loaded once the first prompt shows.
+  // The working's program and its script, loaded with the details.
+  const withDetails = ['solvance-working.js', 'solvance-working.wasm'];
+  // Loaded once the first prompt shows: its words, links, table and printed page.
   const later = ['solvance-extras.js', 'solvance-extras.wasm'];
   const offline = ['icon-192.png', 'icon-512.png', 'icon.svg', 'manifest.webmanifest', 'sw.js'];
   // The source code's archive, where the build made one (from a git checkout).
   const licences = ['LICENSE.txt', 'glibc-COPYING.LIB.txt',
     ...(fs.existsSync(path.join(pageFolder, 'solvance-source.tar.gz')) ? ['solvance-source.tar.gz'] : [])];
   assert.deepEqual(fs.readdirSync(pageFolder).sort(),
-    [...loaded, ...later, ...offline, ...licences].sort());
+    [...loaded, ...withDetails, ...later, ...offline, ...licences].sort());
   assert.deepEqual(fs.readdirSync(singleFolder).sort(), [...licences, 'solvance.html'].sort());
 
   // The page asks for its own files up to its first prompt, and for nothing
-  // that is not in the folder.
-  const page = await chromium.browser.newPage();
-  const requested = new Set();
-  let wasmRequests = 0;
+  // that is not in the folder; for the working's only when the details are
+  // first shown. A context of its own keeps any service worker from answering.
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  const requests = [];
   page.on('request', (request) => {
     const url = new URL(request.url());
     if (url.origin === new URL(server.url).origin) {
-      requested.add(url.pathname === '/' ? 'index.html' : url.pathname.slice(1));
-      wasmRequests += url.pathname === '/solvance.wasm' ? 1 : 0;
+      requests.push(url.pathname === '/' ? 'index.html' : url.pathname.slice(1));
     }
   });
   await page.goto(server.url);
   await untilWaiting(page);
-  await page.close();
+  const beforeFirstPrompt = [...requests];
   for (const file of loaded) {
-    assert.ok(requested.has(file), `${file} loaded`);
+    assert.ok(beforeFirstPrompt.includes(file), `${file} loaded`);
   }
   // Compiled while it downloads, and fetched once.
-  assert.equal(wasmRequests, 1);
-  for (const file of requested) {
-    assert.ok([...loaded, ...later, ...offline].includes(file), `${file} is in the folder`);
+  assert.equal(beforeFirstPrompt.filter((file) => file === 'solvance.wasm').length, 1);
+  for (const file of beforeFirstPrompt) {
+    assert.ok([...loaded, ...later, ...offline].includes(file),
+      `${file} is in the folder, not loaded with the details`);
   }
+  await typeLines(page, ['3', '4', '5']);
+  assert.ok(withDetails.every((file) => !requests.includes(file)), 'nothing of the working before F4');
+  await page.keyboard.press('F4');
+  await untilWaiting(page);
+  await untilWorkingShown(page);
+  await typeLines(page, ['5', '8', '', '30']);
+  await untilWorkingShown(page);
+  for (const file of withDetails) {
+    assert.equal(requests.filter((each) => each === file).length, 1, `${file} loaded once, with the details`);
+  }
+  await context.close();
 });
 
 /// The page, its program's script held back until `release()`: resolves to
@@ -769,6 +895,11 @@ test('after one visit the page opens and solves with no network', async () => {
   assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
   await typeLines(page, ['3', '4', '5']);
   assert.equal(await screenText(page), expectedScreen(['3', '4', '5']));
+  // The working too, loaded with the details from the cache.
+  await page.keyboard.press('F4');
+  await untilWaiting(page);
+  await untilWorkingShown(page);
+  assert.equal(await page.$$eval('#details .working ol li', (items) => items.length), 7);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -23,6 +23,7 @@
 #include "app/window/windows1252.h"
 #include "json_value.h"
 #include "report/details_text.h"
+#include "tests/support/last_outcome.h"
 #include "tests/support/solver_values.h"
 
 namespace solvance {
@@ -414,6 +415,37 @@ TEST(WebBackend, DrawsTheTrianglesShownAndNothingAfterAMessage) {
   // The pass's drawing comes in the frame that shows its report.
   EXPECT_TRUE(page.frames[4].has("outcome"));
   EXPECT_NE(screenOf(page.frames[4]).find("OR"), std::string::npos);
+}
+
+TEST(WebBackend, TellsTheValuesEachPassWasGivenToTheBit) {
+  // The working the page loads with its details is told again from them.
+  const std::vector<std::vector<std::string>> passes = {
+      {"12,6", "", "20", "30,15"}, {"1", "1", "5"}, {"", "", "", "30", "60", ""}};
+  std::vector<std::u32string> lines;
+  std::vector<std::string> typedSoFar;
+  std::vector<ElementValues> expected;
+  for (const std::vector<std::string>& pass : passes) {
+    for (const std::string& line : pass) {
+      lines.emplace_back(line.begin(), line.end());
+      typedSoFar.push_back(line);
+    }
+    expected.push_back(lastOutcomeOf(typedSoFar)->given);
+  }
+  ScriptedPage page(typed(lines));
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(runSession(*window), 0);
+  const std::vector<JsonValue> outcomes = page.outcomes();
+  ASSERT_EQ(outcomes.size(), passes.size() + 1);
+  for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+    SCOPED_TRACE(pass);
+    const JsonValue& given = outcomes[pass + 1]["given"];
+    ASSERT_EQ(given.items().size(), 6u);
+    for (int position = sideAB; position <= angleBAC; ++position) {
+      EXPECT_EQ(given[static_cast<std::size_t>(position - 1)].number(), expected[pass][position]);
+    }
+  }
+  EXPECT_NE(expected[0][angleACB], 0.0);
+  EXPECT_EQ(expected[0][sideAC], 0.0);
 }
 
 TEST(WebBackend, LaysTheDrawingOutLevelWithTheReportInsideThePicture) {
