@@ -10,7 +10,6 @@ ShownOutcome shownOutcome(const PassRecord& pass, int number, const TextGrid& gr
   ShownOutcome outcome;
   outcome.number = number;
   outcome.givenLines = pass.lines;
-  outcome.message = pass.message;
   outcome.given = pass.given;
   outcome.triangles.assign(pass.triangles.begin(), pass.triangles.end());
   const int count = static_cast<int>(pass.triangles.size());

@@ -20,9 +20,6 @@ struct ShownOutcome {
   /// The accepted line typed at each prompt (cells), in the prompts' order;
   /// "" where none was asked (see PassRecord::lines).
   std::array<std::string, 6> givenLines{};
-  /// The message shown (cells, without the blanks that pad it); "" with a
-  /// triangle.
-  std::string message;
   /// The triangles the report shows, in the order printed: one, the two of an
   /// ambiguous case, or none after a message.
   std::vector<ElementValues> triangles;

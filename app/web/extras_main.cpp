@@ -1,29 +1,39 @@
 // What the page loads after its first prompt, as a WebAssembly module of its
 // own (solvance-extras.js and .wasm): the words a screen reader hears of an
 // outcome or a refused line, the link that solves the last pass and the
-// reading of a link's fragment, and the report's numbers one by one for the
-// table a phone shows. None of it is needed to show the first prompt, so none
-// of it weighs on the page before it; page.js calls these with what the
-// program's frames hold (page_frame.h).
+// reading of a link's fragment, the report's numbers one by one for the table
+// a phone shows, and the report for the printed page. None of it is needed
+// to show the first prompt, so none of it weighs on the page before it;
+// page_later.js calls these with what the program's frames hold
+// (page_frame.h): each pass's accepted lines, from which the pass is run
+// again here, and each refused line.
 //
 // Every text goes in and out as UTF-8. Each result is a string the caller
 // owns: page.js reads it and frees it (free).
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/core/last_result.h"
+#include "app/core/shown_outcome.h"
 #include "app/core/spoken_text.h"
 #include "app/dialogue/given_values.h"
 #include "app/dialogue/pass_link.h"
+#include "app/dialogue/session.h"
 #include "app/window/json_text.h"
 #include "app/window/pass_record.h"
+#include "app/window/program_end.h"
+#include "app/window/text_grid.h"
+#include "app/window/window_wrapper.h"
 #include "app/window/windows1252.h"
 #include "report/report_fields.h"
 
@@ -39,30 +49,43 @@ char* handedOver(const std::string& text) {
   return copy;
 }
 
-// The triangles of `numbers`: six numbers each, separated by blanks, written
-// so that each reads back as the same double (as JavaScript writes a number).
-std::vector<ElementValues> trianglesOf(std::string_view numbers) {
-  std::vector<ElementValues> triangles;
-  std::vector<double> values;
-  const std::string text(numbers);
-  const char* at = text.c_str();
-  for (;;) {
-    char* end = nullptr;
-    const double value = std::strtod(at, &end);
-    if (end == at) {
-      break;
-    }
-    values.push_back(value);
-    at = end;
+// The outcome of the pass given `lines` (cells, one accepted line per
+// prompt), as the page's own window shows it: the dialogue run again on the
+// in-memory grid, up to the end of that pass. The same dialogue on the same
+// lines shows the same bytes.
+struct PassAgain {
+  ShownOutcome outcome;
+  std::string message;  ///< cells, as shown, without the blanks that pad it
+};
+
+class PassCatcher final : public WindowWrapper {
+ public:
+  explicit PassCatcher(std::vector<std::string> script)
+      : WindowWrapper(std::make_unique<TextGrid>(std::move(script))),
+        grid_(static_cast<const TextGrid&>(inner())) {}
+  void passEnded(const PassRecord& pass) override {
+    caught.outcome = shownOutcome(pass, 1, grid_);
+    caught.message = pass.message;
+    throw ProgramEnd{0};  // the one pass is all there is to see
   }
-  for (std::size_t k = 0; k + 6 <= values.size(); k += 6) {
-    ElementValues triangle;
-    for (std::size_t i = 0; i < 6; ++i) {
-      triangle.values[i] = values[k + i];
-    }
-    triangles.push_back(triangle);
+  PassAgain caught;
+
+ private:
+  const TextGrid& grid_;
+};
+
+PassAgain passAgain(const std::array<std::string, 6>& lines) {
+  GivenValues values;
+  std::vector<std::string> script;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    values.lines[k] = cellsToUtf8(lines[k]);
   }
-  return triangles;
+  for (std::size_t k = 0; k < promptsAsked(values); ++k) {
+    script.push_back(lines[k]);
+  }
+  PassCatcher window(std::move(script));
+  runSession(window);
+  return window.caught;
 }
 
 // Six lines (UTF-8) separated by line breaks, as cells.
@@ -92,16 +115,56 @@ void appendFields(std::string& json, std::initializer_list<const std::string*> f
 
 extern "C" {
 
-/// The words for an outcome: the triangles in `numbers` (see trianglesOf), or
-/// with none the `message`.
-EMSCRIPTEN_KEEPALIVE char* solvanceSpokenOutcome(const char* numbers, const char* message) {
+/// What the page says and shows of the pass given `lines` (six, one per
+/// prompt, separated by line breaks, as the frame tells them), as JSON:
+/// {"words": the spoken form, "report": the rows that show the outcome
+/// without the blanks that end them, "message": the message or "",
+/// "triangles": for each, {"sides": [[feet, inches, decimalFeet] x3],
+/// "angles": [[degrees, minutes, decimalDegrees, radians] x3], "area":
+/// [squareFeet, squareInches, decimalSquareFeet]}}.
+EMSCRIPTEN_KEEPALIVE char* solvancePass(const char* lines) {
   using namespace solvance;
-  const std::vector<ElementValues> triangles = trianglesOf(numbers);
-  const std::string cells = utf8ToCells(message);
+  const PassAgain again = passAgain(linesOf(lines));
   PassRecord pass;
-  pass.triangles = triangles;
-  pass.message = cells;
-  return handedOver(spokenOutcome(pass));
+  pass.triangles = again.outcome.triangles;
+  pass.message = again.message;
+  std::string json = "{\"words\":";
+  appendJsonText(json, spokenOutcome(pass));
+  json += ",\"report\":";
+  appendJsonText(json, lastResultText(again.outcome.rows, true));
+  json += ",\"message\":";
+  appendJsonCells(
+      json, std::string_view(again.message)
+                .substr(std::min(again.message.find_first_not_of(' '), again.message.size())));
+  json += ",\"triangles\":[";
+  for (const ElementValues& triangle : again.outcome.triangles) {
+    if (json.back() != '[') {
+      json += ',';
+    }
+    SolverState state;
+    state.elements = triangle;
+    const ReportFields fields = reportFields(state);
+    json += "{\"sides\":[";
+    for (const SideFields& side : fields.sides) {
+      if (json.back() != '[') {
+        json += ',';
+      }
+      appendFields(json, {&side.feet, &side.inches, &side.decimalFeet});
+    }
+    json += "],\"angles\":[";
+    for (const AngleFields& angle : fields.angles) {
+      if (json.back() != '[') {
+        json += ',';
+      }
+      appendFields(json, {&angle.degrees, &angle.minutes, &angle.decimalDegrees, &angle.radians});
+    }
+    json += "],\"area\":";
+    appendFields(
+        json, {&fields.area.squareFeet, &fields.area.squareInches, &fields.area.decimalSquareFeet});
+    json += '}';
+  }
+  json += "]}";
+  return handedOver(json);
 }
 
 /// The words for `line`, refused behind `prompt`.
@@ -144,43 +207,6 @@ EMSCRIPTEN_KEEPALIVE char* solvanceLinkRequest(const char* fragment) {
     appendJsonText(json, request.notice);
   }
   json += '}';
-  return handedOver(json);
-}
-
-/// The report's numbers of the triangles in `numbers`, as JSON: for each,
-/// {"sides": [[feet, inches, decimalFeet] x3], "angles": [[degrees, minutes,
-/// decimalDegrees, radians] x3], "area": [squareFeet, squareInches,
-/// decimalSquareFeet]}.
-EMSCRIPTEN_KEEPALIVE char* solvanceReportFields(const char* numbers) {
-  using namespace solvance;
-  std::string json = "[";
-  for (const ElementValues& triangle : trianglesOf(numbers)) {
-    if (json.back() != '[') {
-      json += ',';
-    }
-    SolverState state;
-    state.elements = triangle;
-    const ReportFields fields = reportFields(state);
-    json += "{\"sides\":[";
-    for (const SideFields& side : fields.sides) {
-      if (json.back() != '[') {
-        json += ',';
-      }
-      appendFields(json, {&side.feet, &side.inches, &side.decimalFeet});
-    }
-    json += "],\"angles\":[";
-    for (const AngleFields& angle : fields.angles) {
-      if (json.back() != '[') {
-        json += ',';
-      }
-      appendFields(json, {&angle.degrees, &angle.minutes, &angle.decimalDegrees, &angle.radians});
-    }
-    json += "],\"area\":";
-    appendFields(
-        json, {&fields.area.squareFeet, &fields.area.squareInches, &fields.area.decimalSquareFeet});
-    json += '}';
-  }
-  json += ']';
   return handedOver(json);
 }
 

@@ -178,26 +178,12 @@ void appendOutcome(std::string& json, const WindowPicture& picture) {
     appendJsonRoundTrip(json, outcome.given[position]);
   }
   json += ']';
-  // What the page's words, its table and its link are made of, after its
-  // first prompt: the values themselves, each read back as the same double.
-  appendName(json, "elements");
-  json += '[';
-  for (const ElementValues& triangle : outcome.triangles) {
-    separate(json);
-    json += '[';
-    for (const double value : triangle.values) {
-      separate(json);
-      appendJsonRoundTrip(json, value);
-    }
-    json += ']';
-  }
-  json += ']';
-  appendName(json, "message");
-  appendJsonCells(json, outcome.message, escapes);
+  // From which the page's words, its table, its printed page and its link
+  // are told after its first prompt, the pass run again on them.
   appendName(json, "lines");
   appendCellLines(json, outcome.givenLines);
-  appendName(json, "rows");
-  appendCellLines(json, outcome.rows);
+  appendName(json, "number");
+  appendJsonInteger(json, outcome.number);
   json += '}';
 }
 

@@ -57,12 +57,10 @@ struct PageNews {
 ///                 in the units of web_drawing.h; given the pass's six values
 ///                 as it was given them (0 where not), in element order, each
 ///                 the same double read back, from which the working is told;
-///                 and what the page says, tabulates and links from after its
-///                 first prompt: each triangle's six elements as numbers that
-///                 read back as the same doubles (sides in feet, angles in
-///                 radians), the message (or ""), the lines the pass was
-///                 given, one per prompt ("" where none was asked), and the
-///                 rows that show the outcome
+///                 and lines, the line accepted at each prompt ("" where none
+///                 was asked), from which the page's words, table, printed
+///                 page and link are told after its first prompt, and number,
+///                 the pass's (0 before the first has ended)
 ///   refused       only when a line was refused: [prompt, line]
 std::string pageFrame(const WindowPicture& picture, const PageNews& news);
 

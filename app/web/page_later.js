@@ -26,8 +26,6 @@ function solvanceLater(extras, page, frames) {
     extras._free(at);
     return text;
   };
-  // Each triangle's six elements, each written as it reads back.
-  const numbersOf = (outcome) => outcome.elements.flat().map(String).join(' ');
 
   const make = (name, attributes = {}, text = '') => {
     const made = document.createElement(name);
@@ -73,7 +71,10 @@ function solvanceLater(extras, page, frames) {
     make('p', { className: 'given' }, 'No triangle has been solved yet.'), make('pre'));
   document.querySelector('main').prepend(printout);
 
+  // The last outcome's lines, and the pass run again on them (solvancePass):
+  // its words, report, message and each triangle's numbers.
   let outcome = null;
+  let pass = null;
 
   // Each outcome and refused line once, in words, as a new paragraph of the
   // live region, which holds only the latest.
@@ -82,22 +83,17 @@ function solvanceLater(extras, page, frames) {
     announcements.replaceChildren(make('p', {}, words));
   };
 
-  // The rows that show the outcome, without the blanks that end them, from
-  // the first that shows anything to the last.
-  const reportText = (rows) => rows.map((row) => row.trimEnd()).join('\n')
-    .replace(/^\n+/, '').trimEnd();
-
   const unit = (value, name) => `${value} ${name}`;
 
   // The last result as a table a narrow page holds whole: each side, angle and
   // the area in each of the report's units.
   function showTable() {
     result.replaceChildren();
-    if (outcome.elements.length === 0) {
-      result.append(make('p', {}, outcome.message.trim()));
+    const { triangles } = pass;
+    if (triangles.length === 0) {
+      result.append(make('p', {}, pass.message));
       return;
     }
-    const triangles = JSON.parse(call('solvanceReportFields', numbersOf(outcome)));
     triangles.forEach(({ sides, angles, area }, index) => {
       const table = result.appendChild(make('table'));
       table.append(make('caption', {}, triangles.length === 1 ? 'Result'
@@ -137,18 +133,19 @@ function solvanceLater(extras, page, frames) {
   function showPrintout() {
     printout.querySelector('.given').textContent =
       call('solvanceCommandLine', outcome.lines.join('\n'));
-    printout.querySelector('pre').textContent = reportText(outcome.rows);
+    printout.querySelector('pre').textContent = pass.report.trimEnd();
   }
 
   function show(frame, quiet) {
-    if (frame.outcome && frame.outcome.rows.length > 0) {
+    if (frame.outcome && frame.outcome.number > 0) {
       outcome = frame.outcome;
+      pass = JSON.parse(call('solvancePass', outcome.lines.join('\n')));
       copyLink.disabled = false;
       showTable();
       showPrintout();
       // A line refused after the outcome is what happened last.
       if (!quiet && !frame.refused) {
-        announce(call('solvanceSpokenOutcome', numbersOf(outcome), outcome.message));
+        announce(pass.words);
       }
     }
     if (frame.refused && !quiet) {

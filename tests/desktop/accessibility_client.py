@@ -107,6 +107,12 @@ def tree(accessible, depth=0):
     return lines
 
 
+def focus_window():
+    """Gives the window X's keyboard focus, which no window manager gives it here."""
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Enter argument values",
+                    "windowfocus", "--sync"], check=True, timeout=60)
+
+
 def type_keys(text):
     subprocess.run(["xdotool", "type", "--delay", "40", "--", text], check=True)
 
@@ -145,6 +151,7 @@ def main():
     if not grid.getState().contains(pyatspi.STATE_FOCUSED):
         fail("the grid does not have the focus")
 
+    focus_window()
     type_keys("3\n4\n5\n")
     if not pump(60, lambda: notification_said(THREE_SIDES)):
         fail("no notification said the three sides' result")

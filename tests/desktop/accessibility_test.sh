@@ -111,6 +111,7 @@ wait_for() {
   exit 1
 }
 wait_for "Side AB (feet, inches) text."
+xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool type --delay 60 -- $'3\n4\n5\n'
 wait_for "notification Side AB: 3 feet 0.00 inches, 3.0000 feet. Side AC: 4 feet 0.00 inches"
 xdotool type --delay 60 -- $'5\n8\n\n30\n'

@@ -24,7 +24,6 @@
 #include "json_value.h"
 #include "report/details_text.h"
 #include "tests/support/last_outcome.h"
-#include "tests/support/solver_values.h"
 
 namespace solvance {
 namespace {
@@ -241,30 +240,26 @@ TEST(WebBackend, TellsThePageEachOutcomesValuesAndEachRefusedLineOnce) {
   std::vector<const JsonValue*> refused;
   for (const JsonValue& frame : page.frames) {
     EXPECT_FALSE(frame.has("announcement"));
-    if (frame.has("outcome") && !frame["outcome"]["rows"].items().empty()) {
+    if (frame.has("outcome") && frame["outcome"]["number"].integer() > 0) {
       outcomes.push_back(&frame["outcome"]);
     }
     if (frame.has("refused")) {
       refused.push_back(&frame["refused"]);
     }
   }
+  // Each pass's accepted lines, from which the page runs it again.
   ASSERT_EQ(outcomes.size(), 2u);
-  const JsonValue& solved = *outcomes[0];
-  const ElementValues expected = solvedFromSides(3, 4, 5);
-  ASSERT_EQ(solved["elements"].items().size(), 1u);
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(solved["elements"][0][k].number(), expected.values[k]) << k;
-  }
-  EXPECT_EQ(solved["message"].text(), "");
-  std::vector<std::string> given;
-  for (const JsonValue& line : solved["given"].items()) {
-    given.push_back(line.text());
-  }
-  EXPECT_EQ(given, (std::vector<std::string>{"3", "4", "5", "", "", ""}));
-  EXPECT_EQ(solved["rows"][0].text().substr(0, 40), " Side AB =       3',   0.00\"      3.0000");
-  const JsonValue& message = *outcomes[1];
-  EXPECT_TRUE(message["elements"].items().empty());
-  EXPECT_EQ(message["message"].text(), "  No triangle possible for these values!");
+  const auto linesOf = [](const JsonValue& outcome) {
+    std::vector<std::string> lines;
+    for (const JsonValue& line : outcome["lines"].items()) {
+      lines.push_back(line.text());
+    }
+    return lines;
+  };
+  EXPECT_EQ(linesOf(*outcomes[0]), (std::vector<std::string>{"3", "4", "5", "", "", ""}));
+  EXPECT_EQ((*outcomes[0])["number"].integer(), 1);
+  EXPECT_EQ(linesOf(*outcomes[1]), (std::vector<std::string>{"1", "1", "5", "", "", ""}));
+  EXPECT_EQ((*outcomes[1])["number"].integer(), 2);
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ((*refused[0])[0].text(), "  Side AB (feet, inches) = ");
   EXPECT_EQ((*refused[0])[1].text(), "abc");
@@ -279,8 +274,8 @@ TEST(WebBackend, TellsOnlyTheLatestOfARefusedLineAndAnOutcomeInOneFrame) {
   for (const JsonValue& frame : page.frames) {
     if (frame.has("refused")) {
       told.push_back("refused " + frame["refused"][1].text());
-    } else if (frame.has("outcome") && !frame["outcome"]["rows"].items().empty()) {
-      told.push_back("outcome " + frame["outcome"]["given"][0].text());
+    } else if (frame.has("outcome") && frame["outcome"]["number"].integer() > 0) {
+      told.push_back("outcome " + frame["outcome"]["lines"][0].text());
     }
   }
   EXPECT_EQ(told, (std::vector<std::string>{"outcome 3", "refused 2b"}));
