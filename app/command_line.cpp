@@ -255,7 +255,7 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments, Pr
     if (request.transcriptPath) {
       return refused(program, "values for one triangle take no '--transcript'");
     }
-    if (const std::string problem = readOneShotValues(values, request.values); !problem.empty()) {
+    if (const std::string problem = readGivenValues(values, request.values); !problem.empty()) {
       return refused(program, problem);
     }
     request.action = Action::solveOnce;

@@ -26,7 +26,7 @@ struct CommandLineRequest {
   /// For runDialogue and solveOnce: --json, JSON Lines in place of the transcript.
   bool json = false;
   /// For solveOnce: the values given as NAME=VALUE.
-  OneShotValues values;
+  GivenValues values;
   /// For solveOnce: --steps, the steps of the pass printed after it.
   bool steps = false;
   /// For runDialogue and solveOnce: --fraction N, the fraction of an inch

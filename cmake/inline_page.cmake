@@ -2,10 +2,12 @@
 # into index.html, so that the browser fetches fewer files before the first
 # prompt. With PROGRAM and WORKING, the single-file page: the program and the
 # working's program too (each with its WebAssembly inside), without the
-# manifest, so that it works opened straight from a file.
+# manifest, so that it works opened straight from a file, and with EXTRAS the
+# module the page loads after its first prompt.
 #
 # cmake -DSOURCES=<folder of index.html, style.css, page.js, opening-screen.json>
 #       [-DPROGRAM=solvance-single.js -DWORKING=solvance-working-single.js]
+#       [-DEXTRAS=solvance-extras-single.js]
 #       -DOUTPUT=index.html -P inline_page.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -19,6 +21,10 @@ if(PROGRAM)
   file(READ ${PROGRAM} program)
   file(READ ${WORKING} working)
   list(APPEND texts program working)
+endif()
+if(EXTRAS)
+  file(READ ${EXTRAS} extras)
+  list(APPEND texts extras)
 endif()
 
 foreach(text IN LISTS texts)
@@ -49,5 +55,9 @@ if(PROGRAM)
 endif()
 replace_once("<script id=\"opening-screen\" type=\"application/json\"></script>"
   "<script id=\"opening-screen\" type=\"application/json\">${opening}</script>")
+if(EXTRAS)
+  replace_once("<script src=\"page.js\"></script>"
+    "<script id=\"extras\">\n${extras}\n</script>\n<script src=\"page.js\"></script>")
+endif()
 replace_once("<script src=\"page.js\"></script>" "<script>\n${script}</script>")
 file(WRITE ${OUTPUT} "${page}")

@@ -58,11 +58,15 @@ solvance_choose_front_end(TERMINAL "${terminal_found}"
 
 set(desktop_found FALSE)
 if(NOT SOLVANCE_DESKTOP STREQUAL "OFF")
-  find_package(Qt6 6.2 QUIET COMPONENTS Widgets)
-  set(desktop_found ${Qt6Widgets_FOUND})
+  # Print support comes with the widgets in Debian's qt6-base-dev.
+  find_package(Qt6 6.2 QUIET COMPONENTS Widgets PrintSupport)
+  set(desktop_found FALSE)
+  if(Qt6Widgets_FOUND AND Qt6PrintSupport_FOUND)
+    set(desktop_found TRUE)
+  endif()
 endif()
 solvance_choose_front_end(DESKTOP "${desktop_found}"
-  "The desktop window solvance-window (Qt 6 Widgets)" "install qt6-base-dev")
+  "The desktop window solvance-window (Qt 6 Widgets and Print Support)" "install qt6-base-dev")
 
 # The web page's window is built natively for its tests; a Windows build tests
 # its own front end instead.

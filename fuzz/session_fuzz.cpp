@@ -257,8 +257,8 @@ void checkOneShot(const std::vector<std::string>& lines) {
   std::vector<std::string> arguments(
       lines.begin(),
       lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(lines.size(), 6)));
-  OneShotValues values;
-  if (!readOneShotValues(arguments, values).empty()) {
+  GivenValues values;
+  if (!readGivenValues(arguments, values).empty()) {
     return;
   }
   const OneShotResult plain = solveOnce(values);

@@ -1,7 +1,8 @@
 // Any bytes as one typed line. decodeEntryLine must accept exactly the lines
 // that an independent reading of the input format accepts, and give the same
 // two numbers bit for bit; readValuePair on the in-memory window must agree
-// with it and end the program for a leading X.
+// with it and end the program for a leading X; the value of an accepted line
+// written the one-shot syntax's shortest way must read back as the same pair.
 
 #include <cmath>
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/dialogue/given_values.h"
 #include "app/dialogue/value_entry.h"
 #include "app/window/program_end.h"
 #include "app/window/text_grid.h"
@@ -101,6 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkAccepted(line, *pair);
     check(sameBits(pair->first, expected->first) && sameBits(pair->second, expected->second),
           "the pair is the nearest double to each part");
+    const std::string written = valueText(line);
+    const std::optional<EnteredPair> again = decodeEntryLine(written.empty() ? "0" : written);
+    check(again.has_value() && sameBits(again->first, pair->first) &&
+              sameBits(again->second, pair->second),
+          "the value written the shortest way reads back as the same pair");
+    check(valueText(written) == written, "a value written the shortest way stays as it is");
   }
 
   const bool endsProgram = !line.empty() && (line.front() == 'X' || line.front() == 'x');
@@ -108,8 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SolverState state;
   state.enteredPair = {-1.0, -1.0};
   try {
-    readValuePair(state, window);
+    const std::string returned = readValuePair(state, window);
     check(pair.has_value() && !endsProgram, "readValuePair returns only for an accepted line");
+    check(returned == line, "readValuePair returns the line it accepted");
     check(sameBits(state.enteredPair.first, pair->first) &&
               sameBits(state.enteredPair.second, pair->second),
           "readValuePair leaves the decoded pair");

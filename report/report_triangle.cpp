@@ -1,7 +1,6 @@
 #include "report/report_triangle.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,10 +16,6 @@ namespace {
 /// The labels as slices: two letters per side, three per angle.
 constexpr std::string_view sideLabels = "ABACBC";
 constexpr std::string_view angleLabels = "ACBABCBAC";
-
-/// Added before every truncation to a whole number, so that a value a hair
-/// below a whole number (44.99999999999999 degrees) counts as that number.
-constexpr double wholePartNudge = 5e-12;
 
 /// The degree sign "º", one Windows-1252 byte.
 constexpr char degreeSign = '\xBA';
@@ -66,18 +61,13 @@ void composeAngleLine(std::string& line, const ElementValues& elements, double d
 }
 
 void composeAreaText(std::string& line, const ElementValues& elements) {
-  const double product = elements[sideAC] * elements[sideAB];
-  const double area = std::sin(elements[angleBAC]) * product * 0.5;
-  // Held in a double: the whole square feet have no 32-bit limit.
-  const double whole = std::trunc(area + wholePartNudge);
-  const double squareInches = (area - whole) * squareInchesPerSquareFoot;
-
+  const ShownArea shown = shownArea(elements);
   line = " Area =";
-  appendFixed(line, whole, 12, 0);
+  appendFixed(line, shown.wholeSquareFeet, 12, 0);
   line += " sq ft, ";
-  appendFixed(line, squareInches, 6, 2);
+  appendFixed(line, shown.squareInches, 6, 2);
   line += " sq in";
-  appendFixed(line, area, 15, 4);
+  appendFixed(line, shown.squareFeet, 15, 4);
 
   // The text is cut to the line's width and written without trailing blanks.
   line.resize(std::min(line.size(), areaLineWidth));

@@ -1,5 +1,6 @@
 #include "report/shown_parts.h"
 
+#include <cmath>
 #include <limits>
 
 #include "solver/units.h"
@@ -35,6 +36,15 @@ ShownAngle shownAngle(double radians, double degreesPerRadian) {
   shown.degrees = truncateToInt32(shown.decimalDegrees + wholePartNudge);
   // No carry: minutes that round to 60.00 stay beside the lower whole degree.
   shown.minutes = (shown.decimalDegrees - static_cast<double>(shown.degrees)) * minutesPerDegree;
+  return shown;
+}
+
+ShownArea shownArea(const ElementValues& elements) {
+  ShownArea shown;
+  const double product = elements[sideAC] * elements[sideAB];
+  shown.squareFeet = std::sin(elements[angleBAC]) * product * 0.5;
+  shown.wholeSquareFeet = std::trunc(shown.squareFeet + wholePartNudge);
+  shown.squareInches = (shown.squareFeet - shown.wholeSquareFeet) * squareInchesPerSquareFoot;
   return shown;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "solver/solver_state.h"
+
 namespace solvance {
 
 /// Drops the fraction toward zero into a signed 32-bit integer. Values outside
@@ -30,5 +32,19 @@ struct ShownAngle {
 /// `radians` in the report's parts. A value a hair below a whole degree counts
 /// as that degree; minutes that round to 60.00 stay beside the lower degree.
 ShownAngle shownAngle(double radians, double degreesPerRadian);
+
+/// The area of a solved triangle split as the report prints it: square feet,
+/// the whole square feet (held in a double: they have no 32-bit limit) and
+/// the square inches beside them.
+struct ShownArea {
+  double squareFeet = 0.0;
+  double wholeSquareFeet = 0.0;
+  double squareInches = 0.0;
+};
+
+/// The area of `elements`, from the sides AB and AC and the angle between
+/// them, in the report's parts. A value a hair below a whole square foot
+/// counts as that square foot.
+ShownArea shownArea(const ElementValues& elements);
 
 }  // namespace solvance

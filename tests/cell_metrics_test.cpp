@@ -56,6 +56,9 @@ TEST(PlaceGrid, TakesTheLargestFontWhose80CellsFit) {
     EXPECT_EQ(placement.everyColumnFits, c.everyColumnFits);
   }
   EXPECT_EQ(narrowestGridWidth(dejaVuSansMono), 320);
+  // A whole pass's 26 rows in the font of the narrowest grid, 7 px: its
+  // 8.15 pixels rounded up.
+  EXPECT_EQ(lowestGridHeight(dejaVuSansMono), 234);
 }
 
 TEST(PlaceGrid, ShowsTheWholeRowsThatFitUnderASmallMargin) {

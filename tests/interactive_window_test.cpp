@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/spoken_text.h"
 #include "app/window/pass_record.h"
 #include "app/window/program_end.h"
 #include "tests/support/solver_values.h"
@@ -79,9 +80,10 @@ class ScriptedBackend final : public WindowBackend {
 };
 
 struct Window {
-  explicit Window(std::vector<WindowInput> script)
+  explicit Window(std::vector<WindowInput> script,
+                  Speaker speaker = {&spokenOutcome, &spokenRefusal})
       : backend(new ScriptedBackend(std::move(script))),
-        window(std::unique_ptr<WindowBackend>(backend), {"keys"}) {}
+        window(std::unique_ptr<WindowBackend>(backend), {"keys"}, nullptr, speaker) {}
   ScriptedBackend* backend;
   InteractiveWindow window;
 };
@@ -256,19 +258,38 @@ TEST(InteractiveWindow, RingsTheBellAndAnnouncesARefusedLineOnceWithTheNextPictu
   w.window.setTextPosition({1, 1});
   w.window.writeLine("format");
   w.window.writeText("again");
-  w.window.lineRead("prompt", "1,2,3", LineVerdict::refused);
+  w.window.lineRead("  Side AB (feet, inches) = ", "1,2,3", LineVerdict::refused);
   w.window.readLine();
   w.window.readLine();
   std::vector<bool> bells;
-  std::vector<std::vector<std::string>> announced;
+  std::vector<std::string> announced;
   for (const WindowPicture& picture : w.backend->pictures) {
     bells.push_back(picture.bell);
     announced.push_back(picture.announcement);
   }
   EXPECT_EQ(bells, (std::vector<bool>{false, true, false}));
-  const std::vector<std::string> rows = {"format" + std::string(74, ' '),
-                                         "again" + std::string(75, ' ')};
-  EXPECT_EQ(announced, (std::vector<std::vector<std::string>>{{}, rows, {}}));
+  EXPECT_EQ(announced, (std::vector<std::string>{
+                           "", spokenRefusal("  Side AB (feet, inches) = ", "1,2,3"), ""}));
+}
+
+TEST(InteractiveWindow, TellsOfARefusedLineButSaysNothingWithoutASpeaker) {
+  Window w({keys("\n"), keys("\n"), keys("\n")}, Speaker{});
+  w.window.readLine();
+  endPass(w.window, 1);
+  w.window.lineRead("  Side AB (feet, inches) = ", "1,2,3", LineVerdict::refused);
+  w.window.readLine();
+  // An outcome after a refused line is what happened last.
+  w.window.lineRead("  Side AB (feet, inches) = ", "4a", LineVerdict::refused);
+  endPass(w.window, 1);
+  w.window.readLine();
+  ASSERT_EQ(w.backend->pictures.size(), 3u);
+  const WindowPicture& next = w.backend->pictures[1];
+  EXPECT_EQ(next.announcement, "");
+  EXPECT_EQ(next.refused, (RefusedLine{"  Side AB (feet, inches) = ", "1,2,3"}));
+  EXPECT_TRUE(next.bell);
+  EXPECT_TRUE(w.backend->pictures[0].refused.empty());
+  EXPECT_TRUE(w.backend->pictures[2].refused.empty());
+  EXPECT_TRUE(w.backend->pictures[2].bell);
 }
 
 TEST(InteractiveWindow, AnnouncesTheReportOrTheMessageOfAPassOnceWithTheNextPicture) {
@@ -283,11 +304,9 @@ TEST(InteractiveWindow, AnnouncesTheReportOrTheMessageOfAPassOnceWithTheNextPict
   w.window.readLine();
   w.window.readLine();
   ASSERT_EQ(w.backend->pictures.size(), 3u);
-  EXPECT_EQ(w.backend->pictures[0].announcement,
-            std::vector<std::string>{message + std::string(80 - message.size(), ' ')});
-  const std::vector<std::string>& report = w.backend->pictures[1].announcement;
-  ASSERT_EQ(report.size(), 17u) << "rows 4 to 20";
-  EXPECT_EQ(report[0].substr(0, 9), " Side AB ");
+  EXPECT_EQ(w.backend->pictures[0].announcement, "No triangle possible for these values!");
+  const std::string& report = w.backend->pictures[1].announcement;
+  EXPECT_EQ(report.substr(0, 40), "Side AB: 3 feet 0.00 inches, 3.0000 feet") << report;
   EXPECT_TRUE(w.backend->pictures[2].announcement.empty());
 }
 
@@ -425,7 +444,7 @@ TEST(InteractiveWindow, ShowsANoticeInTheStatusLineAtOnceWithTheBellAndAnAnnounc
   EXPECT_EQ(told.statusText, notice);
   EXPECT_EQ(told.notice, notice);
   EXPECT_TRUE(told.bell);
-  EXPECT_EQ(told.announcement, std::vector<std::string>{notice});
+  EXPECT_EQ(told.announcement, notice);
   const WindowPicture& after = w.backend->pictures[2];
   EXPECT_EQ(after.statusText, notice) << "it stays";
   EXPECT_FALSE(after.bell) << "once";

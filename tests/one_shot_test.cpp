@@ -14,44 +14,14 @@ struct Solved {
 };
 
 Solved solve(const std::vector<std::string>& arguments, bool json = false) {
-  OneShotValues values;
-  Solved solved{readOneShotValues(arguments, values), {}};
+  GivenValues values;
+  Solved solved{readGivenValues(arguments, values), {}};
   if (solved.problem.empty()) {
     OneShotForm form;
     form.json = json;
     solved.result = solveOnce(values, form);
   }
   return solved;
-}
-
-TEST(ReadOneShotValues, TakesNamesInAnyCaseAndOrderAndRefusesTheRestNamingThem) {
-  struct Case {
-    std::vector<std::string> arguments;
-    std::string_view problemStart;  // "" when accepted
-  };
-  const Case cases[] = {
-      {{"AB=12,6", "BC=20", "ACB=30,15"}, ""},
-      {{"acb=30,15", "bC=20", "Ab=12,6"}, ""},
-      {{"AB="}, ""},  // an empty value is a value not given
-      {{"AB=3", "ab=4"}, "'ab=4' gives AB a second time"},
-      {{"XY=3"}, "unknown element in 'XY=3'"},
-      {{"A=3"}, "unknown element in 'A=3'"},
-      {{"AB"}, "unknown element in 'AB'"},
-      {{"AB=1,2,3"}, "'AB=1,2,3' is no value"},
-      {{"AB=123456"}, "'AB=123456' is no value"},
-      {{"AB=X"}, "'AB=X' is no value"},
-      {{"AB=3\t"}, "'AB=3\\x09' is no value"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments.back());
-    OneShotValues values;
-    const std::string problem = readOneShotValues(c.arguments, values);
-    EXPECT_EQ(problem.substr(0, c.problemStart.size()), c.problemStart);
-    EXPECT_EQ(problem.empty(), c.problemStart.empty());
-  }
-  OneShotValues values;
-  ASSERT_EQ(readOneShotValues({"acb=30,15", "Ab=12,6"}, values), "");
-  EXPECT_EQ(values.lines, (std::array<std::string, 6>{"12,6", "", "", "30,15", "", ""}));
 }
 
 TEST(SolveOnce, PrintsTheOutcomeAsTheTranscriptShowsIt) {

@@ -1,6 +1,7 @@
 # Fails when a C++ file includes a platform's headers outside its front end's
 # folder: curses only in app/terminal/, Qt only in app/desktop/ and
-# tests/desktop/, emscripten only in app/web/, Win32 only in app/win32/;
+# tests/desktop/, emscripten only in app/web/, Win32 only in app/win32/ and
+# tests/win32/ (a screen reader's client beside the window under Wine);
 # POSIX's descriptor headers only in app/terminal/, the program's
 # app/standard_streams.cpp, app/win32/, tests/ and bench/. The linker already keeps each
 # platform library out of the core; this keeps its headers out too, so a
@@ -27,7 +28,7 @@ set(emscripten_headers [=[^[<"]emscripten[./]]=])
 set(emscripten_folders app/web/)
 set(win32_headers
   [=[^[<"](windows|windef|winbase|winuser|wingdi|wincon|commctrl|commdlg|shellapi|shlobj|shellscalingapi|objbase|gdiplus|d2d1|dwrite)\.h[>"]]=])
-set(win32_folders app/win32/)
+set(win32_folders app/win32/ tests/win32/)
 # The POSIX descriptors and terminals: the terminal window's business, the
 # program's own unit that looks at its standard streams, and what runs or
 # times the built program; never the core or the factory.

@@ -33,8 +33,8 @@ TEST(WorkingLines, MatchTheGoldenFileOfEachRouteAndMessage) {
     for (std::string word; words >> word;) {
       arguments.push_back(word);
     }
-    OneShotValues values;
-    ASSERT_EQ(readOneShotValues(arguments, values), "");
+    GivenValues values;
+    ASSERT_EQ(readGivenValues(arguments, values), "");
     const OneShotResult result = solveOnce(values, {.steps = true});
     EXPECT_EQ(result.output, readFile(folder / "expected"));
   }

@@ -131,6 +131,11 @@ TEST(AboutKeyHelp, NamesOnlyTheKeysEachFrontEndHas) {
   }
   EXPECT_EQ(aboutKeyHelp(FrontEnd::terminal).back(), "Press any key to return.");
   EXPECT_EQ(aboutKeyHelp(FrontEnd::desktop).back(), "Ctrl++, Ctrl+- and Ctrl+0 zoom.");
+  // The Win32 window's box, drawn over the grid, goes with any key or a click.
+  std::vector<std::string> win32 = aboutKeyHelp(FrontEnd::win32Window);
+  EXPECT_EQ(win32.back(), "Press any key, or click, to return.");
+  win32.resize(win32.size() - 2);
+  EXPECT_EQ(win32, aboutKeyHelp(FrontEnd::desktop));
 }
 
 }  // namespace

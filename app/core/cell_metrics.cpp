@@ -46,4 +46,10 @@ int narrowestGridWidth(const std::function<FontMeasures(int pixelSize)>& measure
   return cellFor(measure(smallestPixelSize)).width * TextGrid::columnCount;
 }
 
+int lowestGridHeight(const std::function<FontMeasures(int pixelSize)>& measure) {
+  // In the font the narrowest grid takes, which may be a size above the
+  // smallest whose advance rounds the same.
+  return placeGrid(narrowestGridWidth(measure), 0, measure).cell.height * passRowCount;
+}
+
 }  // namespace solvance

@@ -48,4 +48,13 @@ GridPlacement placeGrid(int width, int height,
 /// smallest font.
 int narrowestGridWidth(const std::function<FontMeasures(int pixelSize)>& measure);
 
+/// The grid rows a whole pass stands in: its report or message (from row 1,
+/// both triangles of two with the line between them) down to its last prompt
+/// (row 26).
+inline constexpr int passRowCount = 26;
+
+/// The lowest height in pixels that shows a whole pass's rows in the
+/// narrowest grid: 26 of its cells.
+int lowestGridHeight(const std::function<FontMeasures(int pixelSize)>& measure);
+
 }  // namespace solvance

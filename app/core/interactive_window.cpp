@@ -5,6 +5,7 @@
 
 #include "app/core/line_wrap.h"
 #include "app/window/program_end.h"
+#include "app/window/windows1252.h"
 
 namespace solvance {
 namespace {
@@ -17,8 +18,12 @@ bool resizesTheWindow(EditAction action) {
 }  // namespace
 
 InteractiveWindow::InteractiveWindow(std::unique_ptr<WindowBackend> backend,
-                                     std::vector<std::string> keyHelp, WorkingAdder addWorking)
-    : backend_(std::move(backend)), keyHelp_(std::move(keyHelp)), addWorking_(addWorking) {
+                                     std::vector<std::string> keyHelp, WorkingAdder addWorking,
+                                     Speaker speaker)
+    : backend_(std::move(backend)),
+      keyHelp_(std::move(keyHelp)),
+      addWorking_(addWorking),
+      speaker_(speaker) {
   backend_->handInputTo(*this);
 }
 
@@ -132,10 +137,12 @@ void InteractiveWindow::endByUser() {
   throw ProgramEnd{0};
 }
 
-void InteractiveWindow::lineRead(std::string_view, std::string_view, LineVerdict verdict) {
+void InteractiveWindow::lineRead(std::string_view prompt, std::string_view line,
+                                 LineVerdict verdict) {
   if (verdict == LineVerdict::refused) {
     bellPending_ = true;
-    announcementPending_ = {std::string(grid_.row(1)), std::string(grid_.row(2))};
+    refusedPending_ = RefusedLine{std::string(prompt), std::string(line)};
+    announcementPending_ = speaker_.refusal != nullptr ? speaker_.refusal(prompt, line) : "";
   }
 }
 
@@ -144,14 +151,15 @@ void InteractiveWindow::passEnded(const PassRecord& pass) {
   if (addWorking_ != nullptr) {
     addWorking_(shownOutcome_, inchFraction_);
   }
-  announcementPending_ = shownOutcome_.rows;
+  announcementPending_ = speaker_.outcome != nullptr ? speaker_.outcome(pass) : "";
+  refusedPending_ = {};  // the outcome came after it
 }
 
 void InteractiveWindow::notify(std::string_view notice) {
   notice_ = notice;
   statusLineShown_ = true;
   bellPending_ = true;
-  announcementPending_.push_back(notice_);
+  announcementPending_ = cellsToUtf8(notice_);
 }
 
 void InteractiveWindow::setInchFraction(int denominator) {
@@ -195,6 +203,7 @@ void InteractiveWindow::showPicture() {
   WindowPicture shown = picture();
   shown.bell = std::exchange(bellPending_, false);
   shown.announcement = std::exchange(announcementPending_, {});
+  shown.refused = std::exchange(refusedPending_, {});
   backend_->show(std::move(shown));
 }
 

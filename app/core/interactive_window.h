@@ -30,13 +30,24 @@ namespace solvance {
 /// pass's outcome and each refused line. What it shows goes to its backend as
 /// a WindowPicture; the backend draws it, waits for input, rings the bell and
 /// closes, in its platform's way.
+/// What says an outcome and a refused line in words for a screen reader
+/// (spokenOutcome and spokenRefusal of spoken_text.h), or nothing for a
+/// window that says none or has them said elsewhere: the page loads the
+/// words after its first prompt, from what its pictures tell of each.
+struct Speaker {
+  std::string (*outcome)(const PassRecord& pass) = nullptr;
+  std::string (*refusal)(std::string_view prompt, std::string_view line) = nullptr;
+};
+
 class InteractiveWindow : public TextWindow {
  public:
   /// A window on `backend`; `keyHelp` is the About box's lines below the
   /// program's own text (Windows-1252 cells). With `addWorking`, the details
-  /// of each outcome carry the working too (see addWorking).
+  /// of each outcome carry the working too (see addWorking); with `speaker`,
+  /// each picture's announcement says in words what came of a pass or why a
+  /// line was refused.
   InteractiveWindow(std::unique_ptr<WindowBackend> backend, std::vector<std::string> keyHelp,
-                    WorkingAdder addWorking = nullptr);
+                    WorkingAdder addWorking = nullptr, Speaker speaker = {});
   ~InteractiveWindow() override;
 
   InteractiveWindow(const InteractiveWindow&) = delete;
@@ -54,12 +65,12 @@ class InteractiveWindow : public TextWindow {
   /// program with status 0.
   std::string readLine() override;
   [[noreturn]] void endProgram() override;
-  /// A refused line calls attention, and a screen reader hears the reminder
-  /// now in rows 1 and 2, along with the next picture.
+  /// A refused line calls attention, and the next picture tells of it: a
+  /// screen reader hears why it was refused.
   void lineRead(std::string_view prompt, std::string_view line, LineVerdict verdict) override;
   /// The window shows this outcome from now on: its triangles, their details,
   /// and what the grid shows of it, kept for after the end; a screen reader
-  /// hears the report or the message along with the next picture.
+  /// hears the report or the message in words along with the next picture.
   void passEnded(const PassRecord& pass) override;
   /// The status line comes on and shows `notice` from now on in place of what
   /// the window is doing; the bell rings and a screen reader hears it, along
@@ -107,6 +118,8 @@ class InteractiveWindow : public TextWindow {
   std::unique_ptr<WindowBackend> backend_;
   std::vector<std::string> keyHelp_;
   WorkingAdder addWorking_ = nullptr;
+  Speaker speaker_;
+  RefusedLine refusedPending_;
   int inchFraction_ = defaultInchFraction;
   TextGrid grid_;
   std::vector<std::string> history_;
@@ -121,7 +134,7 @@ class InteractiveWindow : public TextWindow {
   bool aboutShown_ = false;
   int viewOffset_ = 0;
   bool bellPending_ = false;
-  std::vector<std::string> announcementPending_;
+  std::string announcementPending_;
   std::string notice_;
   ShownOutcome shownOutcome_;
   bool detailsShown_ = false;

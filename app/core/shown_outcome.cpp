@@ -9,6 +9,7 @@ namespace solvance {
 ShownOutcome shownOutcome(const PassRecord& pass, int number, const TextGrid& grid) {
   ShownOutcome outcome;
   outcome.number = number;
+  outcome.givenLines = pass.lines;
   outcome.given = pass.given;
   outcome.triangles.assign(pass.triangles.begin(), pass.triangles.end());
   const int count = static_cast<int>(pass.triangles.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace solvance {
 struct ShownOutcome {
   /// Counts the passes that ended: 1 for the first, 0 before any.
   int number = 0;
+  /// The accepted line typed at each prompt (cells), in the prompts' order;
+  /// "" where none was asked (see PassRecord::lines).
+  std::array<std::string, 6> givenLines{};
   /// The triangles the report shows, in the order printed: one, the two of an
   /// ambiguous case, or none after a message.
   std::vector<ElementValues> triangles;

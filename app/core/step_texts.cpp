@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/dialogue/given_values.h"
 #include "report/field_editors.h"
 #include "report/shown_parts.h"
 #include "solver/units.h"
@@ -105,8 +106,6 @@ constexpr std::array<ReasonWords, 8> reasonWords = {{
      "room is left for @2."},
     {NoTriangleKind::angleTooSmall, "@0 comes out at #0 (#m), not above 0.0001~."},
 }};
-
-constexpr std::array<std::string_view, 6> elementNames = {"AB", "AC", "BC", "ACB", "ABC", "BAC"};
 
 std::string_view nameOf(int position) {
   return position >= sideAB && position <= angleBAC ? elementNames[position - 1] : "";

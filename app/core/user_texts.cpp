@@ -13,7 +13,8 @@ namespace {
 // Which front ends show a line.
 constexpr unsigned bit(FrontEnd frontEnd) { return 1U << static_cast<unsigned>(frontEnd); }
 constexpr unsigned terminal = bit(FrontEnd::terminal);
-constexpr unsigned desktop = bit(FrontEnd::desktop);
+// The Win32 window has every key of the desktop window.
+constexpr unsigned desktop = bit(FrontEnd::desktop) | bit(FrontEnd::win32Window);
 constexpr unsigned web = bit(FrontEnd::web);
 constexpr unsigned everyFrontEnd = terminal | desktop | web;
 
@@ -26,7 +27,7 @@ struct HelpLine {
 // The one table of keys: a front end shows the lines it has, in this order.
 // Ctrl-D is not the page's: there the browser keeps its Ctrl and Cmd keys
 // (bookmark, find, select all), and the End button ends the session.
-const std::array<HelpLine, 15> helpLines = {{
+const std::array<HelpLine, 17> helpLines = {{
     {everyFrontEnd, "Type a value after each prompt and press Enter;", {"Enter"}},
     {everyFrontEnd, "Enter alone leaves it unknown, X ends the program.", {}},
     {terminal | desktop, "Ctrl-D on an empty line also ends the program.", {"Ctrl-D"}},
@@ -45,6 +46,8 @@ const std::array<HelpLine, 15> helpLines = {{
     // A box that any key closes says so; the desktop's has its own button.
     {terminal | web, "", {}},
     {terminal | web, "Press any key to return.", {}},
+    {bit(FrontEnd::win32Window), "", {}},
+    {bit(FrontEnd::win32Window), "Press any key, or click, to return.", {}},
 }};
 
 bool shownBy(const HelpLine& line, FrontEnd frontEnd) {

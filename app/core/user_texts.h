@@ -12,9 +12,11 @@
 namespace solvance {
 
 /// The interactive front ends, each with the keys it really has. The Windows
-/// console window has exactly the terminal's keys and the Win32 window the
-/// desktop's, so each names its keys as its kind of window does.
-enum class FrontEnd { terminal, desktop, web };
+/// console window has exactly the terminal's keys, so it names its keys as a
+/// terminal does. The Win32 window has the desktop's, but its About box is
+/// drawn over the grid, and goes, as a terminal's does, with any key or a
+/// click, which it says.
+enum class FrontEnd { terminal, desktop, web, win32Window };
 
 /// The About box's lines below the program's own text: how a line is typed,
 /// the front end's own keys, and, where any key closes the box, how.

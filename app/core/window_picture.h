@@ -26,6 +26,15 @@ struct TypingField {
   bool operator==(const TypingField&) const = default;
 };
 
+/// A line value entry refused: the prompt it was typed behind and the line,
+/// as cells. A refused line is never empty, so an empty one stands for none.
+struct RefusedLine {
+  std::string prompt;
+  std::string line;
+  bool empty() const { return line.empty(); }
+  bool operator==(const RefusedLine&) const = default;
+};
+
 /// What an interactive window shows at one moment, the same for every
 /// platform: each backend lays it out on its own surface.
 struct WindowPicture {
@@ -79,10 +88,13 @@ struct WindowPicture {
   /// Ring the bell along with this picture: a line was refused since the
   /// last picture shown.
   bool bell = false;
-  /// What a screen reader is to hear along with this picture, as lines of
-  /// cells: the outcome of the pass that ended, or a refused line's
-  /// reminder, since the last picture shown; else none.
-  std::vector<std::string> announcement;
+  /// What a screen reader is to hear along with this picture, in words
+  /// (UTF-8, see spoken_text.h): the outcome of the pass that ended, or why
+  /// a line was refused, since the last picture shown; else "".
+  std::string announcement;
+  /// The line refused since the last picture shown, if one was (else
+  /// empty): for a backend that has the words said elsewhere.
+  RefusedLine refused;
 
   /// The grid row the view follows: the field's, else the grid cursor's.
   int followedRow() const { return field ? field->at.row : gridCursor.row; }

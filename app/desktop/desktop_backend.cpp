@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/core/spoken_text.h"
 #include "app/core/user_texts.h"
 #include "app/desktop/desktop_main_window.h"
 #include "app/desktop/grid_widget.h"
@@ -80,7 +81,8 @@ void DesktopBackend::arrive(const WindowInput& input) {
 
 std::unique_ptr<InteractiveWindow> openDesktopWindow() {
   return std::make_unique<InteractiveWindow>(std::make_unique<DesktopBackend>(Toolkit::start()),
-                                             aboutKeyHelp(FrontEnd::desktop), &addWorking);
+                                             aboutKeyHelp(FrontEnd::desktop), &addWorking,
+                                             Speaker{&spokenOutcome, &spokenRefusal});
 }
 
 }  // namespace solvance

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
@@ -28,6 +30,8 @@
 #include "app/core/user_texts.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
+#include "app/desktop/result_printer.h"
+#include "app/dialogue/given_values.h"
 #include "app/drawing/drawing_layout.h"
 #include "app/window/windows1252.h"
 
@@ -123,6 +127,11 @@ void DesktopMainWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   addAction(file, tr("&Save Session\u2026"), "saveSessionAction",
             QKeySequence::keyBindings(QKeySequence::Save), [this] { saveSession(); });
+  resultActions_.push_back(addAction(file, tr("&Print\u2026"), "printAction",
+                                     QKeySequence::keyBindings(QKeySequence::Print),
+                                     [this] { print(); }));
+  resultActions_.push_back(
+      addAction(file, tr("Export as P&DF\u2026"), "exportPdfAction", {}, [this] { exportPdf(); }));
   file->addSeparator();
   addAction(file, tr("E&xit"), "exitAction", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
             [this] { close(); });
@@ -132,6 +141,11 @@ void DesktopMainWindow::buildMenus() {
             [this] { copy(); });
   addAction(edit, tr("&Paste"), "pasteAction", QKeySequence::keyBindings(QKeySequence::Paste),
             [this] { paste(); });
+  resultActions_.push_back(addAction(edit, tr("Copy as Co&mmand Line"), "copyCommandLineAction", {},
+                                     [this] { copyCommandLine(); }));
+  for (QAction* needsResult : resultActions_) {
+    needsResult->setEnabled(false);
+  }
 
   // What the view shows is the interactive window's to decide: these only ask,
   // and their ticks follow the pictures.
@@ -187,6 +201,17 @@ void DesktopMainWindow::applySettings(const WindowSettings& settings) {
 
 void DesktopMainWindow::open() {
   show();
+  // Never larger than the screen's available area, nor standing off it: at a
+  // large scale factor the settings' place and size may not fit, and the
+  // window moves and, where it must, zooms out until it does, its frame
+  // counted once it has one.
+  if (screen() != nullptr) {
+    if (const std::optional<WindowSizing> sizing =
+            actualSizeWindow(geometryNow(), width(), height(), metrics())) {
+      take(*sizing);
+      zoom_ = sizing->zoomSteps;
+    }
+  }
   activateWindow();
   grid_->setFocus();
 }
@@ -202,6 +227,13 @@ void DesktopMainWindow::showPicture(WindowPicture picture) {
   aboutLines_ = {std::string(picture.aboutText), ""};
   aboutLines_.insert(aboutLines_.end(), picture.keyHelp.begin(), picture.keyHelp.end());
   drawing_->showTriangles(picture.triangles(), picture.report().top);
+  if (picture.outcome.number != lastOutcome_.number ||
+      picture.outcome.detailsLines != lastOutcome_.detailsLines) {
+    lastOutcome_ = picture.outcome;
+    for (QAction* needsResult : resultActions_) {
+      needsResult->setEnabled(lastOutcome_.number > 0);
+    }
+  }
   const QString detailsText = QString::fromStdString(solvance::detailsText(picture.details()));
   if (details_->toPlainText() != detailsText) {
     details_->setPlainText(detailsText);
@@ -285,12 +317,18 @@ bool DesktopMainWindow::detailsShown() const { return !detailsDock_->isHidden();
 
 void DesktopMainWindow::showDetails(bool shown) {
   if (shown) {
-    detailsGrowth_ = detailsGrowth(detailsDock_->sizeHint().height(), rectOf(frameGeometry()),
-                                   rectOf(screen()->availableGeometry()));
+    const int before = height();
+    const int growth = detailsGrowth(detailsDock_->sizeHint().height(), rectOf(frameGeometry()),
+                                     rectOf(screen()->availableGeometry()));
     detailsDock_->show();
-    resize(width(), height() + detailsGrowth_);
+    resize(width(), before + growth);
+    // What the window grew by, the panel's own smallest height included.
+    detailsGrowth_ = height() - before;
   } else {
     detailsDock_->hide();
+    // As for the drawing panel: the smallest size counts the panel until the
+    // layout hears that it went.
+    layout()->activate();
     resize(width(), height() - detailsGrowth_);
     detailsGrowth_ = 0;
     grid_->setFocus();  // typing goes on where it was
@@ -305,7 +343,7 @@ WindowGeometry DesktopMainWindow::geometryNow() const {
   now.frame = rectOf(frameGeometry());
   now.width = width();
   now.height = height();
-  now.drawingWidth = drawingShown() ? drawing_->minimumWidth() : 0;
+  now.drawingWidth = drawingShown() ? drawing_->wantedWidth() : 0;
   now.grid = grid_->placement();
   now.room = rectOf(screen()->availableGeometry());
   return now;
@@ -319,7 +357,7 @@ WindowMetrics DesktopMainWindow::metrics() const {
 void DesktopMainWindow::take(const WindowSizing& sizing) {
   if (sizing.drawingWidth > 0) {
     // The panel's width is fixed, so that the grid keeps every pixel it had.
-    drawing_->setFixedWidth(sizing.drawingWidth);
+    drawing_->setWantedWidth(sizing.drawingWidth);
   }
   const QPoint place(sizing.frame.left, sizing.frame.top);
   if (place != pos()) {
@@ -335,7 +373,7 @@ void DesktopMainWindow::showDrawing(bool shown) {
       zoom_ += sizing->zoomSteps;
     } else {
       // No room to widen even at the smallest zoom: the grid gives the panel its width.
-      drawing_->setFixedWidth(
+      drawing_->setWantedWidth(
           drawingPanelWidth(grid_->placement().cell.width, grid_->devicePixelRatioF()));
     }
     drawing_->show();
@@ -375,6 +413,39 @@ void DesktopMainWindow::copy() {
   QGuiApplication::clipboard()->setText(
       QString::fromStdString(copiedText(grid_->picture(), grid_->selection(), inDetails)));
 }
+
+void DesktopMainWindow::copyCommandLine() {
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(commandLineOf(lastOutcome_.givenLines)));
+}
+
+void DesktopMainWindow::print() {
+  QPrinter printer(QPrinter::HighResolution);
+  const PrintedResult page = printedPage();
+  printer.setDocName(printedTitle(page));
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("printDialog"));
+  if (dialog.exec() == QDialog::Accepted && !printResult(printer, page, printedFont())) {
+    QMessageBox::warning(this, tr("Print"), tr("Cannot print the result."));
+  }
+  activateWindow();
+  grid_->setFocus();
+}
+
+void DesktopMainWindow::exportPdf() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Export as PDF"), QStringLiteral("solvance-result.pdf"),
+                                   tr("PDF files (*.pdf);;All files (*)"));
+  if (!path.isEmpty() && !exportPdfTo(path)) {
+    QMessageBox::warning(this, tr("Export as PDF"), tr("Cannot write %1.").arg(path));
+  }
+}
+
+bool DesktopMainWindow::exportPdfTo(const QString& path) const {
+  return lastOutcome_.number > 0 && exportResultAsPdf(printedPage(), printedFont(), path);
+}
+
+QFont DesktopMainWindow::printedFont() const { return QFont(grid_->fontFamily()); }
 
 void DesktopMainWindow::saveSession() {
   const QString path =

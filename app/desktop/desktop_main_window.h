@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/core/keys.h"
+#include "app/core/printed_result.h"
+#include "app/core/shown_outcome.h"
 #include "app/core/window_picture.h"
 #include "app/core/window_sizing.h"
 #include "app/window/text_window.h"
@@ -51,7 +53,9 @@ class DesktopMainWindow final : public QMainWindow {
   /// Applies the window settings: caption, colours, text cursor, position and
   /// size (applied when the window is shown), the size Ctrl+0 goes back to.
   void applySettings(const WindowSettings& settings);
-  /// Shows the window where the settings place it, with the keyboard's focus.
+  /// Shows the window where the settings place it, with the keyboard's focus;
+  /// moved, and where that is not enough zoomed out, to fit the screen's
+  /// available area.
   void open();
   /// Shows `picture` from now on: the grid, the status bar and its text, the
   /// About box, the triangles in the drawing panel and their details in the
@@ -72,6 +76,18 @@ class DesktopMainWindow final : public QMainWindow {
   /// Copies as Edit > Copy does (copiedText): in the details panel when it
   /// has the keyboard, else in the grid.
   void copy();
+  /// Copies the command line that solves the last pass again, as Edit > Copy
+  /// as Command Line does: "solvance AB=3 AC=4 BC=5".
+  void copyCommandLine();
+  /// Prints the last result through the print dialog, as File > Print does.
+  void print();
+  /// Asks where to write the last result as a PDF and writes it there, as
+  /// File > Export as PDF does; says so in a box when it cannot be written.
+  void exportPdf();
+  /// Writes the last result as a PDF to `path`: false when it cannot.
+  bool exportPdfTo(const QString& path) const;
+  /// What a printed page of the last result holds (see printResult).
+  PrintedResult printedPage() const { return printedResult(lastOutcome_); }
   /// Pastes as Edit > Paste does.
   void paste();
 
@@ -107,6 +123,8 @@ class DesktopMainWindow final : public QMainWindow {
   WindowMetrics metrics() const;
   /// Takes `sizing`'s place and size, the drawing panel's width with it.
   void take(const WindowSizing& sizing);
+  /// The font a printed result's lines are in: the grid's.
+  QFont printedFont() const;
   bool drawingShown() const;
 
   GridWidget* grid_;
@@ -115,6 +133,10 @@ class DesktopMainWindow final : public QMainWindow {
   QAction* statusBarAction_ = nullptr;
   QAction* drawingAction_ = nullptr;
   QAction* detailsAction_ = nullptr;
+  /// What needs a finished pass: printing, exporting, copying its command line.
+  std::vector<QAction*> resultActions_;
+  /// The outcome of the last pass, as the window shows it.
+  ShownOutcome lastOutcome_;
   /// View > Fraction of an Inch: each denominator's item.
   std::vector<std::pair<int, QAction*>> fractionActions_;
   QDockWidget* detailsDock_ = nullptr;

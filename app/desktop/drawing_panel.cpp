@@ -34,6 +34,12 @@ void DrawingPanel::showTriangles(std::span<const ElementValues> triangles, int r
   update();
 }
 
+void DrawingPanel::setWantedWidth(int width) {
+  wantedWidth_ = width;
+  setMaximumWidth(width);
+  updateGeometry();
+}
+
 int DrawingPanel::labelPixelSize() const { return grid_.placement().pixelSize; }
 
 std::optional<PanelDrawing> DrawingPanel::drawing() const {
@@ -57,21 +63,24 @@ void DrawingPanel::paintEvent(QPaintEvent*) {
   // From here on in device pixels, as the drawing was laid out.
   const qreal ratio = devicePixelRatioF();
   painter.scale(1 / ratio, 1 / ratio);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  paintPanelDrawing(painter, *shown, text_, grid_.fontAt(labelPixelSize()));
+}
 
-  QPen solid(text_, shown->lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+void paintPanelDrawing(QPainter& painter, const PanelDrawing& drawing, const QColor& colour,
+                       const QFont& font) {
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  QPen solid(colour, drawing.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   QPen dashed = solid;
   dashed.setCapStyle(Qt::FlatCap);
   // Dashes and gaps in line widths: long enough to read as dashes at any zoom.
   dashed.setDashPattern({4.0, 3.0});
-  for (const TriangleLine& line : shown->lines) {
+  for (const TriangleLine& line : drawing.lines) {
     painter.setPen(line.style == LineStyle::solid ? solid : dashed);
     painter.drawLine(pointOf(line.from), pointOf(line.to));
   }
-
-  painter.setFont(grid_.fontAt(labelPixelSize()));
-  painter.setPen(text_);
-  for (const PanelLabel& label : shown->labels) {
+  painter.setFont(font);
+  painter.setPen(colour);
+  for (const PanelLabel& label : drawing.labels) {
     painter.drawText(QPointF(label.box.left, label.baseline), QString::fromStdString(label.text));
   }
 }

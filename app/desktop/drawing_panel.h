@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QPainter>
 #include <QWidget>
 
 #include <optional>
@@ -33,6 +35,13 @@ class DrawingPanel final : public QWidget {
   /// What the panel draws at its present size, in device pixels: nothing when
   /// it has no triangles or no room for them.
   std::optional<PanelDrawing> drawing() const;
+  /// The width the panel asks for beside the grid, in logical pixels. Where
+  /// the window has less room, the panel gives way and the grid keeps its
+  /// columns: it narrows, down to nothing, and draws what still fits.
+  void setWantedWidth(int width);
+  int wantedWidth() const { return wantedWidth_; }
+  QSize sizeHint() const override { return {wantedWidth_, 0}; }
+  QSize minimumSizeHint() const override { return {0, 0}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,8 +52,15 @@ class DrawingPanel final : public QWidget {
   const GridWidget& grid_;
   std::vector<ElementValues> triangles_;
   int reportTop_ = 1;
+  int wantedWidth_ = 0;
   QColor text_{Qt::yellow};
   QColor background_{Qt::blue};
 };
+
+/// Paints `drawing` in `colour`, its labels in `font`, antialiased, in the
+/// painter's units as the drawing was laid out: for the panel and for a
+/// printed page.
+void paintPanelDrawing(QPainter& painter, const PanelDrawing& drawing, const QColor& colour,
+                       const QFont& font);
 
 }  // namespace solvance

@@ -14,9 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/core/copied_text.h"
 #include "app/desktop/desktop_keys.h"
+#include "app/desktop/grid_accessible.h"
 #include "app/window/windows1252.h"
 
 namespace solvance {
@@ -80,6 +82,7 @@ GridWidget::GridWidget(QWidget* parent)
   setAttribute(Qt::WA_InputMethodEnabled);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::IBeamCursor);
+  installGridAccessibility();
   std::array<QChar, 256> characters;
   for (int value = 0; value < 256; ++value) {
     characters[static_cast<std::size_t>(value)] = shownCharacter(static_cast<char>(value));
@@ -103,8 +106,17 @@ void GridWidget::setPicture(WindowPicture picture) {
   if (!selectionOutlives(picture_, picture)) {
     selection_ = {};
   }
+  AccessibleText before = std::exchange(accessibleText_, solvance::accessibleText(picture));
+  if (accessibleText_.caret >= 0) {
+    caret_ = accessibleText_.caret;
+  }
+  if (!accessibleText_.prompt.empty()) {
+    prompt_ = QString::fromStdString(cellsToUtf8(accessibleText_.prompt));
+  }
+  const std::string announcement = std::exchange(picture.announcement, {});
   picture_ = std::move(picture);
   update();
+  tellGridChanged(*this, before, accessibleText_, announcement);
 }
 
 std::string GridWidget::copyText() const { return copiedText(picture_, selection_, std::nullopt); }
@@ -171,11 +183,13 @@ std::optional<int> GridWidget::rowTop(int gridRow) const {
 }
 
 QSize GridWidget::minimumSizeHint() const {
-  const int device = narrowestGridWidth([this](int size) { return measure(size); });
-  return {static_cast<int>(std::ceil(device / devicePixelRatioF())), 0};
+  const auto measured = [this](int size) { return measure(size); };
+  const qreal ratio = devicePixelRatioF();
+  return {static_cast<int>(std::ceil(narrowestGridWidth(measured) / ratio)),
+          static_cast<int>(std::ceil(lowestGridHeight(measured) / ratio))};
 }
 
-TextPosition GridWidget::cellAt(QPointF point) const {
+TextPosition GridWidget::cellAtPoint(QPointF point) const {
   const qreal ratio = devicePixelRatioF();
   const GridPlacement shown = placement();
   const ViewLayout layout = view(shown);
@@ -189,7 +203,7 @@ TextPosition GridWidget::cellAt(QPointF point) const {
   return {std::max(layout.gridRowAt(row), 1), column};
 }
 
-QRect GridWidget::cellRectangle(TextPosition cell) const {
+QRect GridWidget::rectangleOfCell(TextPosition cell) const {
   const qreal ratio = devicePixelRatioF();
   const GridPlacement shown = placement();
   const int row = view(shown).terminalRowOf(cell.row);
@@ -285,7 +299,7 @@ QVariant GridWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImEnabled: return true;
     case Qt::ImCursorRectangle:
       // Where an input method puts its candidates: at the text cursor.
-      return cellRectangle(picture_.field ? picture_.field->cursorCell() : picture_.gridCursor);
+      return rectangleOfCell(picture_.field ? picture_.field->cursorCell() : picture_.gridCursor);
     case Qt::ImHints: return static_cast<int>(Qt::ImhNoPredictiveText);
     default: return QWidget::inputMethodQuery(query);
   }
@@ -293,7 +307,7 @@ QVariant GridWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void GridWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    dragAnchor_ = cellAt(event->position());
+    dragAnchor_ = cellAtPoint(event->position());
     selection_ = {};
     update();
   }
@@ -301,7 +315,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
 
 void GridWidget::mouseMoveEvent(QMouseEvent* event) {
   if (dragAnchor_ && event->buttons().testFlag(Qt::LeftButton)) {
-    selection_ = CellSelection(*dragAnchor_, cellAt(event->position()));
+    selection_ = CellSelection(*dragAnchor_, cellAtPoint(event->position()));
     update();
   }
 }

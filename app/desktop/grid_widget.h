@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/accessible_text.h"
 #include "app/core/cell_metrics.h"
 #include "app/core/cell_selection.h"
 #include "app/core/keys.h"
@@ -30,7 +31,8 @@ namespace solvance {
 /// and nothing blurs at any device pixel ratio. The rows that fit are shown;
 /// when they are fewer than the grid's, the view follows the cursor as the
 /// terminal's does. Keys typed, text committed by an input method and text
-/// pasted with the middle button go to `onKeys`.
+/// pasted with the middle button go to `onKeys`. Screen readers read its rows
+/// as text and hear each outcome in words (see grid_accessible.h).
 class GridWidget final : public QWidget {
  public:
   /// A widget showing a blank grid until it is given a picture.
@@ -42,12 +44,20 @@ class GridWidget final : public QWidget {
   void setColours(Rgb text, Rgb background);
   /// Whether the text cursor is drawn while a line is typed.
   void setCursorShown(bool shown);
-  /// Shows `picture` from now on. The selection goes when the grid under it
-  /// changed, and stays while only the line being typed changes
-  /// (selectionOutlives).
+  /// Shows `picture` from now on, and tells screen readers what changed and
+  /// its announcement. The selection goes when the grid under it changed,
+  /// and stays while only the line being typed changes (selectionOutlives).
   void setPicture(WindowPicture picture);
   /// The picture shown.
   const WindowPicture& picture() const { return picture_; }
+  /// The rows as a screen reader reads them.
+  const AccessibleText& accessibleText() const { return accessibleText_; }
+  /// Where a screen reader's caret stands: in the line being typed, or where
+  /// it last stood while the dialogue works.
+  int caret() const { return caret_; }
+  /// What the line being typed asks for, or what it asked for last while the
+  /// dialogue works: a screen reader's name for it.
+  const QString& prompt() const { return prompt_; }
 
   /// What Edit > Copy takes from the grid, in UTF-8: the selection, or with
   /// nothing selected the whole window's text.
@@ -70,8 +80,14 @@ class GridWidget final : public QWidget {
   /// Where grid row `gridRow` begins, in device pixels from the widget's top,
   /// or nothing when the view does not show it.
   std::optional<int> rowTop(int gridRow) const;
-  /// As narrow as all 80 columns allow in the smallest font: a narrower grid
-  /// would cut its rows off at the right.
+  /// The grid cell under a point of the widget, kept inside the rows shown.
+  TextPosition cellAtPoint(QPointF point) const;
+  /// The rectangle of a grid cell in the widget, in logical pixels, or an
+  /// empty one when out of view.
+  QRect rectangleOfCell(TextPosition cell) const;
+  /// As narrow as all 80 columns allow in the smallest font, and as low as
+  /// a whole pass's rows allow in it: a smaller grid would cut its rows off
+  /// at the right, or a report off at the top.
   QSize minimumSizeHint() const override;
 
  protected:
@@ -90,10 +106,6 @@ class GridWidget final : public QWidget {
  private:
   GridPlacement placementFor(int deviceWidth, int deviceHeight) const;
   ViewLayout view(const GridPlacement& placement) const;
-  /// The grid cell under a point of the widget, kept inside the rows shown.
-  TextPosition cellAt(QPointF point) const;
-  /// The cell rectangle of a grid cell, in logical pixels, or an empty one when out of view.
-  QRect cellRectangle(TextPosition cell) const;
   void drawRow(QPainter& painter, const GridPlacement& placement, int top, const std::string& cells,
                int gridRow) const;
 
@@ -105,6 +117,9 @@ class GridWidget final : public QWidget {
   QColor background_{Qt::blue};
   bool cursorShown_ = true;
   WindowPicture picture_;
+  AccessibleText accessibleText_;
+  int caret_ = 0;
+  QString prompt_;
   CellSelection selection_;
   std::optional<TextPosition> dragAnchor_;
 };

@@ -65,7 +65,7 @@ using Conversion = double (*)(const EnteredPair&);
 bool askFor(const Prompt& prompt, Conversion convert, SolverState& state, TextWindow& window,
             PassRecord& record) {
   window.writeText(prompt.text);
-  readValuePair(state, window, prompt.text);
+  record.lines[prompt.position - 1] = readValuePair(state, window, prompt.text);
   const double value = convert(state.enteredPair);
   state.elements[prompt.position] = value;
   record.given[prompt.position] = value;

@@ -92,10 +92,10 @@ std::optional<EnteredPair> decodeEntryLine(std::string_view typedLine) {
   return EnteredPair{*first, *second};
 }
 
-void readValuePair(SolverState& state, TextWindow& window, std::string_view prompt) {
+std::string readValuePair(SolverState& state, TextWindow& window, std::string_view prompt) {
   for (;;) {
     const TextPosition inputPosition = window.getTextPosition();
-    const std::string line = window.readLine();
+    std::string line = window.readLine();
     if (!line.empty() && (line.front() == 'X' || line.front() == 'x')) {
       window.lineRead(prompt, line, LineVerdict::endsProgram);
       window.endProgram();
@@ -103,7 +103,7 @@ void readValuePair(SolverState& state, TextWindow& window, std::string_view prom
     if (const std::optional<EnteredPair> pair = decodeEntryLine(line)) {
       state.enteredPair = *pair;
       window.lineRead(prompt, line, LineVerdict::accepted);
-      return;
+      return line;
     }
     showErrorDisplay(window, inputPosition);
     window.lineRead(prompt, line, LineVerdict::refused);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/window/text_window.h"
@@ -15,11 +16,12 @@ namespace solvance {
 /// the X that ends the program. Example: "12,6" gives {12.0, 6.0}.
 std::optional<EnteredPair> decodeEntryLine(std::string_view typedLine);
 
-/// Reads one value behind `prompt`, just written, and leaves it in
-/// `state.enteredPair`. Ends the program through `window.endProgram()` when
-/// the line begins with X or x; shows the input format in rows 1 and 2 and
-/// reads again, from the same position, as often as a line is malformed.
-/// Tells the window of each line it reads (TextWindow::lineRead).
-void readValuePair(SolverState& state, TextWindow& window, std::string_view prompt = {});
+/// Reads one value behind `prompt`, just written, leaves it in
+/// `state.enteredPair` and returns the line that gave it. Ends the program
+/// through `window.endProgram()` when the line begins with X or x; shows the
+/// input format in rows 1 and 2 and reads again, from the same position, as
+/// often as a line is malformed. Tells the window of each line it reads
+/// (TextWindow::lineRead).
+std::string readValuePair(SolverState& state, TextWindow& window, std::string_view prompt = {});
 
 }  // namespace solvance

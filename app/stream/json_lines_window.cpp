@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/core/step_texts.h"
+#include "app/dialogue/given_values.h"
 #include "app/window/json_text.h"
 #include "app/window/pass_record.h"
 #include "app/window/program_end.h"
@@ -152,8 +153,6 @@ std::string_view noTriangleKindName(NoTriangleKind kind) {
   return "";
 }
 
-constexpr std::array<std::string_view, 6> elementNames = {"AB", "AC", "BC", "ACB", "ABC", "BAC"};
-
 // The element names at `positions` (1 to 6) as a JSON array; 0 ends it.
 template <typename Positions>
 void appendNames(std::string& out, const Positions& positions) {
@@ -284,6 +283,8 @@ void JsonLinesWindow::passEnded(const PassRecord& pass) {
   }
   out += ']';
   appendSteps(pass);
+  out += ",\"command\":";
+  appendJsonAscii(out, commandLineOf(pass.lines));
   out += '}';
   endObject();
   WindowWrapper::passEnded(pass);

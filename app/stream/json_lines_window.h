@@ -16,9 +16,10 @@ namespace solvance {
 
 /// A window that writes the session as JSON Lines on its output beside the
 /// window it wraps, in place of a transcript: one object per finished pass (the
-/// values given, the lines typed for them, the outcome, the message, and
-/// each triangle with its elements, area, details and report lines, the steps
-/// that solved it and why no triangle fits, if so), one per
+/// values given, the lines typed for them, the outcome, the message, each
+/// triangle with its elements, area, details and report lines, the steps
+/// that solved it and why no triangle fits, if so, and the command line that
+/// solves the same pass), one per
 /// refused line, and one at the end for the lines typed after the last
 /// finished pass, if any. The objects' shape is docs/solvance-json.schema.json.
 class JsonLinesWindow final : public WindowWrapper {

@@ -1,16 +1,14 @@
 #include "app/stream/one_shot.h"
 
-#include <cctype>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "app/core/step_texts.h"
 #include "app/dialogue/session.h"
-#include "app/dialogue/value_entry.h"
 #include "app/stream/json_lines_window.h"
 #include "app/stream/stream_window.h"
-#include "app/window/message_text.h"
 #include "app/window/pass_record.h"
 #include "app/window/program_end.h"
 #include "app/window/windows1252.h"
@@ -18,24 +16,13 @@
 namespace solvance {
 namespace {
 
-constexpr std::array<std::string_view, 6> elementNames = {"AB", "AC", "BC", "ACB", "ABC", "BAC"};
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return result;
-}
-
 // Feeds the dialogue the one-shot lines, one per prompt, and shows the
 // transcript from the moment the outcome is put on the screen (its first
 // clearing) until the dialogue says the pass has ended. The transcript's
 // lines are thus exactly the stream window's for that pass.
 class OneShotWindow final : public TextWindow {
  public:
-  OneShotWindow(const OneShotValues& values, StreamWindow* shown)
-      : values_(values), shown_(shown) {}
+  OneShotWindow(const GivenValues& values, StreamWindow* shown) : values_(values), shown_(shown) {}
 
   void configure(const WindowSettings& settings) override {
     if (shown_ != nullptr) {
@@ -73,8 +60,6 @@ class OneShotWindow final : public TextWindow {
     end(pass.triangles.empty() ? 1 : 0);
   }
 
-  std::size_t linesRead() const { return read_; }
-  PassOutcome outcome() const { return outcome_; }
   /// The values the pass was given, once it has ended.
   const ElementValues& given() const { return given_; }
   int status() const { return status_; }
@@ -92,7 +77,7 @@ class OneShotWindow final : public TextWindow {
     status_ = status;
   }
 
-  const OneShotValues& values_;
+  const GivenValues& values_;
   StreamWindow* shown_;
   std::size_t read_ = 0;
   bool showing_ = false;
@@ -104,39 +89,18 @@ class OneShotWindow final : public TextWindow {
 
 }  // namespace
 
-std::string readOneShotValues(const std::vector<std::string>& arguments, OneShotValues& values) {
-  values = {};
-  std::array<bool, 6> seen{};
-  for (const std::string& argument : arguments) {
-    const std::size_t equals = argument.find('=');
-    const std::string name = upper(std::string_view(argument).substr(0, equals));
-    std::size_t index = 0;
-    while (index < elementNames.size() && elementNames[index] != name) {
-      ++index;
-    }
-    if (equals == std::string::npos || index == elementNames.size()) {
-      return "unknown element in " + quotedForMessage(argument) +
-             ": the elements are AB, AC, BC, ACB, ABC and BAC";
-    }
-    if (seen[index]) {
-      return quotedForMessage(argument) + " gives " + name + " a second time";
-    }
-    seen[index] = true;
-    const std::string line = argument.substr(equals + 1);
-    const bool endsProgram = !line.empty() && (line.front() == 'X' || line.front() == 'x');
-    if (endsProgram || !decodeEntryLine(utf8ToCells(line))) {
-      return quotedForMessage(argument) +
-             " is no value: write feet,inches or degrees,minutes, such as 12,6";
-    }
-    values.lines[index] = line;
-    values.arguments[index] = argument;
-  }
-  return "";
-}
-
-OneShotResult solveOnce(const OneShotValues& values, const OneShotForm& form) {
+OneShotResult solveOnce(const GivenValues& values, const OneShotForm& form) {
   const bool json = form.json;
   OneShotResult result;
+  // A value the dialogue never asked for, because three were known before it,
+  // would be silently dropped. Without a side the dialogue asks for no angle
+  // and says so, as it does here.
+  if (std::string problem = givesASide(values) ? unaskedValueProblem(values) : "";
+      !problem.empty()) {
+    result.status = 2;
+    result.error = std::move(problem);
+    return result;
+  }
   std::ostringstream out;
   std::istringstream noInput;
   std::optional<StreamWindow> transcript;
@@ -151,18 +115,6 @@ OneShotResult solveOnce(const OneShotValues& values, const OneShotForm& form) {
   }
   runSession(*session);
   transcript.reset();  // ends the open area line
-  // A value the dialogue never asked for, because three were known before it,
-  // would be silently dropped. Without a side the dialogue asks for no angle
-  // and says so, as it does here.
-  for (std::size_t i = window.linesRead();
-       i < values.lines.size() && window.outcome() != PassOutcome::noSide; ++i) {
-    if (!values.lines[i].empty()) {
-      result.status = 2;
-      result.error = quotedForMessage(values.arguments[i]) +
-                     " is a fourth value: the dialogue stops asking once three are known";
-      return result;
-    }
-  }
   result.status = window.status();
   const ElementValues given = window.given();
   session.reset();  // writes out what the JSON Lines still hold; `window` goes with it

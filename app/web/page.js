@@ -30,7 +30,6 @@
   const again = document.getElementById('again');
   const drawing = document.getElementById('drawing');
   const details = document.getElementById('details');
-  const announcements = document.getElementById('announce');
   // Beside the screen the drawing is as tall as the screen, its top level with
   // the report; below it (a narrow page) it shows only what it draws.
   const besideScreen = window.matchMedia('(min-width: 1200px)');
@@ -312,11 +311,24 @@
     }
   }
 
-  // Each outcome and reminder once, as a new paragraph of the live region.
-  function announce(lines) {
-    const p = document.createElement('p');
-    p.textContent = lines.map((line) => line.trim()).filter((line) => line).join('\n');
-    announcements.replaceChildren(p);
+  // After the first prompt: what the page says in words, its link, its table
+  // for phones and its printed page (page_later.js, in solvance-extras.js with
+  // its WebAssembly), which weighs nothing before the first prompt. The frames
+  // that tell of an outcome or a refused line wait for it.
+  let later = null;
+  const framesForLater = [];
+  function loadLater() {
+    const start = () => createSolvanceExtras().then((extras) => {
+      later = solvanceLater(extras, { forward: (text) => forward(textEvent, text), focusKeyboard,
+        cursor }, framesForLater);
+    }).catch(() => {});
+    if (typeof createSolvanceExtras === 'function') {
+      start();
+    } else {
+      const script = document.head.appendChild(document.createElement('script'));
+      script.src = 'solvance-extras.js';
+      script.onload = start;
+    }
   }
 
   // Draws a frame as pageFrame (page_frame.h) writes it.
@@ -330,8 +342,12 @@
       given = frame.outcome.given;
       delete details.dataset.working;
     }
-    if (frame.announcement) {
-      announce(frame.announcement);
+    if (frame.outcome || frame.refused) {
+      if (later) {
+        later.show(frame);
+      } else {
+        framesForLater.push(frame);
+      }
     }
     drawScreen(frame.rows, frame.cursor);
     statusLine.hidden = !frame.status.shown;
@@ -394,6 +410,7 @@
       if (!offlineKept) {
         offlineKept = true;
         keepForOffline();
+        loadLater();
       }
       setState('waiting');
       return new Promise((resolve) => {

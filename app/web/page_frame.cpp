@@ -177,7 +177,14 @@ void appendOutcome(std::string& json, const WindowPicture& picture) {
     separate(json);
     appendJsonRoundTrip(json, outcome.given[position]);
   }
-  json += "]}";
+  json += ']';
+  // From which the page's words, its table, its printed page and its link
+  // are told after its first prompt, the pass run again on them.
+  appendName(json, "lines");
+  appendCellLines(json, outcome.givenLines);
+  appendName(json, "number");
+  appendJsonInteger(json, outcome.number);
+  json += '}';
 }
 
 void appendScreen(std::string& json, const WindowPicture& picture) {
@@ -253,9 +260,17 @@ std::string pageFrame(const WindowPicture& picture, const PageNews& news) {
     appendName(json, "outcome");
     appendOutcome(json, picture);
   }
-  if (!news.announcement.empty()) {
-    appendName(json, "announcement");
-    appendCellLines(json, news.announcement);
+  if (news.refused != nullptr) {
+    appendName(json, "refused");
+    json += '[';
+    appendJsonCells(json, news.refused->prompt, escapes);
+    json += ',';
+    appendJsonCells(json, news.refused->line, escapes);
+    json += ']';
+  }
+  if (!news.notice.empty()) {
+    appendName(json, "notice");
+    appendJsonCells(json, news.notice, escapes);
   }
   json += '}';
   return json;

@@ -23,8 +23,12 @@ struct PageNews {
   /// The picture's outcome is not yet on the page: its triangles' details
   /// and their drawing go along.
   bool outcome = false;
-  /// What a screen reader is to hear, lines of cells; nothing when empty.
-  std::span<const std::string> announcement;
+  /// The line refused since the last frame, if one was: its words come from
+  /// the page (see spoken_text.h).
+  const RefusedLine* refused = nullptr;
+  /// A notice (cells) new since the last frame, which a screen reader
+  /// hears as it stands (a record given up); else empty.
+  std::string_view notice;
 };
 
 /// The page's frame of `picture` with `news`: everything the page shows, as
@@ -55,8 +59,13 @@ struct PageNews {
 ///                 [{text, x, y}]}, x a label's left edge and y its baseline,
 ///                 in the units of web_drawing.h; given the pass's six values
 ///                 as it was given them (0 where not), in element order, each
-///                 the same double read back, from which the working is told
-///   announcement  only when there is one: its lines
+///                 the same double read back, from which the working is told;
+///                 and lines, the line accepted at each prompt ("" where none
+///                 was asked), from which the page's words, table, printed
+///                 page and link are told after its first prompt, and number,
+///                 the pass's (0 before the first has ended)
+///   refused       only when a line was refused: [prompt, line]
+///   notice        only with news.notice: the notice, which the live region says
 std::string pageFrame(const WindowPicture& picture, const PageNews& news);
 
 }  // namespace solvance

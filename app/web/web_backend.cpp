@@ -44,9 +44,12 @@ SurfaceSize WebBackend::surface() const { return {pageRowCount, TextGrid::column
 
 void WebBackend::show(WindowPicture picture) {
   // Told once, with the next frame: the latest, as the page's live region
-  // holds only the latest.
-  if (!picture.announcement.empty()) {
-    announcement_ = std::move(picture.announcement);
+  // holds only the latest. An outcome after a refused line is the latest.
+  if (picture.outcome.number != picture_.outcome.number) {
+    refused_ = {};
+  }
+  if (!picture.refused.empty()) {
+    refused_ = std::move(picture.refused);
   }
   picture_ = std::move(picture);
 }
@@ -61,9 +64,13 @@ WindowInput WebBackend::waitForInput() {
     news.keyHelp = keyHelp_;
   }
   news.outcome = picture_.outcome.number != std::exchange(outcomeShown_, picture_.outcome.number);
-  news.announcement = announcement_;
+  news.refused = refused_.empty() ? nullptr : &refused_;
+  if (picture_.notice != noticeTold_) {
+    noticeTold_ = picture_.notice;
+    news.notice = noticeTold_;
+  }
   page_.show(pageFrame(picture_, news));
-  announcement_.clear();
+  refused_ = {};
   page_.waitForEvent();
   if (const std::optional<PageEvent> event = page_.takeEvent()) {
     return inputOf(*event);

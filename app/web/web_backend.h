@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,8 @@ class PageRecord final : public TranscriptOutput {
 /// as input, each text typed as if by the keyboard. Events already waiting
 /// are taken without a frame in between, so a long paste costs one frame.
 /// A frame tells the page what is new since the last: the settings once
-/// configured, an outcome's details and drawing, what a screen reader is to
-/// hear.
+/// configured, an outcome's details, drawing and values, a refused line,
+/// from which the page says in words what a screen reader is to hear.
 class WebBackend final : public WindowBackend {
  public:
   /// A backend on `page`, which must outlive it, whose About box names the
@@ -52,8 +53,10 @@ class WebBackend final : public WindowBackend {
   WindowPicture picture_;
   /// The outcome the page shows: none before the first frame.
   int outcomeShown_ = -1;
-  /// The latest announcement not yet in a frame.
-  std::vector<std::string> announcement_;
+  /// The latest refused line not yet in a frame.
+  RefusedLine refused_;
+  /// The notice (cells) the page was last told of.
+  std::string noticeTold_;
   PageRecord record_;
 };
 

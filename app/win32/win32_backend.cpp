@@ -9,12 +9,17 @@
 #include <string_view>
 #include <utility>
 
+#include "app/core/accessible_text.h"
 #include "app/core/copied_text.h"
 #include "app/core/keys.h"
+#include "app/core/printed_result.h"
+#include "app/core/spoken_text.h"
 #include "app/core/user_texts.h"
+#include "app/dialogue/given_values.h"
 #include "app/drawing/drawing_layout.h"
 #include "app/win32/utf16.h"
 #include "app/win32/virtual_keys.h"
+#include "app/win32/win32_printer.h"
 #include "app/window/text_grid.h"
 #include "app/window/windows1252.h"
 
@@ -28,8 +33,10 @@ constexpr int detailsPanelRows = 14;
 
 enum Command : int {
   saveSessionCommand = 100,
+  printCommand,
   exitCommand,
   copyCommand,
+  copyCommandLineCommand,
   pasteCommand,
   statusBarCommand,
   drawingCommand,
@@ -141,11 +148,13 @@ HMENU makeMenus() {
   HMENU bar = CreateMenu();
   HMENU file = CreatePopupMenu();
   AppendMenuW(file, MF_STRING, saveSessionCommand, L"&Save Session\u2026\tCtrl+S");
+  AppendMenuW(file, MF_STRING | MF_GRAYED, printCommand, L"&Print\u2026\tCtrl+P");
   AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(file, MF_STRING, exitCommand, L"E&xit");
   HMENU edit = CreatePopupMenu();
   AppendMenuW(edit, MF_STRING, copyCommand, L"&Copy\tCtrl+C");
   AppendMenuW(edit, MF_STRING, pasteCommand, L"&Paste\tCtrl+V");
+  AppendMenuW(edit, MF_STRING | MF_GRAYED, copyCommandLineCommand, L"Copy as Co&mmand Line");
   HMENU view = CreatePopupMenu();
   AppendMenuW(view, MF_STRING, statusBarCommand, L"&Status Bar\tF2");
   AppendMenuW(view, MF_STRING, drawingCommand, L"&Drawing\tF3");
@@ -175,6 +184,7 @@ HACCEL makeAccelerators() {
   constexpr BYTE control = FVIRTKEY | FCONTROL;
   ACCEL table[] = {
       {control, 'S', saveSessionCommand},
+      {control, 'P', printCommand},
       {control, 'C', copyCommand},
       {control, 'V', pasteCommand},
       {FVIRTKEY, VK_F3, drawingCommand},
@@ -194,6 +204,8 @@ HACCEL makeAccelerators() {
 }  // namespace
 
 Win32Backend::Win32Backend() {
+  // For the objects that screen readers are handed (WM_GETOBJECT).
+  OleInitialize(nullptr);
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClassInfo{};
   windowClassInfo.cbSize = sizeof windowClassInfo;
@@ -228,12 +240,14 @@ Win32Backend::Win32Backend() {
   HDC dc = GetDC(window_);
   renderer_ = std::make_unique<Win32Renderer>(dc);
   ReleaseDC(window_, dc);
+  accessible_ = std::make_unique<Win32Accessible>(window_);
 }
 
 Win32Backend::~Win32Backend() {
   if (details_ != nullptr) {
     SetWindowLongPtrW(details_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(detailsProcedure_));
   }
+  accessible_.reset();
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
@@ -242,6 +256,7 @@ Win32Backend::~Win32Backend() {
     DeleteObject(detailsFont_);
   }
   DestroyAcceleratorTable(accelerators_);
+  OleUninitialize();
 }
 
 // The settings place the window's outer rectangle at 96 DPI; at more, it
@@ -330,7 +345,26 @@ void Win32Backend::show(WindowPicture picture) {
   if (std::exchange(picture_.bell, false)) {
     MessageBeep(MB_OK);
   }
+  const UINT needsResult = picture_.outcome.number > 0 ? MF_ENABLED : MF_GRAYED;
+  EnableMenuItem(menu_, printCommand, needsResult);
+  EnableMenuItem(menu_, copyCommandLineCommand, needsResult);
+  tellScreenReaders();
   InvalidateRect(window_, nullptr, FALSE);
+}
+
+// The grid's text, the caret at the typed line's cursor (where the view shows
+// it), and the announcement, said once.
+void Win32Backend::tellScreenReaders() {
+  POINT caret{};
+  if (picture_.field) {
+    const TextPosition cell = picture_.field->cursorCell();
+    const int row = pictureLayout(picture_, placement_.rowsShown, TextGrid::columnCount, false)
+                        .terminalRowOf(cell.row);
+    caret = {placement_.left + (cell.column - 1) * placement_.cell.width,
+             placement_.top + std::max(row, 0) * placement_.cell.height};
+  }
+  accessible_->update(accessibleText(picture_), caret, placement_.cell.height,
+                      std::exchange(picture_.announcement, {}));
 }
 
 // The panel takes the rows between the grid and the status bar; the window
@@ -478,6 +512,10 @@ void Win32Backend::arriveKeys(std::vector<KeyPress> presses) {
 void Win32Backend::command(int id) {
   switch (id) {
     case saveSessionCommand: saveSession(); break;
+    case printCommand: print(); break;
+    case copyCommandLineCommand:
+      putOnClipboard(utf16FromUtf8(commandLineOf(picture_.outcome.givenLines)));
+      break;
     case exitCommand: arrive({true, {}, WindowAction::close, false}); break;
     case copyCommand: copy(); break;
     case pasteCommand: paste(); break;
@@ -536,6 +574,33 @@ void Win32Backend::paste() {
   }
 }
 
+// The common Print dialog, then the last result on the printer it chose.
+void Win32Backend::print() {
+  if (picture_.outcome.number == 0) {
+    return;  // nothing to print before the first pass has ended
+  }
+  PRINTDLGW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = window_;
+  dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
+  if (PrintDlgW(&dialog) == 0) {
+    return;  // cancelled, or no printer, which the dialog itself says
+  }
+  const PrintedResult page = printedResult(picture_.outcome);
+  const std::wstring title = utf16FromUtf8(
+      "Solvance: " + page.given.substr(std::min(page.given.find(' ') + 1, page.given.size())));
+  if (!printResult(dialog.hDC, page, renderer_->fontFace(), title)) {
+    MessageBoxW(window_, L"Cannot print the result.", L"Print", MB_OK | MB_ICONWARNING);
+  }
+  DeleteDC(dialog.hDC);
+  if (dialog.hDevMode != nullptr) {
+    GlobalFree(dialog.hDevMode);
+  }
+  if (dialog.hDevNames != nullptr) {
+    GlobalFree(dialog.hDevNames);
+  }
+}
+
 // The common Save dialog, then the session's record written whole.
 void Win32Backend::saveSession() {
   std::wstring path(32768, L'\0');
@@ -573,6 +638,17 @@ TextPosition Win32Backend::cellAt(int x, int y) const {
 LRESULT Win32Backend::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE: arrive({true, {}, WindowAction::close, false}); return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT object = accessible_ ? accessible_->answer(wParam, lParam) : 0) {
+        return object;
+      }
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      if (accessible_) {
+        accessible_->focusChanged(message == WM_SETFOCUS);
+      }
+      break;
     case WM_COMMAND: command(LOWORD(wParam)); return 0;
     case WM_SIZE: layOut(); return 0;
     case WM_DPICHANGED: {
@@ -597,6 +673,11 @@ LRESULT Win32Backend::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     }
     case WM_KEYDOWN: {
+      // The About box drawn over the grid goes with any key, Esc among them.
+      if (wParam == VK_ESCAPE && picture_.aboutShown) {
+        arrive({true, {}, WindowAction::none, false});
+        return 0;
+      }
       if (wParam == VK_PRIOR || wParam == VK_NEXT) {
         arrive(
             {true, {}, wParam == VK_PRIOR ? WindowAction::pageUp : WindowAction::pageDown, false});
@@ -634,6 +715,11 @@ LRESULT Win32Backend::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       break;
     case WM_LBUTTONDOWN:
       SetFocus(window_);  // from the details panel back to the grid
+      // And with a click.
+      if (picture_.aboutShown) {
+        arrive({true, {}, WindowAction::none, false});
+        return 0;
+      }
       selecting_ = true;
       selectionAnchor_ =
           cellAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
@@ -686,7 +772,8 @@ LRESULT Win32Backend::handleDetailsMessage(UINT message, WPARAM wParam, LPARAM l
 
 std::unique_ptr<InteractiveWindow> openWin32Window() {
   return std::make_unique<InteractiveWindow>(std::make_unique<Win32Backend>(),
-                                             aboutKeyHelp(FrontEnd::desktop), &addWorking);
+                                             aboutKeyHelp(FrontEnd::win32Window), &addWorking,
+                                             Speaker{&spokenOutcome, &spokenRefusal});
 }
 
 }  // namespace solvance

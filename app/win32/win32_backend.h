@@ -13,6 +13,7 @@
 #include "app/core/utf16_decoder.h"
 #include "app/core/window_backend.h"
 #include "app/core/window_sizing.h"
+#include "app/win32/win32_accessible.h"
 #include "app/win32/win32_renderer.h"
 #include "app/window/transcript_text.h"
 
@@ -23,7 +24,8 @@ namespace solvance {
 /// accelerators, the clipboard, the details panel's text control, the Save
 /// dialog, the display's DPI), drawn by a Win32Renderer. It waits by running
 /// the thread's messages until a key, a paste, a menu's command or a close
-/// arrives. Its menus (File > Save Session, Exit; Edit > Copy, Paste; View >
+/// arrives. Screen readers read it through Win32Accessible. Its menus (File >
+/// Save Session, Print, Exit; Edit > Copy, Paste, Copy as Command Line; View >
 /// Status Bar, Drawing, Details, zoom; Help > About) send their commands
 /// into the interactive window as F1, F2 and F4 do, and the window shows the
 /// About box, the status bar, the panels and the zoom from the pictures,
@@ -77,11 +79,15 @@ class Win32Backend final : public WindowBackend {
   void putOnClipboard(const std::wstring& text);
   void paste();
   void saveSession();
+  /// File > Print: the common Print dialog, then the last result printed.
+  void print();
+  void tellScreenReaders();
 
   HWND window_ = nullptr;
   HMENU menu_ = nullptr;
   HACCEL accelerators_ = nullptr;
   std::unique_ptr<Win32Renderer> renderer_;
+  std::unique_ptr<Win32Accessible> accessible_;
   UINT dpi_ = 96;
   GridPlacement placement_;
   WindowSettings settings_;

@@ -36,6 +36,8 @@ class Win32Renderer {
   Win32Renderer(const Win32Renderer&) = delete;
   Win32Renderer& operator=(const Win32Renderer&) = delete;
 
+  /// The grid's font face: a monospace one that holds every cell.
+  const std::wstring& fontFace() const { return fontFace_; }
   /// A new font of the grid's face at `pixelSize`, for a control that the
   /// caller owns (and deletes).
   HFONT makeFont(int pixelSize) const;

@@ -20,6 +20,9 @@ struct PassRecord {
   /// The values as stored from the typed lines: sides in feet, angles in
   /// radians; 0.0 where a value was not given or not asked for.
   ElementValues given{};
+  /// The accepted line typed at each prompt (cells), in the prompts' order
+  /// (AB, AC, BC, ACB, ABC, BAC); "" where none was asked.
+  std::array<std::string, 6> lines{};
   PassOutcome outcome = PassOutcome::noSide;
   /// The message as shown, without the blanks that pad it; "" with a triangle.
   std::string_view message;

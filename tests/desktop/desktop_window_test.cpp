@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,16 +30,19 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/core/shown_outcome.h"
+#include "app/core/spoken_text.h"
 #include "app/core/user_texts.h"
 #include "app/core/window_picture.h"
 #include "app/desktop/desktop_main_window.h"
 #include "app/desktop/drawing_panel.h"
 #include "app/desktop/grid_widget.h"
+#include "app/desktop/result_printer.h"
 #include "app/dialogue/dialogue.h"
 #include "app/dialogue/session.h"
 #include "app/drawing/drawing_layout.h"
@@ -60,7 +67,7 @@ class DesktopWindow final : public InteractiveWindow {
  private:
   DesktopWindow(DesktopBackend* backend, WorkingAdder working)
       : InteractiveWindow(std::unique_ptr<DesktopBackend>(backend), aboutKeyHelp(FrontEnd::desktop),
-                          working),
+                          working, Speaker{&spokenOutcome, &spokenRefusal}),
         mainWindow_(backend->mainWindow()) {}
 
   DesktopMainWindow& mainWindow_;
@@ -994,6 +1001,182 @@ std::string fileText(const QString& path) {
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
   return file.readAll().toStdString();
+}
+
+// The events themselves reach a screen reader only through a platform's
+// bridge, which the headless platform has not: accessibility_test.sh hears
+// them. Here, what a reader finds when it looks.
+TEST(DesktopWindow, ShowsScreenReadersTheGridsTextItsCaretAndEachOutcomeInWords) {
+  DesktopWindow window;
+  const auto grid = [&window] { return QAccessible::queryAccessibleInterface(&gridOf(window)); };
+  const auto said = [&grid] { return grid()->child(0)->text(QAccessible::Name).toStdString(); };
+  std::string typing;
+  int caretWhileTyping = -1;
+  std::string name;
+  std::string afterThreeSides;
+  const Person person(window, {[&] { typeLine(window, "3"); }, [&] { typeLine(window, "4"); },
+                               [&] { typeLine(window, "5"); },
+                               [&] {
+                                 afterThreeSides = said();
+                                 type(window, "1a");
+                                 QAccessibleTextInterface* text = grid()->textInterface();
+                                 typing = text->text(0, text->characterCount()).toStdString();
+                                 caretWhileTyping = text->cursorPosition();
+                                 name = grid()->text(QAccessible::Name).toStdString();
+                                 press(window, Qt::Key_Return);
+                               },
+                               [&] {
+                                 EXPECT_EQ(said(),
+                                           spokenRefusal("  Side AB (feet, inches) = ", "1a"));
+                                 typeLine(window, "x");
+                               }});
+  EXPECT_EQ(runSession(window), 0);
+  EXPECT_FALSE(person.ranOutOfSteps());
+  // The rows as text, the caret behind what is typed, the line named by its prompt.
+  EXPECT_TRUE(typing.starts_with("\n\n\n Side AB =       3',   0.00\"      3.0000\n")) << typing;
+  EXPECT_TRUE(typing.ends_with("\n  Side AB (feet, inches) = 1a")) << typing;
+  EXPECT_EQ(caretWhileTyping, static_cast<int>(QString::fromStdString(typing).size()));
+  EXPECT_EQ(name, "Side AB (feet, inches)");
+  EXPECT_EQ(grid()->role(), QAccessible::EditableText);
+  ASSERT_EQ(grid()->childCount(), 1);
+  EXPECT_EQ(grid()->child(0)->role(), QAccessible::Notification);
+  EXPECT_TRUE(afterThreeSides.starts_with("Side AB: 3 feet 0.00 inches, 3.0000 feet. Side AC:"))
+      << afterThreeSides;
+}
+
+// `text` with every run of blanks one blank and none at a line's ends: how
+// a PDF's text reads back, which keeps the words and their order but not
+// the blanks between them.
+std::string withSingleBlanks(std::string_view text) {
+  std::string single;
+  for (const char c : text) {
+    if (c == ' ' && (single.empty() || single.back() == ' ' || single.back() == '\n')) {
+      continue;
+    }
+    if (c == '\n' && !single.empty() && single.back() == ' ') {
+      single.pop_back();
+    }
+    single += c;
+  }
+  return single;
+}
+
+// The text of a PDF as pdftotext reads it back, with single blanks; nothing
+// when poppler-utils is missing.
+std::optional<std::string> pdfText(const QString& path) {
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!reader.waitForFinished(20000) || reader.exitStatus() != QProcess::NormalExit ||
+      reader.exitCode() != 0) {
+    return std::nullopt;
+  }
+  std::string text(1, '\n');  // so that every line, the first too, follows a line break
+  text += withSingleBlanks(reader.readAllStandardOutput().toStdString());
+  return text;
+}
+
+// Its first page as a picture for people to look at, left in the build folder.
+void keepPdfPage(const QString& path, const std::string& name) {
+  const std::filesystem::path picture = std::filesystem::path(SOLVANCE_SCREENSHOT_FOLDER) / name;
+  QProcess::execute(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), path,
+                     QString::fromStdString(picture.string())});
+}
+
+TEST(DesktopWindow, ExportsTheLastResultAsAPdfAndCopiesItsCommandLine) {
+  const QTemporaryDir folder;
+  DesktopWindow window;
+  DesktopMainWindow& main = window.mainWindow();
+  const std::vector<std::string> actions = {"printAction", "exportPdfAction",
+                                            "copyCommandLineAction"};
+  std::vector<bool> enabledBefore;
+  std::string command;
+  std::vector<bool> written;
+  std::string printJob;
+  const auto exportAs = [&](const char* name) {
+    written.push_back(main.exportPdfTo(folder.filePath(QString::fromLatin1(name))));
+  };
+  const Person person(
+      window, {[&] {
+                 for (const std::string& name : actions) {
+                   enabledBefore.push_back(action(window, name.c_str()).isEnabled());
+                 }
+                 written.push_back(main.exportPdfTo(folder.filePath("none.pdf")));
+                 typeLine(window, "3");
+               },
+               [&] { typeLine(window, "4"); }, [&] { typeLine(window, "5"); },
+               [&] {
+                 exportAs("three-sides.pdf");
+                 action(window, "copyCommandLineAction").trigger();
+                 command = clipboardText();
+                 typeLine(window, "5");
+               },
+               [&] { typeLine(window, "8"); }, [&] { typeLine(window, ""); },
+               [&] { typeLine(window, "30"); },
+               [&] {
+                 exportAs("two-triangles.pdf");
+                 // Ctrl+P opens the print dialog, which is left unused.
+                 auto* waiting = new QTimer(&main);
+                 QObject::connect(waiting, &QTimer::timeout, [&printJob, waiting] {
+                   auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                   if (dialog == nullptr) {
+                     return;
+                   }
+                   waiting->stop();
+                   waiting->deleteLater();
+                   printJob = dialog->printer()->docName().toStdString();
+                   dialog->reject();
+                 });
+                 waiting->start(10);
+                 press(window, Qt::Key_P, Qt::ControlModifier);
+                 typeLine(window, "x");
+               }});
+  EXPECT_EQ(runSession(window), 0);
+  EXPECT_FALSE(person.ranOutOfSteps());
+  EXPECT_EQ(enabledBefore, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(written, (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(command, "solvance AB=3 AC=4 BC=5");
+  EXPECT_EQ(action(window, "printAction").shortcuts(),
+            QKeySequence::keyBindings(QKeySequence::Print));
+
+  const std::optional<std::string> one = pdfText(folder.filePath("three-sides.pdf"));
+  if (!one) {
+    GTEST_SKIP() << "pdftotext (poppler-utils) is missing: the PDFs were written, not read";
+  }
+  const std::string x = std::to_string(std::lround(main.devicePixelRatioF()));
+  keepPdfPage(folder.filePath("three-sides.pdf"), "desktop_printed_three_sides-x" + x);
+  keepPdfPage(folder.filePath("two-triangles.pdf"), "desktop_printed_two_triangles-x" + x);
+  for (const std::string_view line :
+       {"Solvance: triangle ABC", "solvance AB=3 AC=4 BC=5",
+        " Side AB =       3',   0.00\"      3.0000",
+        " Angle ACB =    36\u00ba,  52.19'     36.8699       0.6435011 radians",
+        " Area =          6 sq ft,   0.00 sq in         6.0000", " Found from three sides"}) {
+    std::string wanted(1, '\n');
+    wanted += withSingleBlanks(line);
+    wanted += '\n';
+    EXPECT_NE(one->find(wanted), std::string::npos) << line << " in\n" << *one;
+  }
+  // The drawing's labels are text too.
+  EXPECT_NE(one->find("\n5' 0.00\"\n"), std::string::npos) << *one;
+  const std::optional<std::string> two = pdfText(folder.filePath("two-triangles.pdf"));
+  ASSERT_TRUE(two.has_value());
+  EXPECT_NE(two->find("solvance AB=5 AC=8 ACB=30"), std::string::npos) << *two;
+  EXPECT_NE(two->find("\nOR\n"), std::string::npos) << *two;
+  EXPECT_NE(two->find("the second of two"), std::string::npos) << *two;
+  // A printer prints the same lines, under the same title; its pages may
+  // break elsewhere, on its own paper and margins.
+  EXPECT_EQ(printJob, "Solvance: AB=5 AC=8 ACB=30");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.filePath("printed.pdf"));
+  ASSERT_TRUE(printResult(printer, main.printedPage(), QFont(gridOf(window).fontFamily())));
+  const auto withoutPageBreaks = [](std::string text) {
+    std::erase(text, '\f');
+    return text;
+  };
+  EXPECT_EQ(withoutPageBreaks(pdfText(folder.filePath("printed.pdf")).value_or("")),
+            withoutPageBreaks(*two));
 }
 
 TEST(DesktopWindow, SavesTheSessionsTranscriptWithFileSaveSession) {

@@ -167,6 +167,30 @@ class JsonLines(unittest.TestCase):
                 self.assertEqual([l for t in obj["triangles"] for l in t["report"]],
                                  [l for l in expected if l.startswith(REPORT_STARTS)])
 
+    def test_each_pass_names_the_command_line_that_solves_it_again(self):
+        # Every pass of the golden sessions and of a session with blanks,
+        # zeros and needless digits typed: its command, run, gives the same pass.
+        typed = b"012.50\n\n 2 0\n30,15.0\n3\n4\n5\n0\n,6\n\n\n\n\n1,2,3\n\n\n\nx\n"
+        inputs = [(session / "input").read_bytes() for session in self.sessions] + [typed]
+        checked = 0
+        for stdin in inputs:
+            for obj in json_lines(run(["--json"], stdin).stdout):
+                if obj["type"] != "pass":
+                    continue
+                command = obj["command"].split(" ")
+                with self.subTest(command=obj["command"]):
+                    self.assertEqual(command[0], "solvance")
+                    again = run(["--json", *command[1:]])
+                    self.assertEqual(again.returncode, 0 if obj["triangles"] else 1, again.stderr)
+                    (solved,) = json_lines(again.stdout)
+                    for key in ("given", "outcome", "message", "triangles", "steps", "noTriangleBecause", "command"):
+                        self.assertEqual(solved[key], obj[key], key)
+                    checked += 1
+        self.assertGreater(checked, 10)
+        passes = [o["command"] for o in json_lines(run(["--json"], typed).stdout) if o["type"] == "pass"]
+        self.assertEqual(passes, ["solvance AB=12.5 BC=20 ACB=30,15", "solvance AB=3 AC=4 BC=5",
+                                  "solvance AC=0,6", "solvance AB="])
+
     def test_one_shot_prints_the_steps_after_the_report(self):
         plain = run(["AB=3", "AC=4", "BC=5"]).stdout.decode("utf-8")
         for arguments in (["--steps", "AB=3", "AC=4", "BC=5"], ["AB=3", "--fraction", "64", "AC=4", "BC=5", "--steps"]):

@@ -148,7 +148,36 @@ function accessibleNodes(node) {
   return node === null ? [] : [node, ...(node.children ?? []).flatMap(accessibleNodes)];
 }
 
-test('a screen reader hears the prompt, what is typed, each outcome and each reminder', async () => {
+/// Resolves once the page has loaded what it does after its first prompt.
+async function untilLater(page) {
+  await page.waitForSelector('#copy-link');
+}
+
+/// What the page has said in its live region since `listenToAnnouncements`.
+async function announced(page) {
+  return page.evaluate(() => window.announced);
+}
+
+async function listenToAnnouncements(page) {
+  await page.$eval('#announce', (region) => {
+    window.announced = [];
+    new MutationObserver(() => window.announced.push(region.textContent))
+      .observe(region, { childList: true, subtree: true, characterData: true });
+  });
+}
+
+// The words the native tests pin (spoken_text_test.cpp) for 3, 4, 5.
+const threeSidesSpoken = 'Side AB: 3 feet 0.00 inches, 3.0000 feet. ' +
+  'Side AC: 4 feet 0.00 inches, 4.0000 feet. Side BC: 5 feet 0.00 inches, 5.0000 feet. ' +
+  'Angle ACB: 36 degrees 52.19 minutes, 36.8699 degrees, 0.6435011 radians. ' +
+  'Angle ABC: 53 degrees 7.81 minutes, 53.1301 degrees, 0.9272952 radians. ' +
+  'Angle BAC: 90 degrees 0.00 minutes, 90.0000 degrees, 1.5707963 radians. ' +
+  'Area: 6 square feet 0.00 square inches, 6.0000 square feet.';
+const refusedSpoken = (line) => `${line} was not accepted for Side AB (feet, inches). ` +
+  'Type a number of up to 5 digits, and if needed a comma and a second number of up to 4 ' +
+  'digits, each with at most one decimal point, such as 12,6. Re-enter or enter X to exit.';
+
+test('a screen reader hears the prompt, what is typed, and each outcome and refused line in words', async () => {
   const page = await openPage();
   const textbox = async () => accessibleNodes(await page.accessibility.snapshot())
     .find((node) => node.role === 'textbox');
@@ -166,34 +195,32 @@ test('a screen reader hears the prompt, what is typed, each outcome and each rem
   await untilWaiting(page);
   assert.equal((await textbox()).name, 'Side AC (feet, inches) =');
   assert.equal(((await textbox()).value ?? '').trim(), '', 'nothing typed yet');
+  await untilLater(page);
 
-  // Every announcement, in order, from now on.
-  await page.$eval('#announce', (region) => {
-    window.announced = [];
-    new MutationObserver(() => window.announced.push(region.textContent))
-      .observe(region, { childList: true });
-  });
-  assert.equal(await page.$eval('#announce', (region) => region.getAttribute('aria-live')),
-    'polite');
+  // What the live region holds after each step: the accessibility tree's status.
+  await listenToAnnouncements(page);
+  const heard = async () => {
+    const region = await page.accessibility.snapshot({ root: await page.$('#announce'),
+      interestingOnly: false });
+    assert.equal(region.role, 'status');
+    return accessibleNodes(region).filter((node) => node.role === 'StaticText')
+      .map((node) => node.name).join(' ');
+  };
   await typeLines(page, ['4', '5']);
-  const report = expectedScreen(['3', '4', '5']).split('\n')
-    .filter((line) => /=/.test(line) && !/\(/.test(line)).map((line) => line.trim());
-  assert.equal(report.length, 7, 'three sides, three angles and the area');
-  assert.deepEqual(await page.evaluate(() => window.announced), [report.join('\n')]);
-  const region = await page.accessibility.snapshot({ root: await page.$('#announce') });
-  assert.match(JSON.stringify(region), /Area =/);
-
-  // A refused line: the reminder in rows 1 and 2, once.
+  assert.deepEqual(await announced(page), [threeSidesSpoken]);
+  assert.equal(await heard(), threeSidesSpoken);
   await typeLines(page, ['abc']);
-  const reminder = expectedScreen(['3', '4', '5', 'abc']).split('\n').slice(0, 2)
-    .map((line) => line.trim()).filter((line) => line !== '');
-  assert.ok(reminder.length > 0);
-  assert.deepEqual(await page.evaluate(() => window.announced.slice(1)), [reminder.join('\n')]);
-  // A message is the outcome of a pass too.
+  assert.equal(await heard(), refusedSpoken('abc'));
+  await typeLines(page, ['5', '8', '', '30']);
+  assert.match(await heard(), /^Two triangles fit\. First triangle: Side AB: 5 feet 0\.00 inches, 5\.0000 feet\..* Second triangle: Side AB: 5 feet 0\.00 inches, 5\.0000 feet\. .*Area: 7 square feet 123\.32 square inches, 7\.8564 square feet\.$/);
   await typeLines(page, ['1', '1', '5']);
-  const announced = await page.evaluate(() => window.announced);
-  assert.equal(announced.length, 3);
-  assert.doesNotMatch(announced[2], /Area/);
+  assert.equal(await heard(), 'No triangle possible for these values!');
+  // Once each, and never a mark a reader speaks as a symbol.
+  const words = await announced(page);
+  assert.equal(words.length, 4);
+  for (const said of words) {
+    assert.doesNotMatch(said, /['"\u00ba]/, said);
+  }
   await closePage(page);
 });
 
@@ -693,12 +720,14 @@ test('the page\'s folder holds what the page loads, keeps offline and the licenc
   const loaded = ['index.html', 'solvance.js', 'solvance.wasm'];
   // The working's program and its script, loaded with the details.
   const withDetails = ['solvance-working.js', 'solvance-working.wasm'];
+  // Loaded once the first prompt shows: its words, links, table and printed page.
+  const later = ['solvance-extras.js', 'solvance-extras.wasm'];
   const offline = ['icon-192.png', 'icon-512.png', 'icon.svg', 'manifest.webmanifest', 'sw.js'];
   // The source code's archive, where the build made one (from a git checkout).
   const licences = ['LICENSE.txt', 'glibc-COPYING.LIB.txt',
     ...(fs.existsSync(path.join(pageFolder, 'solvance-source.tar.gz')) ? ['solvance-source.tar.gz'] : [])];
   assert.deepEqual(fs.readdirSync(pageFolder).sort(),
-    [...loaded, ...withDetails, ...offline, ...licences].sort());
+    [...loaded, ...withDetails, ...later, ...offline, ...licences].sort());
   assert.deepEqual(fs.readdirSync(singleFolder).sort(), [...licences, 'solvance.html'].sort());
 
   // The page asks for its own files up to its first prompt, and for nothing
@@ -722,7 +751,8 @@ test('the page\'s folder holds what the page loads, keeps offline and the licenc
   // Compiled while it downloads, and fetched once.
   assert.equal(beforeFirstPrompt.filter((file) => file === 'solvance.wasm').length, 1);
   for (const file of beforeFirstPrompt) {
-    assert.ok(loaded.includes(file) || offline.includes(file), `${file} is in the folder, not loaded with the details`);
+    assert.ok([...loaded, ...later, ...offline].includes(file),
+      `${file} is in the folder, not loaded with the details`);
   }
   await typeLines(page, ['3', '4', '5']);
   assert.ok(withDetails.every((file) => !requests.includes(file)), 'nothing of the working before F4');
@@ -968,3 +998,262 @@ test('on a phone: text of 12 px or more, the cursor\'s column in view, hints, ta
     await closePage(page);
   }
 });
+
+/// The lines a link's values are typed as, one per prompt asked.
+const linkCases = [
+  { name: 'three sides', fragment: '#v=1&AB=3&AC=4&BC=5', lines: ['3', '4', '5'],
+    words: threeSidesSpoken },
+  { name: 'the ambiguous pair', fragment: '#v=1&AB=5&AC=8&ACB=30', lines: ['5', '8', '', '30'],
+    words: /^Two triangles fit\. First triangle: .* Second triangle: .*7\.8564 square feet\.$/ },
+  // Written by hand: in any case and order, percent-encoded.
+  { name: 'a message', fragment: '#v=1&abc=30&AB=3%2C0', lines: ['3,0', '', '', '', '30', ''],
+    words: 'Insufficient number of arguments specified!' },
+];
+
+/// Resolves once the screen shows what typing `lines` shows.
+async function untilScreenAfter(page, lines) {
+  const expected = expectedScreen(lines);
+  await page.waitForFunction((wanted) => {
+    const text = document.getElementById('screen').textContent;
+    return text.split('\n').map((row) => `${row.trimEnd()}\n`).join('') === wanted &&
+      document.body.dataset.state === 'waiting';
+  }, { timeout: 15000 }, expected);
+}
+
+test('a link types its values into the first pass, as typing them would', async () => {
+  for (const { name, fragment, lines, words } of linkCases) {
+    const page = await openPage(server.url + fragment);
+    await untilScreenAfter(page, lines);
+    assert.equal(await screenText(page), expectedScreen(lines), name);
+    await page.waitForFunction(() => document.getElementById('announce').textContent !== '');
+    const said = await page.$eval('#announce', (region) => region.textContent);
+    if (typeof words === 'string') {
+      assert.equal(said, words, name);
+    } else {
+      assert.match(said, words, name);
+    }
+    assert.equal(await page.$eval('#link-notice', (notice) => notice.hidden), true, name);
+    await closePage(page);
+  }
+});
+
+test('a fragment that names no pass is ignored with a polite notice', async () => {
+  const cases = [
+    ['#v=1&AB=1a', "'AB=1a' is no value"],
+    ['#v=1&AB=3&AC=4&BC=5&ACB=30', "'ACB=30' is a fourth value"],
+    ['#v=2&AB=3', 'another version of this page'],
+    ['#top', 'it does not begin with v=1'],
+    ['#v=1&AB=%zz', 'a % in it stands for no character'],
+  ];
+  for (const [fragment, why] of cases) {
+    const page = await openPage(server.url + fragment);
+    await untilLater(page);
+    const notice = await page.$eval('#link-notice', (shown) =>
+      ({ hidden: shown.hidden, role: shown.getAttribute('role'), text: shown.textContent }));
+    assert.equal(notice.hidden, false, fragment);
+    assert.equal(notice.role, 'status', fragment);
+    assert.ok(notice.text.startsWith('The values in this link could not be read ('), notice.text);
+    assert.ok(notice.text.includes(why) && notice.text.endsWith('), so nothing was typed.'),
+      notice.text);
+    // Nothing typed, and the page works as ever.
+    assert.equal(await screenText(page), expectedScreen([]), fragment);
+    await typeLines(page, ['3', '4', '5']);
+    assert.equal(await screenText(page), expectedScreen(['3', '4', '5']), fragment);
+    await closePage(page);
+  }
+});
+
+test('Copy link copies the link of the last pass, which solves it again; Copy and Copy link say so',
+  async () => {
+    const page = await openPage();
+    await chromium.browser.defaultBrowserContext().overridePermissions(server.url,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await untilLater(page);
+    assert.equal(await page.$eval('#copy-link', (button) => button.disabled), true,
+      'no pass has ended yet');
+    const lines = ['12,6', '', ' 20', '30,15'];
+    await typeLines(page, lines);
+    await page.click('#copy-link');
+    await page.waitForFunction(() => document.getElementById('told').textContent !== '');
+    assert.equal(await page.$eval('#told', (told) => told.textContent), 'Link copied.');
+    const link = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(link, `${server.url}#v=1&AB=12,6&BC=20&ACB=30,15`);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'keyboard');
+    await page.click('#copy');
+    await page.waitForFunction(() => document.getElementById('told').textContent === 'Screen copied.');
+    // The confirmation is a status a screen reader hears.
+    const told = accessibleNodes(await page.accessibility.snapshot())
+      .find((node) => node.role === 'status' && node.name === 'Screen copied.');
+    assert.ok(told !== undefined || await page.$eval('#told', (output) => output.tagName === 'OUTPUT'));
+    await closePage(page);
+
+    const again = await openPage(link);
+    await untilScreenAfter(again, ['12,6', '', '20', '30,15']);
+    await closePage(again);
+  });
+
+test('after End the keys a session took are disabled, and Start again brings them back', async () => {
+  const page = await openPage();
+  await typeLines(page, ['3', '4', '5']);
+  await page.click('#end');
+  await page.waitForFunction(() => document.body.dataset.state === 'ended');
+  const states = () => page.$$eval('#keys button', (buttons) =>
+    Object.fromEntries(buttons.map((button) => [button.textContent, button.disabled])));
+  assert.deepEqual(await states(), { 'F1 About': true, 'F2 Status line': true,
+    'F4 Details': true, Copy: false, 'Copy link': false, 'Save session': false, End: true });
+  // The accessibility tree says so too.
+  const disabled = accessibleNodes(await page.accessibility.snapshot())
+    .filter((node) => node.role === 'button' && node.disabled).map((node) => node.name).sort();
+  assert.deepEqual(disabled, ['End', 'F1 About', 'F2 Status line', 'F4 Details']);
+  const opacity = await page.$eval('#end', (button) => Number(getComputedStyle(button).opacity));
+  assert.ok(opacity < 0.6, 'and looks it');
+  await page.click('#again');
+  await untilWaiting(page);
+  assert.ok(Object.values(await states()).every((isDisabled) => !isDisabled));
+  await closePage(page);
+});
+
+test('a link opened with no network solves too', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(server.url);
+  await untilWaiting(page);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+  });
+  // Once the worker's cache is whole.
+  const { cacheName, files } = serviceWorkerOfTheBuild();
+  await page.waitForFunction(async (name, count) =>
+    (await (await caches.open(name)).keys()).length === count, {}, cacheName, files.length);
+  await page.setOfflineMode(true);
+  // Opened anew, not a move within the page already open.
+  await page.goto('about:blank');
+  await page.goto(server.url + linkCases[0].fragment);
+  await untilScreenAfter(page, linkCases[0].lines);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+/// The text of a PDF as pdftotext reads it, every run of blanks one blank.
+function pdfText(file) {
+  const result = spawnSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+  if (result.error) {
+    return null;
+  }
+  return result.stdout.split('\n').map((line) => line.replace(/\s+/g, ' ').trim()).join('\n');
+}
+
+test('the page prints the last result black on white, without the screen or its buttons',
+  async (context) => {
+    if (spawnSync('pdftotext', ['-v']).error) {
+      context.skip('pdftotext (poppler-utils) is missing');
+      return;
+    }
+    const page = await openPage();
+    await untilLater(page);
+    await typeLines(page, ['5', '8', '', '30']);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'solvance-print-'));
+    for (const format of ['A4', 'Letter']) {
+      const file = path.join(folder, `${format}.pdf`);
+      await page.pdf({ path: file, format, printBackground: true });
+      const text = pdfText(file);
+      for (const line of [
+        'Solvance: triangle ABC', 'solvance AB=5 AC=8 ACB=30',
+        'Side AB = 5\', 0.00" 5.0000', 'Side BC = 9\', 11.14" 9.9282', 'OR',
+        'Angle ABC = 126º, 52.19\' 126.8699 2.2142974 radians',
+        'Area = 7 sq ft, 123.32 sq in 7.8564',
+        'Found from two sides and an angle opposite one of them, the first of two',
+        'Found from two sides and an angle opposite one of them, the second of two',
+      ]) {
+        assert.ok(text.split('\n').includes(line), `${format}: "${line}" in\n${text}`);
+      }
+      // The drawing's labels are in it, and nothing of the screen or the buttons.
+      assert.match(text, /B1/);
+      for (const absent of ['Copy link', 'Save session', 'F1 About', 'Tap the blue screen',
+        'Triangle ABC has sides', 'Notices']) {
+        assert.ok(!text.includes(absent), `${format}: no "${absent}"`);
+      }
+      spawnSync('pdftoppm', ['-png', '-r', '50', '-f', '1', '-singlefile', file,
+        path.join(buildFolder, `page-printed-${format}`)]);
+    }
+    // Black on white.
+    await page.emulateMediaType('print');
+    const colours = await page.evaluate(() => ({
+      page: getComputedStyle(document.body).backgroundColor,
+      report: getComputedStyle(document.querySelector('#printout pre')).color,
+      line: getComputedStyle(document.querySelector('#drawing line')).stroke,
+      screen: getComputedStyle(document.getElementById('window')).display,
+    }));
+    assert.deepEqual(colours,
+      { page: 'rgb(255, 255, 255)', report: 'rgb(0, 0, 0)', line: 'rgb(0, 0, 0)', screen: 'none' });
+    fs.rmSync(folder, { recursive: true, force: true });
+    await closePage(page);
+  });
+
+test('on a phone the last result is also a table that fits, and the prompt stays above the keyboard',
+  async () => {
+    const sizes = [
+      { name: 'portrait', viewport: { width: 390, height: 844 }, table: true },
+      { name: 'landscape', viewport: { width: 844, height: 390 }, table: false },
+      { name: 'narrow', viewport: { width: 320, height: 640 }, table: true },
+    ];
+    for (const { name, viewport, table } of sizes) {
+      const page = await chromium.browser.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      // A visual viewport that the test shrinks as a phone's keyboard would.
+      await page.evaluateOnNewDocument(() => {
+        const fake = new EventTarget();
+        Object.assign(fake, { offsetTop: 0, offsetLeft: 0, scale: 1, width: innerWidth,
+          height: innerHeight });
+        Object.defineProperty(window, 'visualViewport', { value: fake, configurable: true });
+      });
+      await page.setViewport({ ...viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+      await page.goto(server.url);
+      await untilWaiting(page);
+      await untilLater(page);
+      await page.tap('#screen');
+      for (const line of ['3', '4', '5']) {
+        await page.keyboard.type(line);
+        await page.keyboard.press('Enter');
+        await untilWaiting(page);
+      }
+      const result = await page.evaluate(() => {
+        const section = document.getElementById('result');
+        const cells = Array.from(section.querySelectorAll('td span'));
+        return {
+          shown: section.offsetParent !== null,
+          fits: section.scrollWidth <= section.clientWidth,
+          whole: cells.every((cell) => cell.getBoundingClientRect().right <= innerWidth),
+          cells: cells.map((cell) => cell.textContent),
+        };
+      });
+      assert.equal(result.shown, table, name);
+      if (table) {
+        assert.ok(result.fits && result.whole, `${name}: the table fits ${viewport.width} px`);
+        for (const cell of ['3 ft', '0.00 in', '3.0000 ft', '36 deg', '52.19 min', '36.8699 deg',
+          '0.6435011 rad', '6 sq ft', '0.00 sq in', '6.0000 sq ft']) {
+          assert.ok(result.cells.includes(cell), `${name}: ${cell} in ${result.cells}`);
+        }
+      }
+      await page.screenshot({ path: path.join(buildFolder, `page-phone-result-${name}.png`),
+        fullPage: true });
+      // The keyboard takes the lower part of the screen: the prompt's row moves
+      // up into what stays in view.
+      const kept = await page.evaluate(async () => {
+        const viewport = window.visualViewport;
+        viewport.height = Math.round(innerHeight * 0.45);
+        viewport.dispatchEvent(new Event('resize'));
+        await new Promise(requestAnimationFrame);
+        const box = document.querySelector('#screen .cursor').getBoundingClientRect();
+        return { bottom: box.bottom, visible: viewport.offsetTop + viewport.height, top: box.top };
+      });
+      assert.ok(kept.top >= 0 && kept.bottom <= kept.visible,
+        `${name}: the prompt's row at ${kept.top}..${kept.bottom}, in view up to ${kept.visible}`);
+      await page.screenshot({ path: path.join(buildFolder, `page-phone-keyboard-${name}.png`) });
+      assert.deepEqual(errors, []);
+      await page.close();
+    }
+  });

@@ -72,19 +72,6 @@ class ScriptedPage final : public WebPage {
     return told;
   }
   /// Every announcement, in order, its lines as the page trims them.
-  std::vector<std::vector<std::string>> announced() const {
-    std::vector<std::vector<std::string>> told;
-    for (const JsonValue& frame : frames) {
-      if (frame.has("announcement")) {
-        std::vector<std::string>& lines = told.emplace_back();
-        for (const JsonValue& line : frame["announcement"].items()) {
-          lines.push_back(line.text());
-        }
-      }
-    }
-    return told;
-  }
-
   std::vector<std::string> texts;  ///< every frame shown, in order, as the page gets it
   std::vector<JsonValue> frames;   ///< the same, read
   std::string recorded;            ///< the session's record
@@ -244,25 +231,54 @@ TEST(WebWindow, EndsTheProgramWhenTheEndButtonIsPressed) {
   }
 }
 
-TEST(WebBackend, AnnouncesEachOutcomeAndEachReminderOnce) {
+TEST(WebBackend, TellsThePageEachOutcomesValuesAndEachRefusedLineOnce) {
   ScriptedPage page(typed({U"3", U"4", U"5", U"abc", U"1", U"1", U"5"}));
   const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
   EXPECT_EQ(runSession(*window), 0);
-  const std::vector<std::vector<std::string>> announced = page.announced();
-  ASSERT_EQ(announced.size(), 3u);
-  // The report's rows as the grid shows them; the page drops their padding.
-  ASSERT_GE(announced[0].size(), 7u);
-  EXPECT_EQ(announced[0][0].substr(0, 40), " Side AB =       3',   0.00\"      3.0000");
-  EXPECT_EQ(announced[0][6].substr(0, 53), " Area =          6 sq ft,   0.00 sq in         6.0000");
-  // The reminder is rows 1 and 2 of the screen.
-  TextGrid grid({"3", "4", "5", "abc"});
-  runSession(grid);
-  EXPECT_EQ(announced[1],
-            (std::vector<std::string>{cellsToUtf8(grid.row(1)), cellsToUtf8(grid.row(2))}));
-  EXPECT_NE(announced[1][0].find_first_not_of(' '), std::string::npos);
-  for (const std::string& line : announced[2]) {
-    EXPECT_EQ(line.find("Area"), std::string::npos) << line;
+  // The page says them in words itself: the frames hold none.
+  std::vector<const JsonValue*> outcomes;
+  std::vector<const JsonValue*> refused;
+  for (const JsonValue& frame : page.frames) {
+    EXPECT_FALSE(frame.has("announcement"));
+    if (frame.has("outcome") && frame["outcome"]["number"].integer() > 0) {
+      outcomes.push_back(&frame["outcome"]);
+    }
+    if (frame.has("refused")) {
+      refused.push_back(&frame["refused"]);
+    }
   }
+  // Each pass's accepted lines, from which the page runs it again.
+  ASSERT_EQ(outcomes.size(), 2u);
+  const auto linesOf = [](const JsonValue& outcome) {
+    std::vector<std::string> lines;
+    for (const JsonValue& line : outcome["lines"].items()) {
+      lines.push_back(line.text());
+    }
+    return lines;
+  };
+  EXPECT_EQ(linesOf(*outcomes[0]), (std::vector<std::string>{"3", "4", "5", "", "", ""}));
+  EXPECT_EQ((*outcomes[0])["number"].integer(), 1);
+  EXPECT_EQ(linesOf(*outcomes[1]), (std::vector<std::string>{"1", "1", "5", "", "", ""}));
+  EXPECT_EQ((*outcomes[1])["number"].integer(), 2);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ((*refused[0])[0].text(), "  Side AB (feet, inches) = ");
+  EXPECT_EQ((*refused[0])[1].text(), "abc");
+}
+
+TEST(WebBackend, TellsOnlyTheLatestOfARefusedLineAndAnOutcomeInOneFrame) {
+  // Pasted whole, each batch is taken before the next frame.
+  ScriptedPage page({{text(U"1a\n3\n4\n5\n")}, {text(U"7\n8\n9\n2b\n")}});
+  const std::unique_ptr<InteractiveWindow> window = openWebWindow(page);
+  EXPECT_EQ(runSession(*window), 0);
+  std::vector<std::string> told;
+  for (const JsonValue& frame : page.frames) {
+    if (frame.has("refused")) {
+      told.push_back("refused " + frame["refused"][1].text());
+    } else if (frame.has("outcome") && frame["outcome"]["number"].integer() > 0) {
+      told.push_back("outcome " + frame["outcome"]["lines"][0].text());
+    }
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"outcome 3", "refused 2b"}));
 }
 
 TEST(RunPageSession, KeepsTheTranscriptThatAStreamWindowWritesInThePagesRecord) {
@@ -348,8 +364,7 @@ TEST(WebWindow, ShowsANoticeInTheStatusLineAndAnnouncesIt) {
   ASSERT_FALSE(page.frames.empty());
   EXPECT_TRUE(page.frames.back()["status"]["shown"].truth());
   EXPECT_EQ(page.frames.back()["status"]["text"].text(), notice);
-  ASSERT_FALSE(page.announced().empty());
-  EXPECT_EQ(page.announced().back(), std::vector<std::string>{notice});
+  EXPECT_EQ(page.frames.back()["notice"].text(), notice);
 }
 
 TEST(WebWindow, LeavesCtrlDToTheBrowser) {
@@ -551,7 +566,7 @@ TEST(PageFrame, GivesTheDetailsAsValuesInTheFieldsOfTheirLines) {
   }
 }
 
-TEST(PageFrame, TellsTheSettingsOutcomeAndAnnouncementOnceInTheFirstFrameThatHasThem) {
+TEST(PageFrame, TellsTheSettingsAndTheOutcomeOnceInTheFirstFrameThatHasThem) {
   ScriptedPage page({{text(U"3"), key(U"Enter")},
                      {text(U"4"), key(U"Enter"), text(U"5"), key(U"Enter")},
                      {key(U"F4")},
@@ -562,21 +577,20 @@ TEST(PageFrame, TellsTheSettingsOutcomeAndAnnouncementOnceInTheFirstFrameThatHas
   struct Told {
     bool window;
     bool outcome;
-    bool announcement;
     bool detailsShown;
   };
   const Told told[] = {
-      {true, true, false, false},    // the first prompt: the settings, and no outcome yet
-      {false, false, false, false},  // AC
-      {false, true, true, false},    // the report of 3, 4, 5
-      {false, false, false, true},   // F4
-      {false, false, false, true},   // 7 typed at AB
+      {true, true, false},    // the first prompt: the settings, and no outcome yet
+      {false, false, false},  // AC
+      {false, true, false},   // the report of 3, 4, 5
+      {false, false, true},   // F4
+      {false, false, true},   // 7 typed at AB
   };
   for (std::size_t i = 0; i < page.frames.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(page.frames[i].has("window"), told[i].window);
     EXPECT_EQ(page.frames[i].has("outcome"), told[i].outcome);
-    EXPECT_EQ(page.frames[i].has("announcement"), told[i].announcement);
+    EXPECT_FALSE(page.frames[i].has("refused"));
     EXPECT_EQ(page.frames[i]["detailsShown"].truth(), told[i].detailsShown);
   }
   const JsonValue& settings = page.frames[0]["window"];

@@ -6,7 +6,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(windows_own
-  advapi32 comctl32 comdlg32 d2d1 dwrite gdi32 gdiplus imm32 kernel32 msvcrt ole32 oleaut32
+  advapi32 comctl32 comdlg32 d2d1 dwrite gdi32 gdiplus imm32 kernel32 msvcrt ole32 oleacc oleaut32
   shcore shell32 user32 uxtheme version winmm ws2_32)
 
 foreach(program IN LISTS PROGRAMS)
