@@ -16,25 +16,10 @@ namespace {
 // Every string of a frame may stand inside a script element.
 constexpr JsonEscapes escapes = JsonEscapes::inScript;
 
-// The comma between two members or items: none right after the bracket
-// that opens them.
-void separate(std::string& json) {
-  if (json.back() != '{' && json.back() != '[') {
-    json += ',';
-  }
-}
-
-// Appends a member's `"name":`.
-void appendName(std::string& json, std::string_view name) {
-  separate(json);
-  appendJsonText(json, name);
-  json += ':';
-}
-
 void appendCellLines(std::string& json, std::span<const std::string> lines) {
   json += '[';
   for (const std::string& line : lines) {
-    separate(json);
+    appendJsonSeparator(json);
     appendJsonCells(json, line, escapes);
   }
   json += ']';
@@ -53,15 +38,15 @@ void appendColour(std::string& json, const Rgb& colour) {
 void appendWindow(std::string& json, const WindowSettings& settings,
                   std::span<const std::string> keyHelp) {
   json += '{';
-  appendName(json, "caption");
+  appendJsonMemberName(json, "caption");
   appendJsonCells(json, settings.caption, escapes);
-  appendName(json, "background");
+  appendJsonMemberName(json, "background");
   appendColour(json, settings.background);
-  appendName(json, "text");
+  appendJsonMemberName(json, "text");
   appendColour(json, settings.text);
-  appendName(json, "about");
+  appendJsonMemberName(json, "about");
   appendJsonCells(json, settings.aboutText, escapes);
-  appendName(json, "keyHelp");
+  appendJsonMemberName(json, "keyHelp");
   appendCellLines(json, keyHelp);
   json += '}';
 }
@@ -79,25 +64,25 @@ void appendField(std::string& json, std::string_view field) {
 
 void appendTriangle(std::string& json, const TriangleDetails& details, FoundFrom found) {
   json += '{';
-  appendName(json, "found");
+  appendJsonMemberName(json, "found");
   appendJsonText(json, foundFromText(found), escapes);
-  appendName(json, "angleKind");
+  appendJsonMemberName(json, "angleKind");
   appendJsonText(json, angleKindName(details.angleKind), escapes);
-  appendName(json, "sideKind");
+  appendJsonMemberName(json, "sideKind");
   appendJsonText(json, sideKindName(details.sideKind), escapes);
-  appendName(json, "lengths");
+  appendJsonMemberName(json, "lengths");
   json += '[';
   for (const DetailsLength& length : detailsLengths(details)) {
-    separate(json);
+    appendJsonSeparator(json);
     const LengthFields fields = lengthFields(length.feet);
     json += '{';
-    appendName(json, "label");
+    appendJsonMemberName(json, "label");
     appendJsonText(json, length.label, escapes);
-    appendName(json, "feet");
+    appendJsonMemberName(json, "feet");
     appendField(json, fields.feet);
-    appendName(json, "inches");
+    appendJsonMemberName(json, "inches");
     appendField(json, fields.inches);
-    appendName(json, "decimalFeet");
+    appendJsonMemberName(json, "decimalFeet");
     appendField(json, fields.decimalFeet);
     json += '}';
   }
@@ -115,7 +100,7 @@ void appendDrawing(std::string& json, const WindowPicture& picture) {
     return;
   }
   const auto number = [&json](std::string_view name, double value) {
-    appendName(json, name);
+    appendJsonMemberName(json, name);
     appendJsonRoundTrip(json, value);
   };
   json += '{';
@@ -123,33 +108,33 @@ void appendDrawing(std::string& json, const WindowPicture& picture) {
   number("height", space.height);
   number("lineWidth", drawing->lineWidth);
   const PanelBox bounds = drawing->bounds();
-  appendName(json, "bounds");
+  appendJsonMemberName(json, "bounds");
   json += '[';
   for (const double edge : {bounds.left, bounds.top, bounds.width, bounds.height}) {
-    separate(json);
+    appendJsonSeparator(json);
     appendJsonRoundTrip(json, edge);
   }
   json += ']';
-  appendName(json, "lines");
+  appendJsonMemberName(json, "lines");
   json += '[';
   for (const TriangleLine& line : drawing->lines) {
-    separate(json);
+    appendJsonSeparator(json);
     json += '{';
     number("x1", line.from.x);
     number("y1", line.from.y);
     number("x2", line.to.x);
     number("y2", line.to.y);
-    appendName(json, "dashed");
+    appendJsonMemberName(json, "dashed");
     appendJsonTruth(json, line.style != LineStyle::solid);
     json += '}';
   }
   json += ']';
-  appendName(json, "labels");
+  appendJsonMemberName(json, "labels");
   json += '[';
   for (const PanelLabel& label : drawing->labels) {
-    separate(json);
+    appendJsonSeparator(json);
     json += '{';
-    appendName(json, "text");
+    appendJsonMemberName(json, "text");
     appendJsonText(json, label.text, escapes);
     number("x", label.box.left);
     number("y", label.baseline);
@@ -160,44 +145,44 @@ void appendDrawing(std::string& json, const WindowPicture& picture) {
 
 void appendOutcome(std::string& json, const WindowPicture& picture) {
   json += '{';
-  appendName(json, "triangles");
+  appendJsonMemberName(json, "triangles");
   json += '[';
   const ShownOutcome& outcome = picture.outcome;
   for (std::size_t i = 0; i < outcome.details.size(); ++i) {
-    separate(json);
+    appendJsonSeparator(json);
     appendTriangle(json, outcome.details[i], outcome.foundFrom[i]);
   }
   json += ']';
-  appendName(json, "drawing");
+  appendJsonMemberName(json, "drawing");
   appendDrawing(json, picture);
   // From which the working, loaded with the details, is told.
-  appendName(json, "given");
+  appendJsonMemberName(json, "given");
   json += '[';
   for (int position = sideAB; position <= angleBAC; ++position) {
-    separate(json);
+    appendJsonSeparator(json);
     appendJsonRoundTrip(json, outcome.given[position]);
   }
   json += ']';
   // From which the page's words, its table, its printed page and its link
   // are told after its first prompt, the pass run again on them.
-  appendName(json, "lines");
+  appendJsonMemberName(json, "lines");
   appendCellLines(json, outcome.givenLines);
-  appendName(json, "number");
+  appendJsonMemberName(json, "number");
   appendJsonInteger(json, outcome.number);
   json += '}';
 }
 
 void appendScreen(std::string& json, const WindowPicture& picture) {
   const ViewLayout view = pictureLayout(picture, pageRowCount, TextGrid::columnCount, false);
-  appendName(json, "rows");
+  appendJsonMemberName(json, "rows");
   json += '[';
   for (int shown = 0; shown < view.gridRowsShown; ++shown) {
-    separate(json);
+    appendJsonSeparator(json);
     appendJsonCells(json, picture.rows[static_cast<std::size_t>(view.gridRowAt(shown) - 1)],
                     escapes);
   }
   json += ']';
-  appendName(json, "cursor");
+  appendJsonMemberName(json, "cursor");
   if (picture.field && picture.cursorVisible && !picture.aboutShown) {
     const TextPosition cursor = picture.field->cursorCell();
     json += '[';
@@ -208,14 +193,14 @@ void appendScreen(std::string& json, const WindowPicture& picture) {
   } else {
     json += "null";
   }
-  appendName(json, "status");
+  appendJsonMemberName(json, "status");
   json += '{';
-  appendName(json, "shown");
+  appendJsonMemberName(json, "shown");
   appendJsonTruth(json, picture.statusLineShown);
-  appendName(json, "text");
+  appendJsonMemberName(json, "text");
   appendJsonCells(json, picture.statusText, escapes);
   json += '}';
-  appendName(json, "aboutShown");
+  appendJsonMemberName(json, "aboutShown");
   appendJsonTruth(json, picture.aboutShown);
 
   std::string_view prompt;
@@ -234,16 +219,16 @@ void appendScreen(std::string& json, const WindowPicture& picture) {
     typed = field.text;
     typedCursor = field.cursor;
   }
-  appendName(json, "field");
+  appendJsonMemberName(json, "field");
   json += '{';
-  appendName(json, "prompt");
+  appendJsonMemberName(json, "prompt");
   appendJsonCells(json, prompt, escapes);
-  appendName(json, "typed");
+  appendJsonMemberName(json, "typed");
   appendJsonCells(json, typed, escapes);
-  appendName(json, "cursor");
+  appendJsonMemberName(json, "cursor");
   appendJsonInteger(json, static_cast<int>(typedCursor));
   json += '}';
-  appendName(json, "detailsShown");
+  appendJsonMemberName(json, "detailsShown");
   appendJsonTruth(json, picture.detailsShown);
 }
 
@@ -252,16 +237,16 @@ void appendScreen(std::string& json, const WindowPicture& picture) {
 std::string pageFrame(const WindowPicture& picture, const PageNews& news) {
   std::string json = "{";
   if (news.settings != nullptr) {
-    appendName(json, "window");
+    appendJsonMemberName(json, "window");
     appendWindow(json, *news.settings, news.keyHelp);
   }
   appendScreen(json, picture);
   if (news.outcome) {
-    appendName(json, "outcome");
+    appendJsonMemberName(json, "outcome");
     appendOutcome(json, picture);
   }
   if (news.refused != nullptr) {
-    appendName(json, "refused");
+    appendJsonMemberName(json, "refused");
     json += '[';
     appendJsonCells(json, news.refused->prompt, escapes);
     json += ',';
@@ -269,7 +254,7 @@ std::string pageFrame(const WindowPicture& picture, const PageNews& news) {
     json += ']';
   }
   if (!news.notice.empty()) {
-    appendName(json, "notice");
+    appendJsonMemberName(json, "notice");
     appendJsonCells(json, news.notice, escapes);
   }
   json += '}';

@@ -15,20 +15,6 @@
 namespace solvance {
 namespace {
 
-// The comma between two members or items: none right after the bracket
-// that opens them.
-void separate(std::string& json) {
-  if (json.back() != '{' && json.back() != '[') {
-    json += ',';
-  }
-}
-
-void appendName(std::string& json, std::string_view name) {
-  separate(json);
-  appendJsonAscii(json, name);
-  json += ':';
-}
-
 // A field as the details write it, without the blanks that pad it.
 void appendField(std::string& json, std::string_view field) {
   const std::size_t first = field.find_first_not_of(' ');
@@ -40,47 +26,47 @@ void appendField(std::string& json, std::string_view field) {
 // A length's metres and fraction of an inch, and what the rounding left, as
 // the details' working writes them.
 void appendTradeMembers(std::string& json, double feet, int resolution) {
-  appendName(json, "metres");
+  appendJsonMemberName(json, "metres");
   appendJsonCells(json, metresText(metresOfFeet(feet)));
   const InchFraction fraction = inchFraction(feet, resolution);
-  appendName(json, "fraction");
+  appendJsonMemberName(json, "fraction");
   appendJsonCells(json, inchFractionText(fraction));
-  appendName(json, "remainder");
+  appendJsonMemberName(json, "remainder");
   appendJsonCells(json, remainderText(fraction));
 }
 
 void appendTriangle(std::string& json, const ElementValues& triangle, int resolution) {
   const TriangleDetails details = computeDetails(triangle, systemDegreesPerRadian);
   json += "{";
-  appendName(json, "lengths");
+  appendJsonMemberName(json, "lengths");
   json += '[';
   for (const DetailsLength& length : detailsLengths(details)) {
-    separate(json);
+    appendJsonSeparator(json);
     json += '{';
     appendTradeMembers(json, length.feet, resolution);
     json += '}';
   }
   json += ']';
-  appendName(json, "sides");
+  appendJsonMemberName(json, "sides");
   json += '[';
   constexpr std::array<std::string_view, 3> labels = {"Side AB", "Side AC", "Side BC"};
   for (int position = sideAB; position <= sideBC; ++position) {
-    separate(json);
+    appendJsonSeparator(json);
     const LengthFields fields = lengthFields(triangle[position]);
     json += '{';
-    appendName(json, "label");
+    appendJsonMemberName(json, "label");
     appendJsonAscii(json, labels[static_cast<std::size_t>(position - sideAB)]);
-    appendName(json, "feet");
+    appendJsonMemberName(json, "feet");
     appendField(json, fields.feet);
-    appendName(json, "inches");
+    appendJsonMemberName(json, "inches");
     appendField(json, fields.inches);
-    appendName(json, "decimalFeet");
+    appendJsonMemberName(json, "decimalFeet");
     appendField(json, fields.decimalFeet);
     appendTradeMembers(json, triangle[position], resolution);
     json += '}';
   }
   json += ']';
-  appendName(json, "area");
+  appendJsonMemberName(json, "area");
   appendJsonCells(json, squareMetresText(squareMetresOfSquareFeet(details.area)));
   json += '}';
 }
@@ -93,9 +79,9 @@ void appendHeading(std::string& json, WorkingHeading heading) {
 // triangle's, each group numbered on from the one before it.
 void appendSteps(std::string& json, const SolutionSteps& steps) {
   json += '{';
-  appendName(json, "heading");
+  appendJsonMemberName(json, "heading");
   appendHeading(json, WorkingHeading::howItWasWorkedOut);
-  appendName(json, "groups");
+  appendJsonMemberName(json, "groups");
   json += '[';
   int number = 0;
   bool groupOpen = false;
@@ -108,26 +94,26 @@ void appendSteps(std::string& json, const SolutionSteps& steps) {
       }
       groupTriangle = step.triangle;
       groupOpen = true;
-      separate(json);
+      appendJsonSeparator(json);
       json += '{';
-      appendName(json, "triangle");
+      appendJsonMemberName(json, "triangle");
       appendJsonInteger(json, step.triangle);
-      appendName(json, "heading");
+      appendJsonMemberName(json, "heading");
       if (step.triangle == 0) {
         json += "null";
       } else {
         appendHeading(json, step.triangle == 1 ? WorkingHeading::firstTriangle
                                                : WorkingHeading::secondTriangle);
       }
-      appendName(json, "start");
+      appendJsonMemberName(json, "start");
       appendJsonInteger(json, number);
-      appendName(json, "steps");
+      appendJsonMemberName(json, "steps");
       json += '[';
     }
-    separate(json);
+    appendJsonSeparator(json);
     json += '[';
     for (const std::string& line : stepLines(step)) {
-      separate(json);
+      appendJsonSeparator(json);
       appendJsonCells(json, line);
     }
     json += ']';
@@ -136,7 +122,7 @@ void appendSteps(std::string& json, const SolutionSteps& steps) {
     json += "]}";
   }
   json += ']';
-  appendName(json, "note");
+  appendJsonMemberName(json, "note");
   if (steps.secondRefused) {
     appendHeading(json, WorkingHeading::secondNotShown);
   } else {
@@ -151,29 +137,29 @@ std::string pageWorking(const ElementValues& given, int inchFraction) {
   const int resolution = isInchFraction(inchFraction) ? inchFraction : defaultInchFraction;
   const SolutionSteps steps = solutionSteps(given);
   std::string json = "{";
-  appendName(json, "fraction");
+  appendJsonMemberName(json, "fraction");
   appendJsonInteger(json, resolution);
-  appendName(json, "triangles");
+  appendJsonMemberName(json, "triangles");
   json += '[';
   // A second triangle that failed the last check is not shown.
   const std::size_t shown = steps.triangles.size() - (steps.secondRefused ? 1 : 0);
   for (std::size_t index = 0; index < shown; ++index) {
-    separate(json);
+    appendJsonSeparator(json);
     appendTriangle(json, steps.triangles[index], resolution);
   }
   json += ']';
-  appendName(json, "steps");
+  appendJsonMemberName(json, "steps");
   if (steps.steps.empty()) {
     json += "null";
   } else {
     appendSteps(json, steps);
   }
-  appendName(json, "noTriangle");
+  appendJsonMemberName(json, "noTriangle");
   if (steps.noTriangle) {
     json += '{';
-    appendName(json, "heading");
+    appendJsonMemberName(json, "heading");
     appendHeading(json, WorkingHeading::noTriangleFits);
-    appendName(json, "text");
+    appendJsonMemberName(json, "text");
     appendJsonCells(json, noTriangleText(*steps.noTriangle));
     json += '}';
   } else {

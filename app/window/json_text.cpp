@@ -107,4 +107,16 @@ void appendJsonAscii(std::string& out, std::string_view text) {
   out += '"';
 }
 
+void appendJsonSeparator(std::string& json) {
+  if (!json.empty() && json.back() != '{' && json.back() != '[') {
+    json += ',';
+  }
+}
+
+void appendJsonMemberName(std::string& json, std::string_view name) {
+  appendJsonSeparator(json);
+  appendJsonAscii(json, name);
+  json += ':';
+}
+
 }  // namespace solvance

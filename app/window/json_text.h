@@ -46,4 +46,12 @@ void appendJsonCells(std::string& out, std::string_view cells,
 /// Appends `text`, plain ASCII without controls, as a JSON string in quotes.
 void appendJsonAscii(std::string& out, std::string_view text);
 
+/// Appends the comma that sets the next item or member apart from the one
+/// before it, unless `json` has just opened an object or an array.
+void appendJsonSeparator(std::string& json);
+
+/// Appends the next member's name, `"name":`, after a separator where one is
+/// due (see appendJsonSeparator); `name` is plain ASCII without controls.
+void appendJsonMemberName(std::string& json, std::string_view name);
+
 }  // namespace solvance

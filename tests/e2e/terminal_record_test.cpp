@@ -18,6 +18,7 @@
 #include "tests/e2e/expected_view.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/golden_files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace solvance::e2e {
 namespace {
@@ -53,29 +54,6 @@ std::string asWrappedBy80Columns(const std::string& line) {
   }
   return rows;
 }
-
-// A folder of a test's own for the files the program writes, removed after.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "solvance-record-XXXXXX").string();
-    if (mkdtemp(name.data()) == nullptr) {
-      throw std::runtime_error("mkdtemp failed");
-    }
-    path_ = name;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // The exit status a shell wrote into `file`, or -1.
 int recordedStatus(const std::string& file) {

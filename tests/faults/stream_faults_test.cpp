@@ -30,6 +30,7 @@
 #include "app/stream/stream_window.h"
 #include "tests/support/golden_files.h"
 #include "tests/support/program_run.h"
+#include "tests/support/scratch_folder.h"
 
 namespace solvance {
 namespace {
@@ -86,29 +87,6 @@ std::string longSession(int passes) {
   }
   return typed + "x\n";
 }
-
-/// A folder of the test's own, removed after it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "solvance-faults-XXXXXX").string();
-    if (mkdtemp(name.data()) == nullptr) {
-      throw std::runtime_error("mkdtemp failed");
-    }
-    path_ = name;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 /// `command` run by bash with the program as $0 and `arguments` after it.
 std::vector<std::string> throughBash(const std::string& command,
