@@ -14,8 +14,8 @@ import unittest
 
 SOURCE = pathlib.Path(sys.argv.pop(1)).resolve()
 loader = importlib.machinery.SourceFileLoader("readme_commands", str(SOURCE / "scripts" / "readme-commands"))
-spec = importlib.util.spec_from_loader(loader.name, loader)
-readme_commands = importlib.util.module_from_spec(spec)
+module_spec = importlib.util.spec_from_loader(loader.name, loader)
+readme_commands = importlib.util.module_from_spec(module_spec)
 loader.exec_module(readme_commands)
 
 FIXTURE = """\
