@@ -35,6 +35,7 @@
 #include "app/window_factory.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/json_check.h"
+#include "tests/support/failing_output.h"
 #include "tests/support/stream_rules.h"
 
 namespace solvance::fuzz {
@@ -188,25 +189,6 @@ std::string checkJsonSession(std::string_view bytes, const std::vector<std::stri
   check(checkJsonLines(out.str()) == linesRead(lines), "every line read stands in the JSON");
   return out.str();
 }
-
-// An output that takes `room` bytes and then fails with `cause`.
-class FailingOutput final : public OutputBuffer {
- public:
-  FailingOutput(std::size_t room, int cause) : room_(room), cause_(cause) {}
-  const std::string& taken() const { return taken_; }
-
- protected:
-  int writeAll(const char* bytes, std::size_t size) override {
-    const std::size_t taken = std::min(size, room_ - taken_.size());
-    taken_.append(bytes, taken);
-    return taken == size ? 0 : cause_;
-  }
-
- private:
-  std::size_t room_;
-  int cause_;
-  std::string taken_;
-};
 
 // The session as the program runs it, one of its outputs failing after the
 // number of bytes `seed` picks: standard output in stream mode, with or

@@ -2,38 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <ostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
-#include "app/window/stream_buffers.h"
 #include "app/window/text_grid.h"
 #include "app/window/window_wrapper.h"
+#include "tests/support/failing_output.h"
 
 namespace solvance {
 namespace {
-
-// An output that takes `room` bytes and then fails as `cause` says.
-class FailingOutput final : public OutputBuffer {
- public:
-  FailingOutput(std::size_t room, int cause) : room_(room), cause_(cause) {}
-  const std::string& taken() const { return taken_; }
-
- protected:
-  int writeAll(const char* bytes, std::size_t size) override {
-    const std::size_t taken = std::min(size, room_ - taken_.size());
-    taken_.append(bytes, taken);
-    return taken == size ? 0 : cause_;
-  }
-
- private:
-  std::size_t room_;
-  int cause_;
-  std::string taken_;
-};
 
 // A window that keeps what it is told.
 class ListeningWindow final : public WindowWrapper {

@@ -24,26 +24,13 @@
 #include "app/stream/stream_window.h"
 #include "tests/support/golden_files.h"
 #include "tests/support/program_run.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/stream_rules.h"
 
 namespace solvance {
 namespace {
 
 using namespace std::chrono_literals;
-
-// AddressSanitizer's shadow memory and quarantine make absolute memory
-// figures meaningless; the comparison with a short session still holds.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool addressSanitized = true;
-#else
-constexpr bool addressSanitized = false;
-#endif
-#else
-constexpr bool addressSanitized = false;
-#endif
 
 /// Runs the built program on pipes with the input sent in pieces.
 ProgramRun runSolvance(std::vector<InputChunk> input, std::chrono::seconds limit = 60s) {

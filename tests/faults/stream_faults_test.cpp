@@ -30,24 +30,13 @@
 #include "app/stream/stream_window.h"
 #include "tests/support/golden_files.h"
 #include "tests/support/program_run.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/scratch_folder.h"
 
 namespace solvance {
 namespace {
 
 using namespace std::chrono_literals;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool addressSanitized = true;
-#else
-constexpr bool addressSanitized = false;
-#endif
-#else
-constexpr bool addressSanitized = false;
-#endif
 
 const std::string program = SOLVANCE_EXECUTABLE;
 
