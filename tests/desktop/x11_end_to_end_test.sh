@@ -114,39 +114,48 @@ fi
 import -window root "$output/desktop_x11_session.png" ||
   fail "no screenshot"
 
-# F3 shows the drawing beside the report: the window widens and keeps its
-# place and height; F3 again narrows it back.
+# The window's size as the X server has it, WIDTHxHEIGHT.
 window_size() {
   xwininfo -id "$window" | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w "x" h }'
 }
+# The window's size once it is no longer `$1`, or once it is `$1`, waiting up
+# to five seconds for the toolkit to carry out a resize.
+size_after_leaving() {
+  local size
+  for _ in $(seq 50); do
+    size=$(window_size)
+    [[ $size != "$1" ]] && break
+    sleep 0.1
+  done
+  echo "$size"
+}
+size_after_reaching() {
+  local size
+  for _ in $(seq 50); do
+    size=$(window_size)
+    [[ $size == "$1" ]] && break
+    sleep 0.1
+  done
+  echo "$size"
+}
+
+# F3 shows the drawing beside the report: the window widens and keeps its
+# place and height; F3 again narrows it back.
 xdotool key F3
-size=
-for _ in $(seq 50); do
-  size=$(window_size)
-  [[ $size != "570x420" ]] && break
-  sleep 0.1
-done
+size=$(size_after_leaving 570x420)
 [[ ${size%x*} -gt 570 && ${size#*x} -eq 420 ]] ||
   fail "with the drawing shown the window is $size, not wider than 570x420"
 sleep 0.2
 import -window root "$output/desktop_x11_drawing.png" ||
   fail "no screenshot of the drawing"
 xdotool key F3
-for _ in $(seq 50); do
-  size=$(window_size)
-  [[ $size == "570x420" ]] && break
-  sleep 0.1
-done
+size=$(size_after_reaching 570x420)
 [[ $size == "570x420" ]] || fail "with the drawing hidden again the window is $size, not 570x420"
 
 # F4 shows the details in a panel below the grid, the window as much taller;
 # clicked into, the panel's text copies with Ctrl+C.
 xdotool key F4
-for _ in $(seq 50); do
-  size=$(window_size)
-  [[ $size != "570x420" ]] && break
-  sleep 0.1
-done
+size=$(size_after_leaving 570x420)
 [[ ${size%x*} -eq 570 && ${size#*x} -gt 420 ]] ||
   fail "with the details shown the window is $size, not taller than 570x420"
 sleep 0.2
@@ -163,11 +172,7 @@ done
 [[ $copied == " Found from three sides"* && $copied == *" Kind            = right, scalene"* ]] ||
   fail "the details panel's text through the clipboard is: $copied"
 xdotool key F4
-for _ in $(seq 50); do
-  size=$(window_size)
-  [[ $size == "570x420" ]] && break
-  sleep 0.1
-done
+size=$(size_after_reaching 570x420)
 [[ $size == "570x420" ]] || fail "with the details hidden again the window is $size, not 570x420"
 # View > Fraction of an Inch > Sixty-Fourths, through the menus' keys: the
 # details' working is rounded to 1/64 from then on.
@@ -193,11 +198,7 @@ done
   $copied == *"Height onto BC  =   0.732 m  2' 4 51/64\" (+0.003\")"* ]] ||
   fail "after View > Fraction of an Inch > Sixty-Fourths the details are: $copied"
 xdotool key F4
-for _ in $(seq 50); do
-  size=$(window_size)
-  [[ $size == "570x420" ]] && break
-  sleep 0.1
-done
+size=$(size_after_reaching 570x420)
 [[ $size == "570x420" ]] || fail "with the details hidden once more the window is $size, not 570x420"
 xdotool windowfocus --sync "$window"
 # File > Save Session (Ctrl+S) writes the transcript where the person says.
