@@ -278,4 +278,12 @@ std::string formatText(std::string_view text, int width) {
 
 std::string formatText(std::string_view text) { return std::string(text); }
 
+std::string_view unpadded(std::string_view field) {
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  return field.substr(first, field.find_last_not_of(' ') + 1 - first);
+}
+
 }  // namespace solvance

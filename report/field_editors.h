@@ -36,6 +36,10 @@ std::string formatText(std::string_view text, int width);
 /// `text` itself: a field exactly as wide as the text.
 std::string formatText(std::string_view text);
 
+/// `field` without the blanks that pad it: on the left of a number, on the
+/// right of a word such as NaN. Example: unpadded("  -5") == "-5".
+std::string_view unpadded(std::string_view field);
+
 // The same fields appended to `out`, for composing a line without a string
 // per field: the report writes thousands of lines a second.
 

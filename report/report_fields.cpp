@@ -9,38 +9,33 @@
 namespace solvance {
 namespace {
 
-// A field without the blanks that pad it (and that pad a NaN's word).
-std::string unpadded(const std::string& field) {
-  const std::size_t first = field.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    return {};
-  }
-  return field.substr(first, field.find_last_not_of(' ') + 1 - first);
-}
-
 // The widths and decimals are the report's own (see reportLines); a side's
-// are a length's in the details.
+// are a length's in the details. Each field is kept without its padding.
+std::string unpaddedField(std::string_view padded) { return std::string(unpadded(padded)); }
+
 SideFields sideFields(double feet) {
   const LengthFields padded = lengthFields(feet);
-  return {unpadded(padded.feet), unpadded(padded.inches), unpadded(padded.decimalFeet)};
+  return {unpaddedField(padded.feet), unpaddedField(padded.inches),
+          unpaddedField(padded.decimalFeet)};
 }
 
 AngleFields angleFields(double radians, double degreesPerRadian) {
   const ShownAngle shown = shownAngle(radians, degreesPerRadian);
-  return {unpadded(formatInteger(shown.degrees, 4)), unpadded(formatFixed(shown.minutes, 6, 2)),
-          unpadded(formatFixed(shown.decimalDegrees, 10, 4)),
-          unpadded(formatFixed(radians, 10, 7))};
+  return {unpaddedField(formatInteger(shown.degrees, 4)),
+          unpaddedField(formatFixed(shown.minutes, 6, 2)),
+          unpaddedField(formatFixed(shown.decimalDegrees, 10, 4)),
+          unpaddedField(formatFixed(radians, 10, 7))};
 }
 
 AreaFields areaFields(const ElementValues& elements) {
   const ShownArea shown = shownArea(elements);
-  std::string whole = unpadded(formatFixed(shown.wholeSquareFeet, 12, 0));
+  std::string whole = unpaddedField(formatFixed(shown.wholeSquareFeet, 12, 0));
   // The report takes out the point after the whole square feet.
   if (whole.ends_with('.')) {
     whole.pop_back();
   }
-  return {whole, unpadded(formatFixed(shown.squareInches, 6, 2)),
-          unpadded(formatFixed(shown.squareFeet, 15, 4))};
+  return {whole, unpaddedField(formatFixed(shown.squareInches, 6, 2)),
+          unpaddedField(formatFixed(shown.squareFeet, 15, 4))};
 }
 
 }  // namespace

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <string_view>
 
+#include "report/field_editors.h"
+
 namespace solvance {
-namespace {
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
-    return {};
+std::string_view promptName(std::string_view prompt) {
+  std::string_view name = unpadded(prompt);
+  if (name.ends_with('=')) {
+    name = unpadded(name.substr(0, name.size() - 1));
   }
-  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  return name;
 }
-
-}  // namespace
 
 AccessibleText accessibleText(const WindowPicture& picture) {
   const int cursorRow = picture.field ? picture.field->cursorCell().row : 0;
@@ -35,13 +34,8 @@ AccessibleText accessibleText(const WindowPicture& picture) {
       text.caret = static_cast<int>(text.cells.size()) + column - 1;
     }
     if (picture.field && row == picture.field->at.row) {
-      std::string_view before =
-          cells.substr(0, static_cast<std::size_t>(std::max(picture.field->at.column - 1, 0)));
-      before = trimmed(before);
-      if (before.ends_with('=')) {
-        before = trimmed(before.substr(0, before.size() - 1));
-      }
-      text.prompt = before;
+      text.prompt = promptName(
+          cells.substr(0, static_cast<std::size_t>(std::max(picture.field->at.column - 1, 0))));
     }
     text.cells += cells.substr(0, kept);
     if (row < lastRow) {

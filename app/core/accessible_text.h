@@ -6,6 +6,7 @@
 // the line being typed asks for.
 
 #include <string>
+#include <string_view>
 
 #include "app/core/window_picture.h"
 
@@ -27,6 +28,10 @@ struct AccessibleText {
   std::string prompt;
   bool operator==(const AccessibleText&) const = default;
 };
+
+/// What `prompt` (cells) asks for, without the blanks and the "=" around it:
+/// "Side AB (feet, inches)" for "  Side AB (feet, inches) = ".
+std::string_view promptName(std::string_view prompt);
 
 /// The text of `picture`'s rows, with the line being typed drawn over its
 /// row and the caret in it.

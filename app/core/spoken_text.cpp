@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 
+#include "app/core/accessible_text.h"
 #include "app/dialogue/given_values.h"
 #include "app/window/windows1252.h"
+#include "report/field_editors.h"
 #include "report/report_fields.h"
 
 namespace solvance {
@@ -16,14 +18,6 @@ constexpr std::size_t cellsThatCount = 20;
 constexpr std::string_view formatInWords =
     "Type a number of up to 5 digits, and if needed a comma and a second number of up to 4 "
     "digits, each with at most one decimal point, such as 12,6. Re-enter or enter X to exit.";
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
 
 // A number as the report prints it and its unit: "1 foot", "3 feet", "0.50
 // inches". A field of asterisks holds a number too large for it.
@@ -82,7 +76,7 @@ void appendTriangle(std::string& out, const ElementValues& triangle) {
 
 std::string spokenOutcome(const PassRecord& pass) {
   if (pass.triangles.empty()) {
-    return cellsToUtf8(trimmed(pass.message));
+    return cellsToUtf8(unpadded(pass.message));
   }
   if (pass.triangles.size() == 1) {
     std::string out;
@@ -98,13 +92,9 @@ std::string spokenOutcome(const PassRecord& pass) {
 }
 
 std::string spokenRefusal(std::string_view prompt, std::string_view line) {
-  std::string_view name = trimmed(prompt);
-  if (name.ends_with('=')) {
-    name = trimmed(name.substr(0, name.size() - 1));
-  }
-  std::string out = cellsToUtf8(trimmed(line.substr(0, cellsThatCount)));
+  std::string out = cellsToUtf8(unpadded(line.substr(0, cellsThatCount)));
   out += " was not accepted for ";
-  out += cellsToUtf8(name);
+  out += cellsToUtf8(promptName(prompt));
   out += ". ";
   out += formatInWords;
   return out;

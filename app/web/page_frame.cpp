@@ -9,6 +9,7 @@
 #include "app/window/json_text.h"
 #include "app/window/windows1252.h"
 #include "report/details_text.h"
+#include "report/field_editors.h"
 
 namespace solvance {
 namespace {
@@ -51,15 +52,9 @@ void appendWindow(std::string& json, const WindowSettings& settings,
   json += '}';
 }
 
-// A field as the report wrote it, without the blanks that pad it (on the
-// left of a number, on the right of a word such as NaN).
+// A field as the report wrote it, without the blanks that pad it.
 void appendField(std::string& json, std::string_view field) {
-  const std::size_t first = field.find_first_not_of(' ');
-  appendJsonText(json,
-                 first == std::string_view::npos
-                     ? ""
-                     : field.substr(first, field.find_last_not_of(' ') + 1 - first),
-                 escapes);
+  appendJsonText(json, unpadded(field), escapes);
 }
 
 void appendTriangle(std::string& json, const TriangleDetails& details, FoundFrom found) {
@@ -212,10 +207,7 @@ void appendScreen(std::string& json, const WindowPicture& picture) {
     const std::string_view before =
         std::string_view(picture.rows[static_cast<std::size_t>(field.at.row - 1)])
             .substr(0, static_cast<std::size_t>(std::max(field.at.column - 1, 0)));
-    const std::size_t first = before.find_first_not_of(' ');
-    if (first != std::string_view::npos) {
-      prompt = before.substr(first, before.find_last_not_of(' ') + 1 - first);
-    }
+    prompt = unpadded(before);
     typed = field.text;
     typedCursor = field.cursor;
   }

@@ -7,6 +7,7 @@
 #include "app/core/step_texts.h"
 #include "app/window/json_text.h"
 #include "report/details_text.h"
+#include "report/field_editors.h"
 #include "report/solution_steps.h"
 #include "report/trade_lengths.h"
 #include "report/triangle_details.h"
@@ -17,10 +18,7 @@ namespace {
 
 // A field as the details write it, without the blanks that pad it.
 void appendField(std::string& json, std::string_view field) {
-  const std::size_t first = field.find_first_not_of(' ');
-  appendJsonCells(json, first == std::string_view::npos
-                            ? ""
-                            : field.substr(first, field.find_last_not_of(' ') + 1 - first));
+  appendJsonCells(json, unpadded(field));
 }
 
 // A length's metres and fraction of an inch, and what the rounding left, as
