@@ -228,6 +228,14 @@ TEST(FormatText, RightAlignsOrCutsToTheWidth) {
   EXPECT_EQ(formatText(""), "");
 }
 
+TEST(Unpadded, TakesTheBlanksOffBothEndsOfAFieldAndNothingInside) {
+  EXPECT_EQ(unpadded(formatInteger(-5, 4)), "-5");
+  EXPECT_EQ(unpadded(formatFixed(std::nan(""), 8, 2)), "NaN");
+  EXPECT_EQ(unpadded("  Side AB (feet, inches) = "), "Side AB (feet, inches) =");
+  EXPECT_EQ(unpadded("    "), "");
+  EXPECT_EQ(unpadded(""), "");
+}
+
 // The append forms write behind text already in the string, on every path:
 // digits, asterisks, words and empty fields.
 constexpr std::string_view lineSoFar = " Side AB =";
