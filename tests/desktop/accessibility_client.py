@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """solvance-window as a screen reader sees it through AT-SPI.
 
-Usage: accessibility_client.py OUTPUT_FOLDER   (inside accessibility_test.sh)
+Usage: accessibility_client.py OUTPUT_FOLDER SOLVANCE_WINDOW   (inside accessibility_test.sh)
 
-Finds the window's grid in the accessibility tree, checks that it holds the
+Starts solvance-window once it listens for events, as a screen reader that
+is already running would: the toolkit's bridge learns which events are
+listened for when it starts and from signals afterwards, and a listener
+registered while it starts can be missed. Then finds the window's grid in the accessibility tree, checks that it holds the
 grid's text with the caret behind the prompt, types a session with xdotool
 (three sides, an ambiguous pair, a refused line) and checks that each outcome
 raises an event on the grid's notification carrying the spoken form, and that
@@ -11,6 +14,8 @@ typing raises the grid's own text and caret events. Writes the accessible tree
 and the events heard to OUTPUT_FOLDER. Exits 1 on the first failure.
 """
 
+import atexit
+import os
 import subprocess
 import sys
 import time
@@ -19,6 +24,7 @@ import pyatspi
 from gi.repository import GLib
 
 OUTPUT = sys.argv[1]
+PROGRAM = sys.argv[2]
 HEADING = " Triangle ABC has sides AB, AC, BC and angles ACB, ABC, BAC."
 FIRST_PROMPT = "  Side AB (feet, inches) = "
 THREE_SIDES = (
@@ -122,9 +128,21 @@ def notification_said(words):
     return any(line == wanted for line in heard)
 
 
+def start_window():
+    window = subprocess.Popen([PROGRAM], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+                              stdout=subprocess.DEVNULL)
+
+    def stop():
+        window.kill()
+        window.wait()
+
+    atexit.register(stop)
+
+
 def main():
     for kind in ("object:text-changed", "object:text-caret-moved", "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(listen, kind)
+    start_window()
     application = find_application()
 
     def grid_found():

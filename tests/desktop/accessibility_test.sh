@@ -72,14 +72,21 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 pids+=($!)
 sleep 1
 
+# The client starts the window itself, once it listens.
 if [[ $mode == atspi ]]; then
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/out" 2>"$work/err" &
-  pids+=($!)
-  /usr/bin/python3 "$here/accessibility_client.py" "$output"
+  /usr/bin/python3 "$here/accessibility_client.py" "$output" "$program"
   exit $?
 fi
 
 # --- Orca -------------------------------------------------------------------
+# Orca runs once per user, whatever the session: the Orca tests of builds
+# tested side by side take turns, and an Orca of the user's own leaves this
+# test nothing to run.
+exec 4>"${TMPDIR:-/tmp}/solvance-orca-test-$(id -u).lock"
+flock --wait 90 4 || skip "another build's Orca test kept its turn for 90 s"
+if command -v pgrep >/dev/null && pgrep -u "$(id -u)" -x orca >/dev/null; then
+  skip "Orca already runs for this user, and it runs once per user"
+fi
 mkdir "$work/orca"
 # No speech server: Orca logs what it would say, and need not wait for one.
 SPEECHD_CMD=/bin/false /usr/bin/python3 "$here/orca_line_buffered.py" -u "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
