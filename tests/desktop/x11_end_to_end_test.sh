@@ -18,6 +18,7 @@ close_helper=$2
 expected_copy=$3
 output=$4
 caption='Enter argument values'
+here=$(cd "$(dirname "$0")" && pwd)
 
 skip() {
   echo "SKIPPED: $*"
@@ -44,17 +45,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Xvfb picks a free display itself and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
-export XDG_RUNTIME_DIR=$work
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+source "$here/x_server.sh"
+start_x_server
+server=$x_server
 
 # Starts the program; `window` is its window's id once it is visible.
 start() {
